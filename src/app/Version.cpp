@@ -1,0 +1,7 @@
+#include "app/Version.h"
+
+namespace bs {
+
+const char* versionText() { return "Broadside " BROADSIDE_VERSION; }
+
+}  // namespace bs
