@@ -4,10 +4,11 @@ function(bs_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
 endfunction()
 
-# bs_module(NAME FOLDER DEPENDENCIES...): a static library bs_NAME of every .cpp under FOLDER.
+# bs_module(NAME FOLDER DEPENDENCIES...): a static library bs_NAME of every .cpp in FOLDER
+# (not its subfolders, which are libraries of their own).
 # A folder without sources yet becomes an interface library so dependants still link.
 function(bs_module name folder)
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
   if(sources)
     add_library(bs_${name} STATIC ${sources})
     target_include_directories(bs_${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
