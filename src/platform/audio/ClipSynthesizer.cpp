@@ -1,0 +1,197 @@
+#include "platform/audio/ClipSynthesizer.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "platform/audio/BiquadFilter.h"
+#include "platform/audio/MusicScores.h"
+#include "platform/audio/MusicSequencer.h"
+#include "platform/audio/NoiseSource.h"
+
+namespace bs {
+
+namespace {
+
+using Shape = BiquadFilter::Shape;
+constexpr int kRate = ClipSynthesizer::kEffectSampleRate;
+constexpr float kRateF = static_cast<float>(kRate);
+constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
+
+std::size_t framesFor(float seconds) { return static_cast<std::size_t>(seconds * kRateF); }
+
+float timeOf(std::size_t frame) { return static_cast<float>(frame) / kRateF; }
+
+AudioClip finish(std::string name, std::vector<float> samples, int channels = 1) {
+  AudioClip::scaleToPeak(samples, ClipSynthesizer::kEffectPeak);
+  return AudioClip(std::move(name), kRate, channels, std::move(samples));
+}
+
+// Decaying sines at fixed frequencies: the ring of a struck body (wood, bronze).
+float modes(float t, const float* frequencies, const float* decays, const float* levels, int count) {
+  float sum = 0.0f;
+  for (int i = 0; i < count; ++i) sum += levels[i] * std::sin(kTwoPi * frequencies[i] * t) * std::exp(-t / decays[i]);
+  return sum;
+}
+
+}  // namespace
+
+std::uint64_t ClipSynthesizer::streamSeed(std::string_view name) const {
+  // FNV-1a of the name mixed with the seed: a fixed, portable stream per clip.
+  std::uint64_t hash = 1469598103934665603ull ^ seed_;
+  for (char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+  return hash;
+}
+
+const std::vector<std::string>& ClipSynthesizer::effectNames() {
+  static const std::vector<std::string> names = {"cannon", "splash",           "impact",          "explosion",
+                                                 "click",  "fireworks_launch", "fireworks_burst", "day_bell"};
+  return names;
+}
+
+std::vector<AudioClip> ClipSynthesizer::makeAll() const {
+  std::vector<AudioClip> clips = {cannon(), splash(), impact(), explosion(),
+                                  click(), fireworksLaunch(), fireworksBurst(), dayBell()};
+  MusicSequencer sequencer(streamSeed("music"));
+  clips.push_back(sequencer.clip(MusicScores::warmup()));
+  clips.push_back(sequencer.clip(MusicScores::intro()));
+  for (const MusicPiece& section : MusicScores::sections()) clips.push_back(sequencer.clip(section));
+  return clips;
+}
+
+// A sharp crack, then a low boom that dies away over about a second.
+AudioClip ClipSynthesizer::cannon() const {
+  NoiseSource noise(streamSeed("cannon"));
+  BiquadFilter rumble(Shape::LowPass, 400.0f, 0.9f, kRate);
+  BiquadFilter crack(Shape::HighPass, 1500.0f, 0.7f, kRate);
+  std::vector<float> out(framesFor(1.6f));
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    float t = timeOf(i);
+    float attack = std::fmin(1.0f, t / 0.002f);
+    float boom = 2.5f * rumble.process(noise.next()) * std::exp(-t / 0.28f);
+    float thump = 0.8f * std::sin(kTwoPi * (55.0f + 40.0f * std::exp(-t / 0.05f)) * t) * std::exp(-t / 0.2f);
+    float snap = 0.9f * crack.process(noise.next()) * std::exp(-t / 0.015f);
+    out[i] = attack * (boom + thump + snap);
+  }
+  return finish("cannon", std::move(out));
+}
+
+// Water thrown up and falling back: a hiss that swells briefly and fades with some bubbling.
+AudioClip ClipSynthesizer::splash() const {
+  NoiseSource noise(streamSeed("splash"));
+  BiquadFilter band(Shape::BandPass, 1200.0f, 0.6f, kRate);
+  std::vector<float> out(framesFor(1.3f));
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    float t = timeOf(i);
+    band.setCutoff(2500.0f * std::exp(-t / 0.5f) + 500.0f);
+    float envelope = std::fmin(1.0f, t / 0.04f) * std::exp(-t / 0.3f);
+    float bubbles = 1.0f + 0.3f * std::sin(kTwoPi * 23.0f * t) * std::sin(kTwoPi * 7.0f * t);
+    out[i] = band.process(noise.next()) * envelope * bubbles;
+  }
+  return finish("splash", std::move(out));
+}
+
+// A ball striking a hull: a thud with the short ring of planks and a splintering rattle.
+AudioClip ClipSynthesizer::impact() const {
+  static constexpr float kFrequencies[] = {180.0f, 410.0f, 690.0f, 1130.0f};
+  static constexpr float kDecays[] = {0.09f, 0.05f, 0.035f, 0.02f};
+  static constexpr float kLevels[] = {1.0f, 0.6f, 0.4f, 0.25f};
+  NoiseSource noise(streamSeed("impact"));
+  BiquadFilter splinter(Shape::BandPass, 3000.0f, 1.2f, kRate);
+  std::vector<float> out(framesFor(0.6f));
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    float t = timeOf(i);
+    float wood = modes(t, kFrequencies, kDecays, kLevels, 4);
+    float rattle = 0.8f * splinter.process(noise.next()) * std::exp(-t / 0.06f);
+    out[i] = std::fmin(1.0f, t / 0.001f) * (wood + rattle);
+  }
+  return finish("impact", std::move(out));
+}
+
+// A magazine going up: a long roar that darkens as it fades, with crackling debris.
+AudioClip ClipSynthesizer::explosion() const {
+  NoiseSource noise(streamSeed("explosion"));
+  BiquadFilter roar(Shape::LowPass, 1200.0f, 0.7f, kRate);
+  BiquadFilter deep(Shape::LowPass, 90.0f, 1.0f, kRate);
+  std::vector<float> out(framesFor(2.6f));
+  float crackle = 0.0f;
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    float t = timeOf(i);
+    roar.setCutoff(1200.0f * std::exp(-t / 0.6f) + 150.0f);
+    float body = roar.process(noise.next()) * std::exp(-t / 0.7f);
+    float low = 4.0f * deep.process(noise.next()) * std::exp(-t / 0.9f);
+    if (noise.between(0.0f, 1.0f) < 0.0015f * std::exp(-t / 1.0f)) crackle = 0.6f;
+    crackle *= 0.995f;
+    float debris = crackle * noise.next();
+    out[i] = std::fmin(1.0f, t / 0.005f) * (body + low + debris);
+  }
+  return finish("explosion", std::move(out));
+}
+
+// A short wooden tick for buttons.
+AudioClip ClipSynthesizer::click() const {
+  std::vector<float> out(framesFor(0.04f));
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    float t = timeOf(i);
+    out[i] = (std::sin(kTwoPi * 1800.0f * t) + 0.4f * std::sin(kTwoPi * 3700.0f * t)) * std::exp(-t / 0.006f);
+  }
+  return finish("click", std::move(out));
+}
+
+// A rocket leaving: a rising whistle over a hiss.
+AudioClip ClipSynthesizer::fireworksLaunch() const {
+  NoiseSource noise(streamSeed("fireworks_launch"));
+  BiquadFilter hiss(Shape::HighPass, 3000.0f, 0.7f, kRate);
+  std::vector<float> out(framesFor(1.2f));
+  float phase = 0.0f;
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    float t = timeOf(i);
+    float frequency = 700.0f + 1800.0f * (t / 1.2f);
+    phase += kTwoPi * frequency / kRateF;
+    float envelope = std::fmin(1.0f, t / 0.05f) * std::fmin(1.0f, (1.2f - t) / 0.2f);
+    out[i] = envelope * (0.5f * std::sin(phase) + 0.5f * hiss.process(noise.next()));
+  }
+  return finish("fireworks_launch", std::move(out));
+}
+
+// A burst in the sky: a bang, then crackles scattered left and right (stereo).
+AudioClip ClipSynthesizer::fireworksBurst() const {
+  NoiseSource noise(streamSeed("fireworks_burst"));
+  BiquadFilter bang(Shape::LowPass, 700.0f, 0.8f, kRate);
+  std::vector<float> out(framesFor(2.0f) * 2);
+  float crackle = 0.0f;
+  float pan = 0.5f;
+  for (std::size_t i = 0; i < out.size() / 2; ++i) {
+    float t = timeOf(i);
+    float centre = 1.5f * bang.process(noise.next()) * std::exp(-t / 0.15f);
+    if (t > 0.1f && noise.between(0.0f, 1.0f) < 0.002f) {
+      crackle = noise.between(0.3f, 0.7f) * std::exp(-t / 1.2f);
+      pan = noise.between(0.0f, 1.0f);
+    }
+    crackle *= 0.993f;
+    float spark = crackle * noise.next();
+    out[2 * i] = centre + spark * (1.0f - pan);
+    out[2 * i + 1] = centre + spark * pan;
+  }
+  return finish("fireworks_burst", std::move(out), 2);
+}
+
+// Two strokes of a ship's bell: inharmonic partials with long decays.
+AudioClip ClipSynthesizer::dayBell() const {
+  static constexpr float kFrequencies[] = {520.0f, 1040.0f, 1435.0f, 2808.0f, 4640.0f};
+  static constexpr float kDecays[] = {1.4f, 0.9f, 0.6f, 0.3f, 0.15f};
+  static constexpr float kLevels[] = {1.0f, 0.5f, 0.45f, 0.25f, 0.12f};
+  const float secondStroke = 0.45f;  // seconds after the first
+  std::vector<float> out(framesFor(3.2f));
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    float t = timeOf(i);
+    float value = modes(t, kFrequencies, kDecays, kLevels, 5) * std::fmin(1.0f, t / 0.002f);
+    if (t >= secondStroke) {
+      float u = t - secondStroke;
+      value += 0.8f * modes(u, kFrequencies, kDecays, kLevels, 5) * std::fmin(1.0f, u / 0.002f);
+    }
+    out[i] = value * std::fmin(1.0f, (3.2f - t) / 0.1f);
+  }
+  return finish("day_bell", std::move(out));
+}
+
+}  // namespace bs

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/audio/AudioClip.h"
+
+namespace bs {
+
+// Makes every clip the game needs in code, so no sound files are needed: the effects
+// (rendered at once, all short) and the music (deferred, see MusicSequencer). The same seed
+// always gives the same samples; each clip draws from its own stream, so clips do not depend
+// on the order they are made in.
+class ClipSynthesizer {
+ public:
+  static constexpr int kEffectSampleRate = 44100;  // frames per second
+  static constexpr float kEffectPeak = 0.9f;       // linear; headroom below full scale
+
+  explicit ClipSynthesizer(std::uint64_t seed) : seed_(seed) {}
+
+  // Every clip, effects first, then "music_warmup", "music_intro", "music_section_1"...
+  std::vector<AudioClip> makeAll() const;
+  // The effect names: "cannon", "splash", "impact", "explosion", "click", "fireworks_launch",
+  // "fireworks_burst", "day_bell".
+  static const std::vector<std::string>& effectNames();
+
+  AudioClip cannon() const;
+  AudioClip splash() const;
+  AudioClip impact() const;
+  AudioClip explosion() const;
+  AudioClip click() const;
+  AudioClip fireworksLaunch() const;
+  AudioClip fireworksBurst() const;
+  AudioClip dayBell() const;
+
+ private:
+  std::uint64_t streamSeed(std::string_view name) const;
+
+  std::uint64_t seed_;
+};
+
+}  // namespace bs

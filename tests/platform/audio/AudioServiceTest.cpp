@@ -1,0 +1,102 @@
+#include "platform/audio/AudioService.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/audio/ClipSynthesizer.h"
+#include "platform/audio/SilentBackend.h"
+#include "platform/audio/WavBytes.h"
+#include "platform/core/Log.h"
+#include "platform/store/AssetFolder.h"
+
+namespace bs {
+namespace {
+
+namespace fs = std::filesystem;
+
+class AudioServiceTest : public ::testing::Test {
+ protected:
+  AudioServiceTest() { log.setEcho(false); }
+  ~AudioServiceTest() override {
+    std::error_code ignored;
+    if (!root.empty()) fs::remove_all(root, ignored);
+  }
+
+  AssetFolder assetsWith(const std::vector<std::pair<std::string, std::string>>& files) {
+    root = fs::temp_directory_path() /
+           ("broadside-audio-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::create_directories(root / "audio");
+    for (const auto& [name, bytes] : files) std::ofstream(root / "audio" / name, std::ios::binary) << bytes;
+    return AssetFolder(root);
+  }
+
+  Log log;
+  fs::path root;
+};
+
+TEST_F(AudioServiceTest, WavFileReplacesItsClipAndABrokenOneIsLoggedAndIgnored) {
+  std::string shortShot = test::wavBytes(1, 1, 11025, 16, test::pcm16(std::vector<std::int16_t>(11025, 1000)));
+  AssetFolder assets = assetsWith({{"cannon.wav", shortShot}, {"splash.wav", "RIFF....WAVEjunk"}});
+  auto service = AudioService::create(log, AudioService::Output::Silent, &assets, 3);
+
+  const AudioClip* cannon = service->clip("cannon");
+  ASSERT_NE(cannon, nullptr);
+  EXPECT_EQ(cannon->sampleRate(), 11025);
+  EXPECT_DOUBLE_EQ(cannon->lengthSeconds(), 1.0);
+  EXPECT_TRUE(log.contains("assets/audio/cannon.wav replaces the synthesized clip 'cannon'"));
+
+  const AudioClip* splash = service->clip("splash");
+  ASSERT_NE(splash, nullptr);
+  EXPECT_EQ(splash->samples(), ClipSynthesizer(3).splash().samples());
+  EXPECT_EQ(log.errorCount(), 1u);
+  EXPECT_TRUE(log.contains("assets/audio/splash.wav"));
+  EXPECT_TRUE(log.contains("the synthesized clip 'splash' is kept"));
+}
+
+TEST_F(AudioServiceTest, WithoutOverridesEveryClipIsSynthesizedQuietly) {
+  AssetFolder assets = assetsWith({});
+  auto service = AudioService::create(log, AudioService::Output::Silent, &assets, 3);
+  EXPECT_EQ(service->backendName(), "silent");
+  EXPECT_EQ(service->clipNames().size(), ClipSynthesizer(3).makeAll().size());
+  EXPECT_EQ(log.errorCount(), 0u);
+  EXPECT_FALSE(service->clipLength("no_such_clip").has_value());
+  EXPECT_GT(*service->clipLength("music_section_1"), 8.0);
+}
+
+TEST_F(AudioServiceTest, MixerChangesReachPlayingSoundsAtOnce) {
+  AudioService service(log, std::make_unique<SilentBackend>());
+  service.loadClips(1, nullptr);
+  AudioSourceId song = service.play("music_intro", {AudioGroup::Music, 1.0f, true});
+  AudioSourceId shot = service.play("cannon", {AudioGroup::Sound, 0.5f, false});
+  ASSERT_TRUE(service.isPlaying(song));
+
+  ASSERT_TRUE(service.mixer().setParameter("MusicVolume", -20.0f));
+  EXPECT_NEAR(service.outputGain(song), 0.1f, 1e-6f);
+  EXPECT_FLOAT_EQ(service.outputGain(shot), 0.5f);
+  ASSERT_TRUE(service.mixer().setParameter("SoundVolume", -80.0f));
+  EXPECT_EQ(service.outputGain(shot), 0.0f);
+  EXPECT_TRUE(service.isPlaying(shot));  // silent, but still playing and timed
+
+  service.update(0.5);
+  EXPECT_DOUBLE_EQ(service.timePlayed(shot), 0.5);
+  // The music clip is never rendered on a silent back end.
+  EXPECT_FALSE(service.clip("music_intro")->rendered());
+}
+
+TEST_F(AudioServiceTest, UnknownClipIsRefusedAndReplacingAClipStopsItsSounds) {
+  AudioService service(log, std::make_unique<SilentBackend>());
+  EXPECT_EQ(service.play("cannon", {}), kNoAudioSource);
+  EXPECT_TRUE(log.contains("no clip named 'cannon'"));
+
+  service.addClip(AudioClip("cannon", 8000, 1, std::vector<float>(8000, 0.1f)));
+  AudioSourceId shot = service.play("cannon", {});
+  EXPECT_TRUE(service.isPlaying(shot));
+  service.addClip(AudioClip("cannon", 8000, 1, std::vector<float>(4000, 0.1f)));
+  EXPECT_FALSE(service.isPlaying(shot));
+  EXPECT_DOUBLE_EQ(*service.clipLength("cannon"), 0.5);
+}
+
+}  // namespace
+}  // namespace bs
