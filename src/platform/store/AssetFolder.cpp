@@ -1,5 +1,6 @@
 #include "platform/store/AssetFolder.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -12,6 +13,8 @@ AssetFolder::AssetFolder(fs::path root) : root_(std::move(root)) {
   std::error_code ignored;
   fs::path canonical = fs::weakly_canonical(root_, ignored);
   if (!canonical.empty()) root_ = canonical;
+  // "assets/" of a folder not made yet keeps an empty last part that no file path shares.
+  if (!root_.empty() && !root_.has_filename()) root_ = root_.parent_path();
 }
 
 std::optional<fs::path> AssetFolder::resolve(std::string_view relativePath) const {
@@ -50,7 +53,11 @@ AssetFolder::Fetch AssetFolder::fetch(std::string_view relativePath, std::size_t
     return result;
   }
   auto size = fs::file_size(*full, error);
-  if (error || size > maxBytes) {
+  if (error) {
+    result.error = shown + ": cannot be read: " + error.message();
+    return result;
+  }
+  if (size > maxBytes) {
     result.error = shown + ": file too large (" + std::to_string(size) + " bytes)";
     return result;
   }

@@ -1,0 +1,220 @@
+#include "platform/store/PreferenceStore.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include "platform/core/Log.h"
+#include "support/TestAssets.h"
+
+namespace bs {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PreferenceStoreTest : public ::testing::Test {
+ protected:
+  PreferenceStoreTest() {
+    log_.setEcho(false);
+    clock_.set(*Clock::parse("2026-01-01T00:00:00Z"));
+  }
+
+  std::unique_ptr<PreferenceStore> open(PreferenceStore::Options options = {}) {
+    options.clock = &clock_;
+    auto result = PreferenceStore::open(folder_.path(), log_, options);
+    EXPECT_TRUE(result.ok()) << result.error;
+    return std::move(result.store);
+  }
+
+  void writeFile(const fs::path& file, const std::string& bytes) {
+    std::ofstream out(file, std::ios::binary);
+    out << bytes;
+  }
+
+  static std::string readFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
+  test::TempFolder folder_;
+  Log log_;
+  Clock clock_;
+};
+
+TEST_F(PreferenceStoreTest, KeepsTextsAcrossReopen) {
+  // Quotes, SQL and bytes beyond ASCII are data, never part of a statement.
+  const std::pair<std::string, std::string> entries[] = {
+      {"Language", "ru_RU"},
+      {"quote'key", "it's \"quoted\"'); DROP TABLE prefs;--"},
+      {"ResourceOne", "{\"plObjResGold\":15}"},
+      {"empty", ""},
+      {"Язык", std::string("a\0b", 3) + "Кириллица"},
+  };
+  {
+    auto store = open();
+    ASSERT_TRUE(store);
+    EXPECT_FALSE(store->hasKey("Language"));
+    EXPECT_FALSE(store->getText("Language").has_value());
+    for (const auto& [key, text] : entries) EXPECT_TRUE(store->setText(key, text)) << key;
+  }
+  auto store = open();
+  ASSERT_TRUE(store);
+  for (const auto& [key, text] : entries) {
+    EXPECT_TRUE(store->hasKey(key)) << key;
+    EXPECT_EQ(store->getText(key), text) << key;
+  }
+  EXPECT_TRUE(store->setText("Language", "en_US"));
+  EXPECT_EQ(store->getText("Language"), "en_US");
+  EXPECT_EQ(log_.errorCount(), 0u) << log_.text();
+}
+
+TEST_F(PreferenceStoreTest, KeepsTheFivePreviousProfileTexts) {
+  auto store = open();
+  ASSERT_TRUE(store);
+  for (int i = 1; i <= 7; ++i) ASSERT_TRUE(store->setText("ResourceOne", "v" + std::to_string(i)));
+  // An unchanged save would push out a real earlier value.
+  ASSERT_TRUE(store->setText("ResourceOne", "v7"));
+  std::vector<std::string> expected = {"v6", "v5", "v4", "v3", "v2"};
+  EXPECT_EQ(store->history("ResourceOne"), expected);
+  EXPECT_EQ(store->getText("ResourceOne"), "v7");
+
+  ASSERT_TRUE(store->setText("Language", "ru_RU"));
+  ASSERT_TRUE(store->setText("Language", "en_US"));
+  EXPECT_TRUE(store->history("Language").empty());
+}
+
+TEST_F(PreferenceStoreTest, SecondGameOnTheFolderIsRefused) {
+  auto first = open();
+  ASSERT_TRUE(first);
+  auto second = PreferenceStore::open(folder_.path(), log_);
+  EXPECT_FALSE(second.ok());
+  EXPECT_NE(second.error.find("another game is already using this data folder"), std::string::npos)
+      << second.error;
+  EXPECT_NE(second.error.find(PreferenceStore::kLockFileName), std::string::npos) << second.error;
+
+  // Another process is refused as well.
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    Log quiet;
+    quiet.setEcho(false);
+    _exit(PreferenceStore::open(folder_.path(), quiet).ok() ? 1 : 0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other process opened the store";
+
+  first.reset();
+  EXPECT_TRUE(open());
+}
+
+TEST_F(PreferenceStoreTest, FileThatIsNotADatabaseIsRenamedAside) {
+  const std::string garbage(5000, 'G');
+  writeFile(folder_.path() / PreferenceStore::kFileName, garbage);
+  writeFile(folder_.path() / "prefs.sqlite3-wal", "stale journal");
+  auto store = open();
+  ASSERT_TRUE(store);
+
+  fs::path aside = folder_.path() / "prefs.sqlite3.unreadable-20260101T000000Z";
+  EXPECT_EQ(readFile(aside), garbage);
+  EXPECT_EQ(readFile(aside.string() + "-wal"), "stale journal");
+  EXPECT_EQ(log_.errorCount(), 1u) << log_.text();
+  EXPECT_TRUE(log_.contains("is not a database")) << log_.text();
+  EXPECT_TRUE(log_.contains("renamed to")) << log_.text();
+
+  EXPECT_TRUE(store->setText("Language", "en_US"));
+  store.reset();
+  EXPECT_EQ(open()->getText("Language"), "en_US");
+
+  // A second bad file in the same second gets a name of its own.
+  writeFile(folder_.path() / PreferenceStore::kFileName, "short");
+  ASSERT_TRUE(open());
+  EXPECT_EQ(readFile(aside.string() + "-2"), "short");
+}
+
+TEST_F(PreferenceStoreTest, DamagedDatabaseIsRenamedAside) {
+  {
+    auto store = open();
+    ASSERT_TRUE(store);
+    for (int i = 0; i < 200; ++i) store->setText("key" + std::to_string(i), std::string(500, 'v'));
+  }
+  // Keep the header, overwrite the pages behind it.
+  fs::path file = folder_.path() / PreferenceStore::kFileName;
+  std::string bytes = readFile(file);
+  ASSERT_GT(bytes.size(), 8192u);
+  std::fill(bytes.begin() + 4096, bytes.end(), '\x5a');
+  writeFile(file, bytes);
+
+  auto store = open();
+  ASSERT_TRUE(store);
+  EXPECT_TRUE(log_.contains("is not a readable database")) << log_.text();
+  EXPECT_EQ(readFile(folder_.path() / "prefs.sqlite3.unreadable-20260101T000000Z"), bytes);
+  EXPECT_FALSE(store->hasKey("key1"));
+  EXPECT_TRUE(store->setText("key1", "fresh"));
+}
+
+TEST_F(PreferenceStoreTest, FailedSetKeepsThePreviousValue) {
+  PreferenceStore::Options options;
+  options.maxDatabaseBytes = 64 * 1024;
+  auto store = open(options);
+  ASSERT_TRUE(store);
+  ASSERT_TRUE(store->setText("ResourceOne", "before"));
+
+  // As on a full disk: the database may not grow to hold the text.
+  EXPECT_FALSE(store->setText("ResourceOne", std::string(1 << 20, 'x')));
+  EXPECT_EQ(store->getText("ResourceOne"), "before");
+  EXPECT_TRUE(store->history("ResourceOne").empty());
+  EXPECT_EQ(log_.errorCount(), 1u);
+  EXPECT_TRUE(log_.contains("cannot save key \"ResourceOne\"")) << log_.text();
+  EXPECT_TRUE(log_.contains("previous value is kept")) << log_.text();
+
+  // The store goes on working.
+  EXPECT_TRUE(store->setText("ResourceOne", "after"));
+  EXPECT_EQ(store->getText("ResourceOne"), "after");
+}
+
+TEST_F(PreferenceStoreTest, QuarantineKeepsEachBadTextOnce) {
+  {
+    auto store = open();
+    ASSERT_TRUE(store);
+    EXPECT_TRUE(store->quarantine("ResourceOne", "{broken", "not valid JSON"));
+    clock_.advanceHours(1);
+    EXPECT_TRUE(store->quarantine("ResourceOne", "{broken", "not valid JSON"));
+    EXPECT_TRUE(store->quarantine("ResourceOne", "[1,2]", "not an object"));
+  }
+  auto entries = open()->quarantined();
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[0].key, "ResourceOne");
+  EXPECT_EQ(entries[0].text, "{broken");
+  EXPECT_EQ(entries[0].reason, "not valid JSON");
+  EXPECT_EQ(entries[0].time, "2026-01-01T00:00:00Z");
+  EXPECT_EQ(entries[1].text, "[1,2]");
+  EXPECT_EQ(entries[1].time, "2026-01-01T01:00:00Z");
+}
+
+TEST_F(PreferenceStoreTest, OpenFailuresNameTheCause) {
+  auto missing = PreferenceStore::open(folder_.path() / "absent", log_);
+  EXPECT_FALSE(missing.ok());
+  EXPECT_NE(missing.error.find("absent"), std::string::npos) << missing.error;
+
+  // A database of a newer game is left alone rather than taken over.
+  fs::path file = folder_.path() / PreferenceStore::kFileName;
+  sqlite3* database = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(database, "PRAGMA user_version=99", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(database);
+  auto newer = PreferenceStore::open(folder_.path(), log_);
+  EXPECT_FALSE(newer.ok());
+  EXPECT_NE(newer.error.find("newer version"), std::string::npos) << newer.error;
+  EXPECT_TRUE(fs::exists(file));
+}
+
+}  // namespace
+}  // namespace bs
