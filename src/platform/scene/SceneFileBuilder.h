@@ -1,0 +1,79 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/JsonText.h"
+#include "platform/scene/Handle.h"
+
+namespace bs {
+
+class Component;
+class Engine;
+class Scene;
+class SceneObject;
+
+// Builds objects from a scene or template file into a (dormant) scene, a few at a time,
+// validating everything. Errors name the file, the JSON path and what was expected:
+//   "assets/scenes/2.json: /objects/0/components/1/speed: expected a number, got a string"
+//
+// Scene file: {"name": "...", "objects": [OBJECT...]}. Template file: one OBJECT.
+// OBJECT: {"name", "tag", "active", "position": [x,y,z], "rotation": [x,y,z] (degrees),
+//          "scale": [x,y,z] or a number, "template": NAME, "components": [{"type": T, field: value...}],
+//          "children": [OBJECT...]}. Only "name" is required.
+// References are object paths: "/Root/Child" from the file's own roots, "./Child" and
+// "../Sibling" from the object holding the component.
+class SceneFileBuilder {
+ public:
+  enum class Kind { Scene, Template };
+
+  SceneFileBuilder(Engine& engine, Scene& target, std::string fileLabel, Kind kind);
+
+  // Parses and checks the structure; false with error() on failure.
+  bool begin(std::string_view text);
+  // Builds up to `budget` objects or field sets; true once everything is built.
+  bool step(int budget);
+  // begin and step to the end.
+  bool buildAll(std::string_view text);
+
+  float progress() const;
+  bool failed() const { return !error_.empty(); }
+  const std::string& error() const { return error_; }
+  const std::string& sceneName() const { return sceneName_; }
+  // The objects made at the top of the file, in order.
+  std::vector<SceneObject*> roots() const;
+
+ private:
+  struct Node {
+    const Json* json;
+    std::string path;  // JSON path for messages
+    int parent;        // index into nodes_, -1 at the top
+    Handle<SceneObject> object;
+  };
+  struct PendingFields {
+    Handle<Component> component;
+    const Json* json;
+    std::string path;
+  };
+
+  bool checkNode(const Json& node, const std::string& path, int parent);
+  bool buildNode(Node& node);
+  bool applyFields(const PendingFields& pending);
+  bool fail(const std::string& path, const std::string& message);
+  SceneObject* resolve(SceneObject& from, std::string_view path) const;
+
+  Engine& engine_;
+  Scene& target_;
+  std::string label_;
+  Kind kind_;
+  Json document_;
+  std::string sceneName_;
+  std::vector<Node> nodes_;
+  std::vector<PendingFields> fields_;
+  std::size_t nextNode_ = 0;
+  std::size_t nextFields_ = 0;
+  std::string error_;
+};
+
+}  // namespace bs

@@ -1,0 +1,38 @@
+#pragma once
+
+namespace bs {
+
+class AssetFolder;
+class AudioService;
+class Clock;
+class GameServices;
+class Input;
+class Log;
+class NavigationWorld;
+class PhysicsWorld;
+class PreferenceStore;
+class Random;
+class StorePage;
+class AdvertService;
+class WidgetSystem;
+
+// The platform services components reach through their scene. The engine fills the
+// first three; the application (or a test) sets the others it has. A null pointer means
+// the service is not there (headless tests without audio, say).
+struct Services {
+  Log* log = nullptr;
+  Random* random = nullptr;
+  Clock* clock = nullptr;
+  const AssetFolder* assets = nullptr;
+  PreferenceStore* preferences = nullptr;
+  AudioService* audio = nullptr;
+  PhysicsWorld* physics = nullptr;
+  NavigationWorld* navigation = nullptr;
+  GameServices* gameServices = nullptr;
+  AdvertService* adverts = nullptr;
+  StorePage* storePage = nullptr;
+  Input* input = nullptr;
+  WidgetSystem* widgets = nullptr;
+};
+
+}  // namespace bs

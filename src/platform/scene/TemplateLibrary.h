@@ -1,0 +1,40 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "platform/scene/Handle.h"
+
+namespace bs {
+
+class Engine;
+class Scene;
+class SceneObject;
+
+// Spawnable object trees, read on first use from assets/templates/NAME.json into a
+// dormant scene of prototypes that never runs. Templates may refer to each other.
+class TemplateLibrary {
+ public:
+  explicit TemplateLibrary(Engine& engine);
+  ~TemplateLibrary();
+
+  // The prototype of a template, loading it if needed; null with `error` set when the
+  // template does not exist or its file is wrong.
+  SceneObject* find(std::string_view name, std::string* error = nullptr);
+  // A template made in code (tests, tools): an empty prototype to fill.
+  SceneObject& define(std::string name);
+  // The scene prototypes live in: build children and components of defined templates here.
+  Scene& prototypes() { return *prototypes_; }
+  void clear();
+
+ private:
+  Engine& engine_;
+  std::unique_ptr<Scene> prototypes_;
+  std::map<std::string, Handle<SceneObject>, std::less<>> byName_;
+  std::map<std::string, std::string, std::less<>> failures_;
+};
+
+}  // namespace bs

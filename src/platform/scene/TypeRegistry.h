@@ -1,0 +1,188 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/FieldCodec.h"
+
+namespace bs {
+
+// A registered field: scene configuration read from files, copied with templates,
+// shown in the inspector and reached by scripts. Nothing else looks members up by name.
+struct FieldInfo {
+  std::string name;
+  std::string note;      // unit and range
+  std::string typeName;  // what a value must look like, for error messages
+  bool reference = false;
+  std::function<Json(const Component&)> get;
+  std::function<void(Component&, const Json&, const FieldContext&)> set;  // throws FieldError
+  std::function<void(Component&, const RemapTable&)> remap;
+  // For reference fields: the objects referred to (one for a single reference).
+  std::function<std::vector<SceneObject*>(const Component&)> targets;
+};
+
+// A public operation bound to buttons and sliders or called by scripts.
+struct OperationInfo {
+  std::string name;
+  bool takesValue = false;  // called with a float (a slider's value, a damage amount)
+  std::function<void(Component&, float)> call;
+};
+
+struct TypeInfo {
+  std::string name;
+  std::type_index type = typeid(void);
+  std::function<std::unique_ptr<Component>()> create;
+  std::function<std::unique_ptr<Component>(const Component&)> clone;
+  std::vector<FieldInfo> fields;
+  std::vector<OperationInfo> operations;
+
+  const FieldInfo* field(std::string_view fieldName) const;
+  const OperationInfo* operation(std::string_view operationName) const;
+};
+
+template <typename T>
+class TypeBuilder;
+
+// Every component type the game knows, by name. Types are registered explicitly at start.
+class TypeRegistry {
+ public:
+  TypeRegistry() = default;
+  TypeRegistry(const TypeRegistry&) = delete;
+  TypeRegistry& operator=(const TypeRegistry&) = delete;
+
+  template <typename T>
+  TypeBuilder<T> add(std::string name);
+
+  const TypeInfo* find(std::string_view name) const;
+  const TypeInfo* find(std::type_index type) const;
+  std::vector<std::string> names() const;
+
+  std::unique_ptr<Component> create(std::string_view name) const;
+  // A copy of the component with its configuration and state; fails for unregistered types.
+  std::unique_ptr<Component> clone(const Component& original) const;
+  // Gives a component made in code its registered type, if any.
+  void describe(Component& component) const;
+
+ private:
+  TypeInfo& insert(std::string name, std::type_index type);
+
+  std::vector<std::unique_ptr<TypeInfo>> types_;
+  std::unordered_map<std::string, TypeInfo*> byName_;
+  std::unordered_map<std::type_index, TypeInfo*> byType_;
+};
+
+template <typename T>
+class TypeBuilder {
+ public:
+  TypeBuilder(TypeRegistry& registry, TypeInfo& info) : registry_(registry), info_(info) {}
+
+  // A field; `member` may belong to a base class of T.
+  template <typename Owner, typename F>
+    requires std::is_base_of_v<Owner, T>
+  TypeBuilder& field(std::string name, F Owner::*member, std::string note = "") {
+    FieldInfo f;
+    f.name = std::move(name);
+    f.note = std::move(note);
+    f.typeName = FieldCodec<F>::typeName(&registry_);
+    f.reference = isReference<F>();
+    f.get = [member](const Component& c) { return FieldCodec<F>::write(static_cast<const T&>(c).*member); };
+    f.set = [member](Component& c, const Json& j, const FieldContext& context) {
+      FieldCodec<F>::read(static_cast<T&>(c).*member, j, context);
+    };
+    f.remap = [member](Component& c, const RemapTable& table) {
+      FieldCodec<F>::remap(static_cast<T&>(c).*member, table);
+    };
+    f.targets = [member](const Component& c) { return targetsOf(static_cast<const T&>(c).*member); };
+    info_.fields.push_back(std::move(f));
+    return *this;
+  }
+
+  template <typename Owner, typename R>
+    requires std::is_base_of_v<Owner, T>
+  TypeBuilder& operation(std::string name, R (Owner::*method)()) {
+    info_.operations.push_back({std::move(name), false, [method](Component& c, float) {
+                                  (static_cast<T&>(c).*method)();
+                                }});
+    return *this;
+  }
+
+  template <typename Owner, typename R, typename A>
+    requires std::is_base_of_v<Owner, T> && std::is_arithmetic_v<A>
+  TypeBuilder& operation(std::string name, R (Owner::*method)(A)) {
+    info_.operations.push_back({std::move(name), true, [method](Component& c, float value) {
+                                  (static_cast<T&>(c).*method)(static_cast<A>(value));
+                                }});
+    return *this;
+  }
+
+  // Takes over every field and operation of an already registered base type.
+  TypeBuilder& inherit(std::string_view baseName) {
+    if (const TypeInfo* base = registry_.find(baseName)) {
+      info_.fields.insert(info_.fields.begin(), base->fields.begin(), base->fields.end());
+      info_.operations.insert(info_.operations.begin(), base->operations.begin(), base->operations.end());
+    }
+    return *this;
+  }
+
+ private:
+  template <typename F>
+  static constexpr bool isReference() {
+    if constexpr (std::is_same_v<F, Handle<SceneObject>> || std::is_same_v<F, TemplateRef> ||
+                  std::is_same_v<F, OperationBinding>) {
+      return true;
+    } else if constexpr (requires { typename F::value_type; } && !std::is_same_v<F, std::string>) {
+      return isReference<typename F::value_type>();
+    } else if constexpr (requires(F f) { f.get(); }) {
+      return true;
+    } else {
+      return false;
+    }
+  }
+
+  template <typename F>
+  static std::vector<SceneObject*> targetsOf(const F& value) {
+    std::vector<SceneObject*> out;
+    if constexpr (std::is_same_v<F, Handle<SceneObject>>) {
+      out.push_back(value.get());
+    } else if constexpr (std::is_same_v<F, TemplateRef>) {
+      out.push_back(value.prototype());
+    } else if constexpr (std::is_same_v<F, OperationBinding>) {
+      out.push_back(value.target.get());
+    } else if constexpr (requires { typename F::value_type; } && !std::is_same_v<F, std::string>) {
+      for (const auto& item : value) {
+        auto inner = targetsOf(item);
+        out.insert(out.end(), inner.begin(), inner.end());
+      }
+    } else if constexpr (requires(F f) { f.get(); }) {
+      auto* target = value.get();
+      out.push_back(target ? &static_cast<const Component*>(target)->object() : nullptr);
+    }
+    return out;
+  }
+
+  TypeRegistry& registry_;
+  TypeInfo& info_;
+};
+
+template <typename T>
+TypeBuilder<T> TypeRegistry::add(std::string name) {
+  static_assert(std::is_base_of_v<Component, T>, "only components can be registered");
+  TypeInfo& info = insert(std::move(name), typeid(T));
+  if constexpr (std::is_default_constructible_v<T>) {
+    info.create = [] { return std::unique_ptr<Component>(new T()); };
+  }
+  if constexpr (std::is_copy_constructible_v<T>) {
+    info.clone = [](const Component& original) {
+      return std::unique_ptr<Component>(new T(static_cast<const T&>(original)));
+    };
+  }
+  return TypeBuilder<T>(*this, info);
+}
+
+}  // namespace bs
