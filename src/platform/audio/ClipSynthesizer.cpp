@@ -26,11 +26,27 @@ AudioClip finish(std::string name, std::vector<float> samples, int channels = 1)
   return AudioClip(std::move(name), kRate, channels, std::move(samples));
 }
 
-// Decaying sines at fixed frequencies: the ring of a struck body (wood, bronze).
-float modes(float t, const float* frequencies, const float* decays, const float* levels, int count) {
-  float sum = 0.0f;
-  for (int i = 0; i < count; ++i) sum += levels[i] * std::sin(kTwoPi * frequencies[i] * t) * std::exp(-t / decays[i]);
-  return sum;
+// Adds decaying sines at fixed frequencies from frame `start`: the ring of a struck body
+// (wood, bronze). Each is the recurrence s(n+1) = 2r cos(w) s(n) - r^2 s(n-1), which gives
+// r^n sin(wn) without a sine or exponential per frame. attackSeconds ramps the strike in.
+void addModes(std::vector<float>& out, std::size_t start, float level, float attackSeconds,
+              const float* frequencies, const float* decays, const float* levels, int count) {
+  const float attackFrames = attackSeconds * kRateF;
+  for (int m = 0; m < count; ++m) {
+    float omega = kTwoPi * frequencies[m] / kRateF;
+    float r = std::exp(-1.0f / (decays[m] * kRateF));
+    float a = 2.0f * r * std::cos(omega);
+    float b = r * r;
+    float previous = 0.0f;
+    float current = r * std::sin(omega);
+    for (std::size_t n = 1; start + n < out.size(); ++n) {
+      float ramp = std::fmin(1.0f, static_cast<float>(n) / attackFrames);
+      out[start + n] += level * levels[m] * ramp * current;
+      float next = a * current - b * previous;
+      previous = current;
+      current = next;
+    }
+  }
 }
 
 }  // namespace
@@ -100,10 +116,9 @@ AudioClip ClipSynthesizer::impact() const {
   std::vector<float> out(framesFor(0.6f));
   for (std::size_t i = 0; i < out.size(); ++i) {
     float t = timeOf(i);
-    float wood = modes(t, kFrequencies, kDecays, kLevels, 4);
-    float rattle = 0.8f * splinter.process(noise.next()) * std::exp(-t / 0.06f);
-    out[i] = std::fmin(1.0f, t / 0.001f) * (wood + rattle);
+    out[i] = std::fmin(1.0f, t / 0.001f) * 0.8f * splinter.process(noise.next()) * std::exp(-t / 0.06f);
   }
+  addModes(out, 0, 1.0f, 0.001f, kFrequencies, kDecays, kLevels, 4);
   return finish("impact", std::move(out));
 }
 
@@ -182,15 +197,9 @@ AudioClip ClipSynthesizer::dayBell() const {
   static constexpr float kLevels[] = {1.0f, 0.5f, 0.45f, 0.25f, 0.12f};
   const float secondStroke = 0.45f;  // seconds after the first
   std::vector<float> out(framesFor(3.2f));
-  for (std::size_t i = 0; i < out.size(); ++i) {
-    float t = timeOf(i);
-    float value = modes(t, kFrequencies, kDecays, kLevels, 5) * std::fmin(1.0f, t / 0.002f);
-    if (t >= secondStroke) {
-      float u = t - secondStroke;
-      value += 0.8f * modes(u, kFrequencies, kDecays, kLevels, 5) * std::fmin(1.0f, u / 0.002f);
-    }
-    out[i] = value * std::fmin(1.0f, (3.2f - t) / 0.1f);
-  }
+  addModes(out, 0, 1.0f, 0.002f, kFrequencies, kDecays, kLevels, 5);
+  addModes(out, framesFor(secondStroke), 0.8f, 0.002f, kFrequencies, kDecays, kLevels, 5);
+  for (std::size_t i = 0; i < out.size(); ++i) out[i] *= std::fmin(1.0f, (3.2f - timeOf(i)) / 0.1f);
   return finish("day_bell", std::move(out));
 }
 

@@ -40,39 +40,89 @@ std::size_t frameAtBeat(const MusicPiece& piece, double beat) {
   return static_cast<std::size_t>(std::llround(beat * 60.0 / piece.tempo * MusicSequencer::kSampleRate));
 }
 
+// A point going round the unit circle: sine and cosine of a running phase without a
+// trigonometric call per frame. Renormalised every step so rounding never changes its size.
+class Phasor {
+ public:
+  float sine() const { return sine_; }
+  float cosine() const { return cosine_; }
+  // Turns by a small angle (radians, well under 1); series to the fifth power are exact to
+  // float precision there.
+  void turn(float angle) {
+    float square = angle * angle;
+    float c = 1.0f - square * (0.5f - square / 24.0f);
+    float s = angle * (1.0f - square * (1.0f / 6.0f - square / 120.0f));
+    float nextSine = sine_ * c + cosine_ * s;
+    cosine_ = cosine_ * c - sine_ * s;
+    sine_ = nextSine;
+    float correction = 1.5f - 0.5f * (sine_ * sine_ + cosine_ * cosine_);
+    sine_ *= correction;
+    cosine_ *= correction;
+  }
+
+ private:
+  float sine_ = 0.0f;
+  float cosine_ = 1.0f;
+};
+
+// sin(h * phase) for h = 1..count from one sine and cosine, by repeated rotation.
+template <int count>
+float harmonicSum(const Phasor& phasor, const float (&levels)[count]) {
+  const float sine = phasor.sine();
+  const float cosine = phasor.cosine();
+  float sum = 0.0f;
+  float s = sine;
+  float c = cosine;
+  for (int h = 0; h < count; ++h) {
+    sum += levels[h] * s;
+    float next = s * cosine + c * sine;
+    c = c * cosine - s * sine;
+    s = next;
+  }
+  return sum;
+}
+
 // A reed-like voice: a few harmonics, a slow vibrato, soft attack and release.
 void addMelodyNote(std::vector<float>& out, std::size_t start, std::size_t length, float frequency,
                    float level) {
   static constexpr float kHarmonics[] = {1.0f, 0.55f, 0.35f, 0.2f, 0.12f};
   const float attack = 0.02f * kRate;
   const float release = std::fmin(0.06f * kRate, 0.4f * static_cast<float>(length));
-  float phase = 0.0f;
+  const float settle = std::exp(-1.0f / (0.1f * kRate));  // per frame
+  const float step = kTwoPi * frequency / kRate;
+  Phasor tone;
+  Phasor vibrato;
+  float brightness = 1.0f;
   for (std::size_t i = 0; i < length && start + i < out.size(); ++i) {
     float t = static_cast<float>(i);
-    float vibrato = 1.0f + 0.004f * std::sin(kTwoPi * 5.5f * t / kRate) * std::fmin(1.0f, t / (0.2f * kRate));
-    phase += kTwoPi * frequency * vibrato / kRate;
-    if (phase > kTwoPi) phase -= kTwoPi;
-    float tone = 0.0f;
-    for (int h = 0; h < 5; ++h) tone += kHarmonics[h] * std::sin(phase * static_cast<float>(h + 1));
-    float envelope = std::fmin(1.0f, t / attack) * (0.75f + 0.25f * std::exp(-t / (0.1f * kRate)));
+    float depth = 0.004f * std::fmin(1.0f, t / (0.2f * kRate));
+    tone.turn(step * (1.0f + depth * vibrato.sine()));
+    vibrato.turn(kTwoPi * 5.5f / kRate);
+    float envelope = std::fmin(1.0f, t / attack) * (0.75f + 0.25f * brightness);
+    brightness *= settle;
     float untilEnd = static_cast<float>(length - i);
     if (untilEnd < release) envelope *= untilEnd / release;
-    out[start + i] += level * 0.45f * tone * envelope;
+    out[start + i] += level * 0.45f * harmonicSum(tone, kHarmonics) * envelope;
   }
 }
 
 // A plucked bass: a low sine with a little of its overtones, dying away.
 void addBassNote(std::vector<float>& out, std::size_t start, std::size_t length, float frequency, float level) {
+  static constexpr float kHarmonics[] = {1.0f, 0.3f, 0.1f};
   const float attack = 0.005f * kRate;
   const float release = std::fmin(0.03f * kRate, 0.5f * static_cast<float>(length));
+  const float dying = std::exp(-1.0f / (0.3f * kRate));  // per frame
+  const float step = kTwoPi * frequency / kRate;
+  Phasor tone;
+  float decay = 1.0f;
   for (std::size_t i = 0; i < length && start + i < out.size(); ++i) {
     float t = static_cast<float>(i);
-    float phase = kTwoPi * frequency * t / kRate;
-    float tone = std::sin(phase) + 0.3f * std::sin(2.0f * phase) + 0.1f * std::sin(3.0f * phase);
-    float envelope = std::fmin(1.0f, t / attack) * (0.35f + 0.65f * std::exp(-t / (0.3f * kRate)));
+    float envelope = std::fmin(1.0f, t / attack) * (0.35f + 0.65f * decay);
+    decay *= dying;
     float untilEnd = static_cast<float>(length - i);
     if (untilEnd < release) envelope *= untilEnd / release;
-    out[start + i] += level * tone * envelope;
+    out[start + i] += level * harmonicSum(tone, kHarmonics) * envelope;
+    tone.turn(step);
   }
 }
 
