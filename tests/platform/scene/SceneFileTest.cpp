@@ -1,0 +1,192 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/core/Random.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/TestComponents.h"
+#include "platform/store/AssetFolder.h"
+#include "support/TestAssets.h"
+
+namespace bs::test {
+namespace {
+
+using ::testing::HasSubstr;
+
+const char* kGoodScene = R"({
+  "name": "Harbour test",
+  "objects": [
+    {"name": "Level", "components": [{"type": "Recorder"}], "children": [
+      {"name": "Player", "tag": "Player", "position": [1, 2, 3], "rotation": [0, 90, 0], "scale": 2,
+       "components": [{"type": "Recorder", "label": "ship"},
+                      {"type": "Settings", "flag": true, "count": -4, "speed": 0.1, "text": "ahoy",
+                       "offset": [1, 0, -1], "tint": "#ff8000", "target": "./Guns", "recorder": "/Level",
+                       "spawnable": "Ball", "targets": ["/Level", "../Player/Guns"], "words": ["a", "b"],
+                       "onPress": {"target": "/Level/Player", "type": "Settings", "operation": "Press"}}],
+       "children": [{"name": "Guns", "active": false}]}
+    ]},
+    {"name": "Fleet", "template": "Ball", "position": [0, 0, 9]}
+  ]
+})";
+
+const char* kBallTemplate = R"({"name": "Ball", "tag": "Enemy", "components": [{"type": "Settings", "target": "/Ball/Core"}],
+  "children": [{"name": "Core", "components": [{"type": "Recorder"}]}]})";
+
+class SceneFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    calls().clear();
+    engine.log().setEcho(false);
+    registerTestComponents(engine);
+    assets.write("templates/Ball.json", kBallTemplate);
+    folder = AssetFolder(assets.root());
+    engine.setAssets(&folder);
+  }
+  std::optional<std::string> loadText(const std::string& text) {
+    assets.write("scenes/case.json", text);
+    return engine.loadSceneNow("case");
+  }
+  Engine engine;
+  TestAssets assets;
+  AssetFolder folder;
+};
+
+TEST_F(SceneFileTest, AValidSceneBuildsEveryKindOfField) {
+  auto failure = loadText(kGoodScene);
+  ASSERT_FALSE(failure) << *failure;
+  Scene& scene = engine.scene();
+  SceneObject* player = scene.findPath("/Level/Player");
+  ASSERT_NE(player, nullptr);
+  EXPECT_EQ(player->tag(), "Player");
+  EXPECT_EQ(player->transform().localScale(), (Vector3{2, 2, 2}));
+  EXPECT_NEAR(player->transform().eulerAngles().y, 90, 1e-3);
+  auto* settings = player->getComponent<Settings>();
+  EXPECT_TRUE(settings->flag);
+  EXPECT_EQ(settings->count, -4);
+  EXPECT_EQ(settings->speed, 0.1f);
+  EXPECT_EQ(settings->text, "ahoy");
+  EXPECT_EQ(settings->offset, (Vector3{1, 0, -1}));
+  EXPECT_NEAR(settings->tint.g, 128.0f / 255.0f, 1e-6);
+  EXPECT_EQ(settings->target.get(), scene.findPath("/Level/Player/Guns"));
+  EXPECT_FALSE(settings->target->activeSelf());
+  EXPECT_EQ(settings->recorder.get(), scene.findPath("/Level")->getComponent<Recorder>());
+  ASSERT_TRUE(settings->spawnable);
+  EXPECT_EQ(settings->spawnable.name, "Ball");
+  EXPECT_EQ(settings->targets[1].get(), settings->target.get());
+  EXPECT_EQ(settings->words, (std::vector<std::string>{"a", "b"}));
+  EXPECT_TRUE(settings->onPress.invoke(engine.types(), engine.log()));
+  EXPECT_EQ(settings->presses, 1);
+  // The template instance keeps its internal reference.
+  SceneObject* fleet = scene.findPath("/Fleet");
+  ASSERT_NE(fleet, nullptr);
+  EXPECT_EQ(fleet->tag(), "Enemy");
+  EXPECT_EQ(fleet->getComponent<Settings>()->target.get(), fleet->child("Core"));
+  EXPECT_EQ(scene.findWithTag("Enemy"), fleet);
+  // Created calls ran when the scene went live, depth-first.
+  EXPECT_EQ(calls().front(), "Level:create");
+  EXPECT_EQ(scene.number(), -1);
+}
+
+TEST_F(SceneFileTest, EveryErrorNamesTheFileThePathAndWhatWasExpected) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"unknown type", R"({"objects": [{"name": "A", "components": [{"type": "Cannon"}]}]})",
+       "assets/scenes/case.json: /objects/0/components/0/type: unknown component type \"Cannon\""},
+      {"unknown field", R"({"objects": [{"name": "A", "components": [{"type": "Settings", "sped": 1}]}]})",
+       "assets/scenes/case.json: /objects/0/components/0/sped: unknown field 'sped' of Settings"},
+      {"wrong value type", R"({"objects": [{"name": "A", "components": [{"type": "Settings", "speed": "fast"}]}]})",
+       "/objects/0/components/0/speed: expected a number, got a string \"fast\""},
+      {"int out of range", R"({"objects": [{"name": "A", "components": [{"type": "Settings", "count": 3000000000}]}]})",
+       "/objects/0/components/0/count: expected a 32-bit integer"},
+      {"dangling reference",
+       R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Settings", "target": "/A/C"}]}]}]})",
+       "/objects/0/children/0/components/0/target: no object at path /A/C"},
+      {"reference without the component",
+       R"({"objects": [{"name": "A", "components": [{"type": "Settings", "recorder": "/A"}]}]})",
+       "object /A has no Recorder"},
+      {"missing template", R"({"objects": [{"name": "A", "template": "Galleon"}]})", "no template named Galleon"},
+      {"unknown tag", R"({"objects": [{"name": "A", "tag": "Pirate"}]})", "/objects/0/tag: unknown tag \"Pirate\""},
+      {"unknown object key", R"({"objects": [{"name": "A", "colour": 1}]})", "/objects/0/colour: unknown key 'colour'"},
+      {"bad position", R"({"objects": [{"name": "A", "position": [1, 2]}]})", "/objects/0/position: expected [x, y, z]"},
+      {"missing name", R"({"objects": [{}]})", "/objects/0: missing \"name\""},
+      {"bad binding",
+       R"({"objects": [{"name": "A", "components": [{"type": "Settings", "onPress": {"target": "/A", "type": "Settings", "operation": "Fire"}}]}]})",
+       "Settings has no operation Fire"},
+      {"bad json", "{\"objects\": [", "assets/scenes/case.json: not valid JSON"},
+      {"not an object", "[1, 2]", "assets/scenes/case.json: /: expected an object"},
+      {"too deep", std::string(100, '[') + std::string(100, ']'), "nested more than 64 levels deep"},
+  };
+  for (const Case& c : cases) {
+    auto failure = loadText(c.text);
+    ASSERT_TRUE(failure) << c.name;
+    EXPECT_THAT(*failure, HasSubstr(c.expected)) << c.name;
+  }
+  EXPECT_THAT(*engine.loadSceneNow("nothing"), HasSubstr("no scene nothing"));
+  EXPECT_THAT(*engine.loadSceneNow("../etc/passwd"), HasSubstr("not allowed"));
+}
+
+TEST_F(SceneFileTest, AFailedLoadKeepsTheCurrentScene) {
+  ASSERT_FALSE(loadText(kGoodScene));
+  Scene* before = &engine.scene();
+  ASSERT_TRUE(loadText(R"({"objects": [{"name": "A", "tag": "Pirate"}]})"));
+  EXPECT_EQ(&engine.scene(), before);
+  EXPECT_NE(engine.scene().findPath("/Level/Player"), nullptr);
+}
+
+TEST_F(SceneFileTest, BackgroundLoadingReportsProgressAndSwitchesWhenDone) {
+  std::string text = R"({"objects": [)";
+  for (int i = 0; i < 200; ++i) {
+    text += std::string(i ? "," : "") + R"({"name": "crate)" + std::to_string(i) + R"(", "components": [{"type": "Recorder"}]})";
+  }
+  text += "]}";
+  assets.write("scenes/7.json", text);
+  std::shared_ptr<SceneLoad> load = engine.loadSceneInBackground(7);
+  std::vector<float> progress;
+  int frames = 0;
+  while (!load->done() && !load->failed() && frames < 100) {
+    engine.frame(1.0f / 60.0f);
+    progress.push_back(load->progress());
+    ++frames;
+    if (!load->done()) {
+      EXPECT_EQ(engine.scene().number(), -1) << "the old scene runs until the new one is ready";
+    }
+  }
+  ASSERT_TRUE(load->done()) << load->error();
+  EXPECT_GT(frames, 3) << "built over several frames";
+  EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+  EXPECT_EQ(progress.back(), 1.0f);
+  EXPECT_EQ(engine.scene().number(), 7);
+  EXPECT_EQ(engine.scene().objectCount(), 200u);
+  auto failed = engine.loadSceneInBackground(8);
+  for (int i = 0; i < 3; ++i) engine.frame(1.0f / 60.0f);
+  EXPECT_TRUE(failed->failed());
+  EXPECT_EQ(engine.scene().number(), 7);
+}
+
+TEST_F(SceneFileTest, RandomMutationsNeverCrashOrHang) {
+  std::string good = kGoodScene;
+  Random random(2026);
+  const std::string alphabet = "{}[]\",:0123456789.-eEtrufalsn /\\x";
+  int loaded = 0;
+  for (int round = 0; round < 400; ++round) {
+    std::string text = good;
+    int edits = random.range(1, 6);
+    for (int e = 0; e < edits; ++e) {
+      int at = random.range(0, static_cast<int>(text.size()));
+      switch (random.range(0, 3)) {
+        case 0: text.erase(static_cast<std::size_t>(at), static_cast<std::size_t>(random.range(1, 8))); break;
+        case 1: text.insert(static_cast<std::size_t>(at), 1, alphabet[random.range(0, static_cast<int>(alphabet.size()))]); break;
+        default: text[static_cast<std::size_t>(at)] = alphabet[random.range(0, static_cast<int>(alphabet.size()))]; break;
+      }
+    }
+    if (!loadText(text)) ++loaded;
+    engine.frame(1.0f / 60.0f);
+  }
+  SUCCEED() << loaded << " mutated files still loaded";
+}
+
+}  // namespace
+}  // namespace bs::test
