@@ -194,14 +194,49 @@ struct FieldCodec<OperationBinding> {
   }
 };
 
+// Enums are written by name when EnumNames<T> is specialised with the names in order
+// (a constexpr array of const char*), else as integers.
+template <typename T>
+struct EnumNames;
+
+template <typename T>
+concept NamedEnum = requires { EnumNames<T>::names; };
+
 template <typename T>
 struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
-  static std::string typeName(const TypeRegistry*) { return "an integer"; }
-  static Json write(const T& v) { return static_cast<int>(v); }
+  static std::string typeName(const TypeRegistry*) {
+    if constexpr (NamedEnum<T>) {
+      std::string out = "one of";
+      for (const char* name : EnumNames<T>::names) out += std::string(" \"") + name + "\"";
+      return out;
+    } else {
+      return "an integer";
+    }
+  }
+  static Json write(const T& v) {
+    if constexpr (NamedEnum<T>) {
+      auto index = static_cast<std::size_t>(v);
+      if (index < EnumNames<T>::names.size()) return EnumNames<T>::names[index];
+    }
+    return static_cast<int>(v);
+  }
   static void read(T& v, const Json& j, const FieldContext& context) {
-    int raw = 0;
-    FieldCodec<int>::read(raw, j, context);
-    v = static_cast<T>(raw);
+    if constexpr (NamedEnum<T>) {
+      if (j.is_string()) {
+        const auto& names = EnumNames<T>::names;
+        for (std::size_t i = 0; i < names.size(); ++i) {
+          if (j.get<std::string>() == names[i]) {
+            v = static_cast<T>(i);
+            return;
+          }
+        }
+      }
+      throwExpected(typeName(context.registry), j);
+    } else {
+      int raw = 0;
+      FieldCodec<int>::read(raw, j, context);
+      v = static_cast<T>(raw);
+    }
   }
   static void remap(T&, const RemapTable&) {}
 };

@@ -1,0 +1,36 @@
+#include "platform/ui/Input.h"
+
+namespace bs {
+
+void Input::setHeld(std::string_view action, bool held) {
+  auto it = actions_.find(action);
+  if (it == actions_.end()) it = actions_.emplace(std::string(action), State{}).first;
+  State& state = it->second;
+  if (held && !state.held) state.pressed = true;
+  if (!held && state.held) state.released = true;
+  state.held = held;
+}
+
+bool Input::held(std::string_view action) const {
+  auto it = actions_.find(action);
+  return it != actions_.end() && it->second.held;
+}
+
+bool Input::pressed(std::string_view action) const {
+  auto it = actions_.find(action);
+  return it != actions_.end() && it->second.pressed;
+}
+
+bool Input::released(std::string_view action) const {
+  auto it = actions_.find(action);
+  return it != actions_.end() && it->second.released;
+}
+
+void Input::endFrame() {
+  for (auto& [name, state] : actions_) {
+    state.pressed = false;
+    state.released = false;
+  }
+}
+
+}  // namespace bs
