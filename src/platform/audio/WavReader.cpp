@@ -34,6 +34,7 @@ WavReader::Result WavReader::read(std::string clipName, std::string_view bytes) 
     return failure("unsupported sample rate " + std::to_string(wav.spec.freq) + " Hz");
   }
   if (wav.spec.channels < 1) return failure("the file has no channels");
+  if (wav.length == 0) return failure("the file holds no samples");
   int channels = wav.spec.channels == 1 ? 1 : 2;
   SDL_AudioCVT conversion;
   if (SDL_BuildAudioCVT(&conversion, wav.spec.format, wav.spec.channels, wav.spec.freq, AUDIO_F32SYS,

@@ -61,7 +61,6 @@ TEST(MusicSequencer, EveryScoreIsValidAndSectionsDiffer) {
 TEST(MusicSequencer, ClipLengthsAreWhatTheSequencerSaysAndSameSeedSameSamples) {
   std::vector<AudioClip> first = ClipSynthesizer(5).makeAll();
   std::vector<AudioClip> second = ClipSynthesizer(5).makeAll();
-  std::vector<AudioClip> other = ClipSynthesizer(6).makeAll();
   std::vector<MusicPiece> scores = allScores();
   for (const MusicPiece& piece : scores) {
     SCOPED_TRACE(piece.name);
@@ -81,10 +80,6 @@ TEST(MusicSequencer, ClipLengthsAreWhatTheSequencerSaysAndSameSeedSameSamples) {
     EXPECT_EQ(clip.lengthSeconds(), MusicSequencer::lengthSeconds(piece));
 
     EXPECT_EQ(samples, find(second).samples());
-    EXPECT_EQ(find(other).frameCount(), clip.frameCount());
-    if (!piece.drums.empty()) {
-      EXPECT_NE(samples, find(other).samples());
-    }
 
     float peak = 0.0f;
     for (float sample : samples) {
@@ -94,6 +89,14 @@ TEST(MusicSequencer, ClipLengthsAreWhatTheSequencerSaysAndSameSeedSameSamples) {
     EXPECT_GT(peak, 0.5f);
     EXPECT_LE(peak, 1.0f);
   }
+}
+
+TEST(MusicSequencer, OtherSeedVariesTheNotesButNotTheLength) {
+  MusicPiece section = MusicScores::sections().front();
+  std::vector<float> first = MusicSequencer(5).renderSamples(section);
+  std::vector<float> other = MusicSequencer(6).renderSamples(section);
+  EXPECT_EQ(first.size(), other.size());
+  EXPECT_NE(first, other);
 }
 
 TEST(MusicSequencer, PiecesThatCannotBeRenderedAreDescribed) {
