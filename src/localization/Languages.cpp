@@ -1,0 +1,10 @@
+#include "localization/Languages.h"
+
+namespace bs {
+
+Lang& Languages::current() {
+  static Lang table;
+  return table;
+}
+
+}  // namespace bs
