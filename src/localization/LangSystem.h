@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "localization/Lang.h"
+#include "localization/Languages.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Handle.h"
+#include "platform/ui/Picture.h"
+
+namespace bs {
+
+// Chooses the language on the first start, loads the language file into the class-wide
+// table, and runs the flag button that switches to the next language.
+class LangSystem : public Component {
+ public:
+  // The class-wide current table; it outlives scene changes.
+  static inline Lang& lng = Languages::current();
+
+  std::string json;                   // the text of the language file last loaded
+  Handle<Picture> langButImg;         // the flag button's picture
+  std::vector<std::string> flags;     // flag image of each language, in the order of langArray
+  int langIndex = 1;                  // position of the current language in langArray, from 1
+  std::vector<std::string> langArray = {"ru_RU", "en_US"};  // language codes in switch order
+
+  // First start: store the code for the device language; then LangLoad.
+  void onCreate() override;
+  // Shows the flag of the stored language.
+  void onStart() override;
+
+  // Loads the file of the stored language into lng.
+  void LangLoad();
+  // Bound to the flag button: the next language, stored, shown and loaded at once.
+  void switchLangBut();
+
+ private:
+  bool servicesReady(const char* operation);
+  void showFlag(std::size_t position);
+};
+
+}  // namespace bs

@@ -1,0 +1,19 @@
+#include "localization/LocalizationComponents.h"
+
+#include "localization/LangSystem.h"
+#include "platform/scene/TypeRegistry.h"
+
+namespace bs {
+
+void registerLocalizationComponents(TypeRegistry& registry) {
+  registry.add<LangSystem>("LangSystem")
+      .field("json", &LangSystem::json, "text of the language file last loaded")
+      .field("langButImg", &LangSystem::langButImg, "the flag button's picture")
+      .field("flags", &LangSystem::flags, "flag image names, one per entry of langArray")
+      .field("langIndex", &LangSystem::langIndex, "position in langArray, 1 to its length")
+      .field("langArray", &LangSystem::langArray, "language codes in switch order")
+      .operation("LangLoad", &LangSystem::LangLoad)
+      .operation("switchLangBut", &LangSystem::switchLangBut);
+}
+
+}  // namespace bs
