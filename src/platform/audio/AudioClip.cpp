@@ -16,7 +16,10 @@ void AudioClip::checkFormat(int sampleRate, int channelCount) {
 }
 
 AudioClip::AudioClip(std::string name, int sampleRate, int channelCount, std::vector<float> samples)
-    : name_(std::move(name)), sampleRate_(sampleRate), channelCount_(channelCount), samples_(std::move(samples)) {
+    : name_(std::move(name)),
+      sampleRate_(sampleRate),
+      channelCount_(channelCount),
+      samples_(std::move(samples)) {
   checkFormat(sampleRate, channelCount);
   if (samples_.size() % static_cast<std::size_t>(channelCount) != 0) {
     throw std::invalid_argument("audio clip '" + name_ + "' has a partial frame");

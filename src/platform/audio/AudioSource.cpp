@@ -21,7 +21,9 @@ AudioService* AudioSource::audio() const {
   AudioService* service = services().audio;
   if (!service && !warnedNoService_) {
     warnedNoService_ = true;
-    if (services().log) services().log->info("audio: no audio service; '" + object().name() + "' stays silent");
+    if (services().log) {
+      services().log->info("audio: no audio service; '" + object().name() + "' stays silent");
+    }
   }
   return service;
 }

@@ -12,7 +12,7 @@ namespace {
 
 constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 constexpr float kRate = static_cast<float>(MusicSequencer::kSampleRate);
-constexpr float kOutputPeak = 0.8f;     // linear; headroom below full scale
+constexpr float kOutputPeak = 0.8f;        // linear; headroom below full scale
 constexpr float kEndFadeSeconds = 0.015f;  // seconds; stops a click where a clip is cut
 
 int semitonesOf(MusicMode mode, int step) {
@@ -107,7 +107,8 @@ void addMelodyNote(std::vector<float>& out, std::size_t start, std::size_t lengt
 }
 
 // A plucked bass: a low sine with a little of its overtones, dying away.
-void addBassNote(std::vector<float>& out, std::size_t start, std::size_t length, float frequency, float level) {
+void addBassNote(std::vector<float>& out, std::size_t start, std::size_t length, float frequency,
+                 float level) {
   static constexpr float kHarmonics[] = {1.0f, 0.3f, 0.1f};
   const float attack = 0.005f * kRate;
   const float release = std::fmin(0.03f * kRate, 0.5f * static_cast<float>(length));
@@ -215,7 +216,9 @@ double MusicSequencer::beatsInPiece(const MusicPiece& piece) {
   return static_cast<double>(piece.bars) * piece.beatsPerBar;
 }
 
-std::size_t MusicSequencer::frameCount(const MusicPiece& piece) { return frameAtBeat(piece, beatsInPiece(piece)); }
+std::size_t MusicSequencer::frameCount(const MusicPiece& piece) {
+  return frameAtBeat(piece, beatsInPiece(piece));
+}
 
 double MusicSequencer::lengthSeconds(const MusicPiece& piece) {
   return static_cast<double>(frameCount(piece)) / kSampleRate;
@@ -223,13 +226,17 @@ double MusicSequencer::lengthSeconds(const MusicPiece& piece) {
 
 std::string MusicSequencer::check(const MusicPiece& piece) {
   const std::string where = "music '" + piece.name + "': ";
-  if (!(piece.tempo >= 40.0f && piece.tempo <= 200.0f)) return where + "tempo must be 40 to 200 beats a minute";
+  if (!(piece.tempo >= 40.0f && piece.tempo <= 200.0f)) {
+    return where + "tempo must be 40 to 200 beats a minute";
+  }
   if (piece.beatsPerBar < 2 || piece.beatsPerBar > 6) return where + "bars must have 2 to 6 beats";
   if (piece.bars < 1 || piece.bars > 64) return where + "a piece has 1 to 64 bars";
   if (piece.rootNote < 48 || piece.rootNote > 76) return where + "the root note must be MIDI 48 to 76";
   if (piece.melody.empty()) return where + "the melody is empty";
   const double total = beatsInPiece(piece);
-  if (!isWholeMultiple(total, patternBeats(piece.melody))) return where + "the melody does not fill whole bars";
+  if (!isWholeMultiple(total, patternBeats(piece.melody))) {
+    return where + "the melody does not fill whole bars";
+  }
   if (!piece.bass.empty() && !isWholeMultiple(total, patternBeats(piece.bass))) {
     return where + "the bass does not fill whole bars";
   }
@@ -237,7 +244,9 @@ std::string MusicSequencer::check(const MusicPiece& piece) {
     if (piece.drums.size() % static_cast<std::size_t>(piece.beatsPerBar) != 0) {
       return where + "the drum bar does not split evenly into beats";
     }
-    if (piece.drums.find_first_not_of("KSH.") != std::string::npos) return where + "unknown drum in the drum bar";
+    if (piece.drums.find_first_not_of("KSH.") != std::string::npos) {
+      return where + "unknown drum in the drum bar";
+    }
   }
   return {};
 }
@@ -248,12 +257,14 @@ std::vector<float> MusicSequencer::renderSamples(const MusicPiece& piece) const 
   NoiseSource melodyNoise(seed_ * 3 + 1);
   NoiseSource bassNoise(seed_ * 3 + 2);
   NoiseSource drumNoise(seed_ * 3 + 3);
-  playPattern(piece, piece.melody, melodyNoise, [&](std::size_t from, std::size_t length, int degree, float accent) {
-    addMelodyNote(out, from, length, frequencyOf(piece, degree, 0), piece.melodyLevel * accent);
-  });
-  playPattern(piece, piece.bass, bassNoise, [&](std::size_t from, std::size_t length, int degree, float accent) {
-    addBassNote(out, from, length, frequencyOf(piece, degree, -2), piece.bassLevel * accent);
-  });
+  playPattern(piece, piece.melody, melodyNoise,
+              [&](std::size_t from, std::size_t length, int degree, float accent) {
+                addMelodyNote(out, from, length, frequencyOf(piece, degree, 0), piece.melodyLevel * accent);
+              });
+  playPattern(piece, piece.bass, bassNoise,
+              [&](std::size_t from, std::size_t length, int degree, float accent) {
+                addBassNote(out, from, length, frequencyOf(piece, degree, -2), piece.bassLevel * accent);
+              });
   playDrums(piece, out, drumNoise);
   shapeEnds(piece, out);
   AudioClip::scaleToPeak(out, kOutputPeak);

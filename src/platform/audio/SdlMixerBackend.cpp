@@ -27,7 +27,7 @@ struct ChannelCounter {
 
 void countBytes(int /*channel*/, void* /*stream*/, int length, void* counter) {
   static_cast<ChannelCounter*>(counter)->bytes.fetch_add(static_cast<std::uint64_t>(length),
-                                                          std::memory_order_relaxed);
+                                                         std::memory_order_relaxed);
 }
 
 struct PreparedChunk {
@@ -60,15 +60,16 @@ struct SdlMixerBackend::Device {
     if (auto found = chunks.find(&clip); found != chunks.end()) return &found->second;
     const std::vector<float>& samples = clip.samples();
     SDL_AudioCVT conversion;
-    if (SDL_BuildAudioCVT(&conversion, AUDIO_F32SYS, static_cast<Uint8>(clip.channelCount()), clip.sampleRate(),
-                          format, static_cast<Uint8>(channels), rate) < 0) {
+    if (SDL_BuildAudioCVT(&conversion, AUDIO_F32SYS, static_cast<Uint8>(clip.channelCount()),
+                          clip.sampleRate(), format, static_cast<Uint8>(channels), rate) < 0) {
       log.error("audio: clip '" + clip.name() + "' cannot be converted for the device: " + SDL_GetError());
       return nullptr;
     }
     PreparedChunk prepared;
     int inputBytes = static_cast<int>(samples.size() * sizeof(float));
     conversion.len = inputBytes;
-    prepared.data.resize(static_cast<std::size_t>(inputBytes) * static_cast<std::size_t>(conversion.len_mult));
+    prepared.data.resize(static_cast<std::size_t>(inputBytes) *
+                         static_cast<std::size_t>(conversion.len_mult));
     std::copy_n(reinterpret_cast<const Uint8*>(samples.data()), inputBytes, prepared.data.data());
     conversion.buf = prepared.data.data();
     if (conversion.needed && SDL_ConvertAudio(&conversion) < 0) {
@@ -108,8 +109,8 @@ std::unique_ptr<AudioBackend> SdlMixerBackend::open(Log& log) {
   Mix_AllocateChannels(kMaxSources);
   Mix_QuerySpec(&device->rate, &device->format, &device->channels);
   device->frameBytes = static_cast<int>(SDL_AUDIO_BITSIZE(device->format) / 8) * device->channels;
-  log.info("audio: device open at " + std::to_string(device->rate) + " Hz, " + std::to_string(device->channels) +
-           " channels (" + SDL_GetCurrentAudioDriver() + ")");
+  log.info("audio: device open at " + std::to_string(device->rate) + " Hz, " +
+           std::to_string(device->channels) + " channels (" + SDL_GetCurrentAudioDriver() + ")");
   return std::unique_ptr<AudioBackend>(new SdlMixerBackend(log, std::move(device)));
 }
 

@@ -23,7 +23,9 @@ struct LoadedWav {
 
 WavReader::Result WavReader::read(std::string clipName, std::string_view bytes) {
   if (bytes.empty()) return failure("the file is empty");
-  if (bytes.size() > kMaxFileBytes) return failure("the file is larger than " + std::to_string(kMaxFileBytes) + " bytes");
+  if (bytes.size() > kMaxFileBytes) {
+    return failure("the file is larger than " + std::to_string(kMaxFileBytes) + " bytes");
+  }
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!stream) return failure(SDL_GetError());
   LoadedWav wav;
@@ -41,13 +43,16 @@ WavReader::Result WavReader::read(std::string clipName, std::string_view bytes) 
                         static_cast<Uint8>(channels), wav.spec.freq) < 0) {
     return failure(std::string("cannot convert its samples: ") + SDL_GetError());
   }
-  std::vector<Uint8> work(static_cast<std::size_t>(wav.length) * static_cast<std::size_t>(conversion.len_mult));
+  std::vector<Uint8> work(static_cast<std::size_t>(wav.length) *
+                          static_cast<std::size_t>(conversion.len_mult));
   std::memcpy(work.data(), wav.buffer, wav.length);
   conversion.buf = work.data();
   conversion.len = static_cast<int>(wav.length);
   std::size_t outputBytes = wav.length;
   if (conversion.needed) {
-    if (SDL_ConvertAudio(&conversion) < 0) return failure(std::string("cannot convert its samples: ") + SDL_GetError());
+    if (SDL_ConvertAudio(&conversion) < 0) {
+      return failure(std::string("cannot convert its samples: ") + SDL_GetError());
+    }
     outputBytes = static_cast<std::size_t>(conversion.len_cvt);
   }
   std::size_t frameBytes = sizeof(float) * static_cast<std::size_t>(channels);

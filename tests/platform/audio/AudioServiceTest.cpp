@@ -1,10 +1,9 @@
-#include "platform/audio/AudioService.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
+#include "platform/audio/AudioService.h"
 #include "platform/audio/ClipSynthesizer.h"
 #include "platform/audio/SilentBackend.h"
 #include "platform/audio/WavBytes.h"
@@ -25,8 +24,9 @@ class AudioServiceTest : public ::testing::Test {
   }
 
   AssetFolder assetsWith(const std::vector<std::pair<std::string, std::string>>& files) {
-    root = fs::temp_directory_path() /
-           ("broadside-audio-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    root =
+        fs::temp_directory_path() /
+        ("broadside-audio-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::create_directories(root / "audio");
     for (const auto& [name, bytes] : files) std::ofstream(root / "audio" / name, std::ios::binary) << bytes;
     return AssetFolder(root);
@@ -37,7 +37,8 @@ class AudioServiceTest : public ::testing::Test {
 };
 
 TEST_F(AudioServiceTest, WavFileReplacesItsClipAndABrokenOneIsLoggedAndIgnored) {
-  std::string shortShot = test::wavBytes(1, 1, 11025, 16, test::pcm16(std::vector<std::int16_t>(11025, 1000)));
+  std::string shortShot =
+      test::wavBytes(1, 1, 11025, 16, test::pcm16(std::vector<std::int16_t>(11025, 1000)));
   AssetFolder assets = assetsWith({{"cannon.wav", shortShot}, {"splash.wav", "RIFF....WAVEjunk"}});
   auto service = AudioService::create(log, AudioService::Output::Silent, &assets, 3);
 

@@ -1,5 +1,3 @@
-#include "platform/audio/MusicSequencer.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +6,7 @@
 
 #include "platform/audio/ClipSynthesizer.h"
 #include "platform/audio/MusicScores.h"
+#include "platform/audio/MusicSequencer.h"
 
 namespace bs {
 namespace {
@@ -25,7 +24,8 @@ TEST(MusicSequencer, LengthFollowsBarsAndTempo) {
     int bars;
     double seconds;
   };
-  const Case cases[] = {{120, 4, 8, 16.0}, {108, 3, 12, 20.0}, {96, 4, 8, 20.0}, {138, 4, 12, 48 * 60.0 / 138}};
+  const Case cases[] = {
+      {120, 4, 8, 16.0}, {108, 3, 12, 20.0}, {96, 4, 8, 20.0}, {138, 4, 12, 48 * 60.0 / 138}};
   for (const Case& c : cases) {
     MusicPiece piece;
     piece.tempo = c.tempo;
@@ -108,8 +108,14 @@ TEST(MusicSequencer, PiecesThatCannotBeRenderedAreDescribed) {
       {[](MusicPiece& p) { p.tempo = 0; }, "tempo"},
       {[](MusicPiece& p) { p.bars = 0; }, "bars"},
       {[](MusicPiece& p) { p.melody.clear(); }, "melody is empty"},
-      {[](MusicPiece& p) { p.melody.push_back({0, 0.5f}); }, "melody does not fill"},
-      {[](MusicPiece& p) { p.bass = {{0, 3.0f}}; }, "bass does not fill"},
+      {[](MusicPiece& p) {
+         p.melody.push_back({0, 0.5f});
+       },
+       "melody does not fill"},
+      {[](MusicPiece& p) {
+         p.bass = {{0, 3.0f}};
+       },
+       "bass does not fill"},
       {[](MusicPiece& p) { p.drums = "K.S"; }, "split evenly"},
       {[](MusicPiece& p) { p.drums = "K.X."; }, "unknown drum"},
   };

@@ -1,8 +1,7 @@
-#include "platform/audio/WavReader.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/audio/WavBytes.h"
+#include "platform/audio/WavReader.h"
 
 namespace bs {
 namespace {
@@ -24,7 +23,8 @@ TEST(WavReader, ReadsCommonFormatsIntoFloatSamples) {
       {"16-bit stereo", wavBytes(1, 2, 44100, 16, pcm16({-16384, 16384, 0, 0})), 2, 2, -0.5f},
       {"8-bit mono", wavBytes(1, 1, 8000, 8, {192, 128, 64}), 1, 3, 0.5f},
       {"float stereo", wavBytes(3, 2, 48000, 32, float32({0.25f, -0.25f, 1.0f, -1.0f})), 2, 2, 0.25f},
-      {"four channels mixed to stereo", wavBytes(1, 4, 44100, 16, pcm16({8192, 8192, 8192, 8192})), 2, 1, 0.0f},
+      {"four channels mixed to stereo", wavBytes(1, 4, 44100, 16, pcm16({8192, 8192, 8192, 8192})), 2, 1,
+       0.0f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
