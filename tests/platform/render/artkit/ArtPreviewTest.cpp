@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "MeshPreview.h"
+#include "platform/render/artkit/ArtKit.h"
+#include "platform/render/artkit/IconKit.h"
+
+namespace bs {
+namespace {
+
+std::filesystem::path previewFolder() {
+  const char* chosen = std::getenv("BROADSIDE_PREVIEW_DIR");
+  std::filesystem::path folder =
+      chosen ? std::filesystem::path(chosen) : std::filesystem::temp_directory_path() / "broadside-artkit";
+  std::filesystem::create_directories(folder);
+  return folder;
+}
+
+// Writes every model as four views into a folder for a person to look at. Run it with
+// --gtest_also_run_disabled_tests --gtest_filter='ArtPreview.*'; BROADSIDE_PREVIEW_DIR picks the folder.
+TEST(ArtPreview, DISABLED_WritesModelViews) {
+  std::filesystem::path folder = previewFolder();
+  std::vector<Image> overview;
+  for (const ArtKit::Entry& entry : ArtKit::models()) {
+    MeshResult result = ArtKit::build(entry.name);
+    ASSERT_TRUE(result.ok()) << result.error;
+    std::filesystem::path file = folder / (std::string(entry.name) + ".png");
+    EXPECT_TRUE(MeshPreview::writePng(MeshPreview::views(result.mesh, 320), file)) << file;
+    std::filesystem::path close = folder / (std::string(entry.name) + "_near.png");
+    EXPECT_TRUE(MeshPreview::writePng(MeshPreview::render(result.mesh, MeshPreview::kThreeQuarter, 640), close));
+    const MeshBounds& box = result.mesh.bounds;
+    std::cout << entry.name << ": " << result.mesh.triangleCount() << " triangles, from " << box.min << " to "
+              << box.max << "\n";
+    overview.push_back(MeshPreview::render(result.mesh, MeshPreview::kThreeQuarter, 256));
+  }
+  EXPECT_TRUE(MeshPreview::writePng(MeshPreview::sheet(overview, 6, 256), folder / "models.png"));
+  std::cout << "model previews in " << folder << "\n";
+}
+
+// Every icon on one contact sheet, at the default size and at a small one, plus the bar and
+// backgrounds at the wide shapes they are used in.
+TEST(ArtPreview, DISABLED_WritesIconSheet) {
+  std::filesystem::path folder = previewFolder();
+  std::vector<Image> large, small;
+  for (const IconKit::Entry& entry : IconKit::icons()) {
+    ImageResult result = IconKit::build(entry.name);
+    ASSERT_TRUE(result.ok()) << result.error;
+    large.push_back(result.image);
+    small.push_back(IconKit::build(entry.name, 48, 48).image);
+  }
+  EXPECT_TRUE(MeshPreview::writePng(MeshPreview::sheet(large, 8, 136), folder / "icons.png"));
+  EXPECT_TRUE(MeshPreview::writePng(MeshPreview::sheet(small, 8, 52), folder / "icons_small.png"));
+  std::vector<Image> wide;
+  for (const char* name : {"healthbar_frame", "healthbar_fill", "panel", "button"}) {
+    wide.push_back(IconKit::build(name, 256, 64).image);
+  }
+  EXPECT_TRUE(MeshPreview::writePng(MeshPreview::sheet(wide, 1, 260), folder / "icons_wide.png"));
+  std::cout << "icon previews in " << folder << "\n";
+}
+
+}  // namespace
+}  // namespace bs
