@@ -11,14 +11,25 @@
 namespace bs {
 namespace {
 
-// Every clip as start-up makes it: effects rendered, music deferred.
-void BM_SynthesizeAllClips(benchmark::State& state) {
+// Every clip as start-up makes it: deferred, nothing rendered yet.
+void BM_MakeAllClipsDeferred(benchmark::State& state) {
   for (auto _ : state) {
     std::vector<AudioClip> clips = ClipSynthesizer(1).makeAll();
     benchmark::DoNotOptimize(clips.data());
   }
 }
-BENCHMARK(BM_SynthesizeAllClips)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MakeAllClipsDeferred)->Unit(benchmark::kMicrosecond);
+
+// Rendering every sound effect, as a device run does over its first plays.
+void BM_RenderAllEffects(benchmark::State& state) {
+  for (auto _ : state) {
+    for (AudioClip& clip : ClipSynthesizer(1).makeAll()) {
+      if (clip.name().starts_with("music")) continue;
+      benchmark::DoNotOptimize(clip.samples().data());
+    }
+  }
+}
+BENCHMARK(BM_RenderAllEffects)->Unit(benchmark::kMillisecond);
 
 // The longest section, rendered when it is first played on a device.
 void BM_RenderLongestMusicSection(benchmark::State& state) {

@@ -17,6 +17,16 @@ constexpr int kRate = ClipSynthesizer::kEffectSampleRate;
 constexpr float kRateF = static_cast<float>(kRate);
 constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 
+// Lengths in seconds; known before rendering, so clips can be made deferred.
+constexpr float kCannonSeconds = 1.6f;
+constexpr float kSplashSeconds = 1.3f;
+constexpr float kImpactSeconds = 0.6f;
+constexpr float kExplosionSeconds = 2.6f;
+constexpr float kClickSeconds = 0.04f;
+constexpr float kLaunchSeconds = 1.2f;
+constexpr float kBurstSeconds = 2.0f;
+constexpr float kBellSeconds = 3.2f;
+
 std::size_t framesFor(float seconds) { return static_cast<std::size_t>(seconds * kRateF); }
 
 float timeOf(std::size_t frame) { return static_cast<float>(frame) / kRateF; }
@@ -58,15 +68,29 @@ std::uint64_t ClipSynthesizer::streamSeed(std::string_view name) const {
   return hash;
 }
 
-const std::vector<std::string>& ClipSynthesizer::effectNames() {
-  static const std::vector<std::string> names = {"cannon", "splash",           "impact",          "explosion",
-                                                 "click",  "fireworks_launch", "fireworks_burst", "day_bell"};
-  return names;
-}
-
 std::vector<AudioClip> ClipSynthesizer::makeAll() const {
-  std::vector<AudioClip> clips = {cannon(), splash(), impact(), explosion(),
-                                  click(), fireworksLaunch(), fireworksBurst(), dayBell()};
+  struct Effect {
+    const char* name;
+    float seconds;
+    int channels;
+    AudioClip (ClipSynthesizer::*make)() const;
+  };
+  static constexpr Effect kEffects[] = {
+      {"cannon", kCannonSeconds, 1, &ClipSynthesizer::cannon},
+      {"splash", kSplashSeconds, 1, &ClipSynthesizer::splash},
+      {"impact", kImpactSeconds, 1, &ClipSynthesizer::impact},
+      {"explosion", kExplosionSeconds, 1, &ClipSynthesizer::explosion},
+      {"click", kClickSeconds, 1, &ClipSynthesizer::click},
+      {"fireworks_launch", kLaunchSeconds, 1, &ClipSynthesizer::fireworksLaunch},
+      {"fireworks_burst", kBurstSeconds, 2, &ClipSynthesizer::fireworksBurst},
+      {"day_bell", kBellSeconds, 1, &ClipSynthesizer::dayBell},
+  };
+  std::vector<AudioClip> clips;
+  const ClipSynthesizer self = *this;
+  for (const Effect& effect : kEffects) {
+    clips.push_back(AudioClip::deferred(effect.name, kRate, effect.channels, framesFor(effect.seconds),
+                                        [self, make = effect.make] { return (self.*make)().samples(); }));
+  }
   MusicSequencer sequencer(streamSeed("music"));
   clips.push_back(sequencer.clip(MusicScores::warmup()));
   clips.push_back(sequencer.clip(MusicScores::intro()));
@@ -79,7 +103,7 @@ AudioClip ClipSynthesizer::cannon() const {
   NoiseSource noise(streamSeed("cannon"));
   BiquadFilter rumble(Shape::LowPass, 400.0f, 0.9f, kRate);
   BiquadFilter crack(Shape::HighPass, 1500.0f, 0.7f, kRate);
-  std::vector<float> out(framesFor(1.6f));
+  std::vector<float> out(framesFor(kCannonSeconds));
   for (std::size_t i = 0; i < out.size(); ++i) {
     float t = timeOf(i);
     float attack = std::fmin(1.0f, t / 0.002f);
@@ -95,7 +119,7 @@ AudioClip ClipSynthesizer::cannon() const {
 AudioClip ClipSynthesizer::splash() const {
   NoiseSource noise(streamSeed("splash"));
   BiquadFilter band(Shape::BandPass, 1200.0f, 0.6f, kRate);
-  std::vector<float> out(framesFor(1.3f));
+  std::vector<float> out(framesFor(kSplashSeconds));
   for (std::size_t i = 0; i < out.size(); ++i) {
     float t = timeOf(i);
     band.setCutoff(2500.0f * std::exp(-t / 0.5f) + 500.0f);
@@ -113,7 +137,7 @@ AudioClip ClipSynthesizer::impact() const {
   static constexpr float kLevels[] = {1.0f, 0.6f, 0.4f, 0.25f};
   NoiseSource noise(streamSeed("impact"));
   BiquadFilter splinter(Shape::BandPass, 3000.0f, 1.2f, kRate);
-  std::vector<float> out(framesFor(0.6f));
+  std::vector<float> out(framesFor(kImpactSeconds));
   for (std::size_t i = 0; i < out.size(); ++i) {
     float t = timeOf(i);
     out[i] = std::fmin(1.0f, t / 0.001f) * 0.8f * splinter.process(noise.next()) * std::exp(-t / 0.06f);
@@ -127,7 +151,7 @@ AudioClip ClipSynthesizer::explosion() const {
   NoiseSource noise(streamSeed("explosion"));
   BiquadFilter roar(Shape::LowPass, 1200.0f, 0.7f, kRate);
   BiquadFilter deep(Shape::LowPass, 90.0f, 1.0f, kRate);
-  std::vector<float> out(framesFor(2.6f));
+  std::vector<float> out(framesFor(kExplosionSeconds));
   float crackle = 0.0f;
   for (std::size_t i = 0; i < out.size(); ++i) {
     float t = timeOf(i);
@@ -144,7 +168,7 @@ AudioClip ClipSynthesizer::explosion() const {
 
 // A short wooden tick for buttons.
 AudioClip ClipSynthesizer::click() const {
-  std::vector<float> out(framesFor(0.04f));
+  std::vector<float> out(framesFor(kClickSeconds));
   for (std::size_t i = 0; i < out.size(); ++i) {
     float t = timeOf(i);
     out[i] = (std::sin(kTwoPi * 1800.0f * t) + 0.4f * std::sin(kTwoPi * 3700.0f * t)) * std::exp(-t / 0.006f);
@@ -156,13 +180,13 @@ AudioClip ClipSynthesizer::click() const {
 AudioClip ClipSynthesizer::fireworksLaunch() const {
   NoiseSource noise(streamSeed("fireworks_launch"));
   BiquadFilter hiss(Shape::HighPass, 3000.0f, 0.7f, kRate);
-  std::vector<float> out(framesFor(1.2f));
+  std::vector<float> out(framesFor(kLaunchSeconds));
   float phase = 0.0f;
   for (std::size_t i = 0; i < out.size(); ++i) {
     float t = timeOf(i);
-    float frequency = 700.0f + 1800.0f * (t / 1.2f);
+    float frequency = 700.0f + 1800.0f * (t / kLaunchSeconds);
     phase += kTwoPi * frequency / kRateF;
-    float envelope = std::fmin(1.0f, t / 0.05f) * std::fmin(1.0f, (1.2f - t) / 0.2f);
+    float envelope = std::fmin(1.0f, t / 0.05f) * std::fmin(1.0f, (kLaunchSeconds - t) / 0.2f);
     out[i] = envelope * (0.5f * std::sin(phase) + 0.5f * hiss.process(noise.next()));
   }
   return finish("fireworks_launch", std::move(out));
@@ -172,7 +196,7 @@ AudioClip ClipSynthesizer::fireworksLaunch() const {
 AudioClip ClipSynthesizer::fireworksBurst() const {
   NoiseSource noise(streamSeed("fireworks_burst"));
   BiquadFilter bang(Shape::LowPass, 700.0f, 0.8f, kRate);
-  std::vector<float> out(framesFor(2.0f) * 2);
+  std::vector<float> out(framesFor(kBurstSeconds) * 2);
   float crackle = 0.0f;
   float pan = 0.5f;
   for (std::size_t i = 0; i < out.size() / 2; ++i) {
@@ -196,10 +220,10 @@ AudioClip ClipSynthesizer::dayBell() const {
   static constexpr float kDecays[] = {1.4f, 0.9f, 0.6f, 0.3f, 0.15f};
   static constexpr float kLevels[] = {1.0f, 0.5f, 0.45f, 0.25f, 0.12f};
   const float secondStroke = 0.45f;  // seconds after the first
-  std::vector<float> out(framesFor(3.2f));
+  std::vector<float> out(framesFor(kBellSeconds));
   addModes(out, 0, 1.0f, 0.002f, kFrequencies, kDecays, kLevels, 5);
   addModes(out, framesFor(secondStroke), 0.8f, 0.002f, kFrequencies, kDecays, kLevels, 5);
-  for (std::size_t i = 0; i < out.size(); ++i) out[i] *= std::fmin(1.0f, (3.2f - timeOf(i)) / 0.1f);
+  for (std::size_t i = 0; i < out.size(); ++i) out[i] *= std::fmin(1.0f, (kBellSeconds - timeOf(i)) / 0.1f);
   return finish("day_bell", std::move(out));
 }
 

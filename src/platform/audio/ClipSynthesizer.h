@@ -9,10 +9,10 @@
 
 namespace bs {
 
-// Makes every clip the game needs in code, so no sound files are needed: the effects
-// (rendered at once, all short) and the music (deferred, see MusicSequencer). The same seed
-// always gives the same samples; each clip draws from its own stream, so clips do not depend
-// on the order they are made in.
+// Makes every clip the game needs in code, so no sound files are needed. makeAll gives
+// deferred clips: lengths at once, samples on first use, so start-up and headless runs pay
+// nothing for sound they never play. The same seed always gives the same samples; each clip
+// draws from its own stream, so clips do not depend on the order they are made in.
 class ClipSynthesizer {
  public:
   static constexpr int kEffectSampleRate = 44100;  // frames per second
@@ -20,12 +20,11 @@ class ClipSynthesizer {
 
   explicit ClipSynthesizer(std::uint64_t seed) : seed_(seed) {}
 
-  // Every clip, effects first, then "music_warmup", "music_intro", "music_section_1"...
+  // Every clip (deferred): "cannon", "splash", "impact", "explosion", "click",
+  // "fireworks_launch", "fireworks_burst", "day_bell", then "music_warmup", "music_intro",
+  // "music_section_1"...
   std::vector<AudioClip> makeAll() const;
-  // The effect names: "cannon", "splash", "impact", "explosion", "click", "fireworks_launch",
-  // "fireworks_burst", "day_bell".
-  static const std::vector<std::string>& effectNames();
-
+  // Each effect rendered now.
   AudioClip cannon() const;
   AudioClip splash() const;
   AudioClip impact() const;

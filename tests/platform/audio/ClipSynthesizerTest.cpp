@@ -51,6 +51,29 @@ TEST(ClipSynthesizer, MakesEveryClipTheGameNamesWithSoundSignals) {
   }
 }
 
+TEST(ClipSynthesizer, AllClipsAreDeferredAndRenderToWhatTheEffectMakersGive) {
+  const std::pair<const char*, AudioClip (ClipSynthesizer::*)() const> makers[] = {
+      {"cannon", &ClipSynthesizer::cannon},
+      {"splash", &ClipSynthesizer::splash},
+      {"impact", &ClipSynthesizer::impact},
+      {"explosion", &ClipSynthesizer::explosion},
+      {"click", &ClipSynthesizer::click},
+      {"fireworks_launch", &ClipSynthesizer::fireworksLaunch},
+      {"fireworks_burst", &ClipSynthesizer::fireworksBurst},
+      {"day_bell", &ClipSynthesizer::dayBell}};
+  ClipSynthesizer synthesizer(9);
+  std::vector<AudioClip> all = synthesizer.makeAll();
+  for (const AudioClip& clip : all) EXPECT_FALSE(clip.rendered()) << clip.name();
+  auto clips = byName(std::move(all));
+  for (const auto& [name, make] : makers) {
+    AudioClip direct = (synthesizer.*make)();
+    const AudioClip& deferred = clips.at(name);
+    EXPECT_EQ(deferred.frameCount(), direct.frameCount()) << name;
+    EXPECT_EQ(deferred.channelCount(), direct.channelCount()) << name;
+    EXPECT_EQ(deferred.samples(), direct.samples()) << name;
+  }
+}
+
 TEST(ClipSynthesizer, CannonStartsLoudAndDecays) {
   AudioClip cannon = ClipSynthesizer(7).cannon();
   const std::size_t window = ClipSynthesizer::kEffectSampleRate / 10;  // 0.1 s
