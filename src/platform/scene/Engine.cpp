@@ -90,6 +90,11 @@ void Engine::switchTo(std::unique_ptr<Scene> scene) {
   scene_->wake();
 }
 
+void Engine::unloadScene() {
+  pendingLoad_.reset();
+  switchTo(std::make_unique<Scene>(*this, "empty"));
+}
+
 std::optional<std::string> Engine::loadSceneNow(std::string_view name) {
   if (!validSceneName(name)) return "scene name \"" + std::string(name) + "\" is not allowed";
   std::string label = "assets/scenes/" + std::string(name) + ".json";

@@ -76,6 +76,8 @@ class Engine {
   std::shared_ptr<SceneLoad> loadSceneInBackground(int number);
   std::shared_ptr<SceneLoad> loadSceneInBackground(std::string_view name);
   bool sceneChangePending() const { return pendingLoad_ != nullptr; }
+  // Replaces the current scene with an empty one (its components get their removal calls).
+  void unloadScene();
 
   void quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace bs {
 
 class AssetFolder;
@@ -33,6 +35,9 @@ struct Services {
   StorePage* storePage = nullptr;
   Input* input = nullptr;
   WidgetSystem* widgets = nullptr;
+  // The device's system language as a locale name ("ru_RU", "de_DE.UTF-8", "uk"), from
+  // --language or the environment; scripts change it with system-language.
+  std::string systemLanguage;
 };
 
 }  // namespace bs

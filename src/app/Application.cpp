@@ -1,0 +1,108 @@
+#include "app/Application.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/ComponentRegistration.h"
+#include "app/WindowLoop.h"
+#include "automation/ScriptRunner.h"
+#include "platform/audio/AudioService.h"
+#include "platform/store/DataFolder.h"
+#include "platform/store/PreferenceStore.h"
+#include "profile/Profile.h"
+
+#ifndef BROADSIDE_SOURCE_ASSETS
+#define BROADSIDE_SOURCE_ASSETS "assets"
+#endif
+
+namespace bs {
+
+namespace {
+volatile std::sig_atomic_t interrupted = 0;
+void onInterrupt(int) { interrupted = 1; }
+}  // namespace
+
+Application::Application(CommandLine options, std::filesystem::path binaryPath)
+    : options_(std::move(options)), binaryPath_(std::move(binaryPath)) {}
+
+Application::~Application() {
+  // Removal calls may still save; then the profile must not keep the store.
+  engine_.unloadScene();
+  Profile::connect(nullptr, nullptr);
+}
+
+std::optional<std::string> Application::start() {
+  Log& log = engine_.log();
+  assets_ = AssetFolder(AssetFolder::locate(binaryPath_, BROADSIDE_SOURCE_ASSETS));
+  engine_.setAssets(&assets_);
+
+  std::uint64_t seed = options_.seed ? *options_.seed
+                                     : static_cast<std::uint64_t>(engine_.clock().now().time_since_epoch().count());
+  engine_.random().seed(seed);
+  if (options_.clock) engine_.clock().set(*Clock::parse(*options_.clock));
+
+  std::optional<std::filesystem::path> explicitFolder;
+  if (options_.dataDir) explicitFolder = *options_.dataDir;
+  DataFolder::Result folder = DataFolder::resolve(explicitFolder);
+  if (!folder.ok()) return folder.error;
+  PreferenceStoreOptions storeOptions;
+  storeOptions.clock = &engine_.clock();
+  PreferenceStore::OpenResult store = PreferenceStore::open(folder.folder, log, storeOptions);
+  if (!store.ok()) return store.error;
+  preferences_ = std::move(store.store);
+  engine_.services().preferences = preferences_.get();
+  Profile::connect(preferences_.get(), &log);
+  engine_.services().systemLanguage = systemLanguage();
+
+  audio_ = AudioService::create(log, options_.headless ? AudioService::Output::Silent : AudioService::Output::Device,
+                                &assets_, seed);
+  engine_.services().audio = audio_.get();
+
+  widgets_.setWindowSize(options_.headless ? 1920 : options_.windowWidth, options_.headless ? 1080 : options_.windowHeight);
+  engine_.services().widgets = &widgets_;
+  engine_.services().input = &input_;
+
+  registerAllComponents(engine_);
+
+  // A script loads its own scenes.
+  if (options_.script && !options_.scene) return std::nullopt;
+  std::string scene = options_.scene.value_or("0");
+  if (auto failure = engine_.loadSceneNow(scene)) return *failure;
+  return std::nullopt;
+}
+
+std::string Application::systemLanguage() const {
+  if (options_.language) return *options_.language;
+  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    if (const char* value = std::getenv(variable); value && *value) return value;
+  }
+  return "";
+}
+
+float Application::frameTime() const { return options_.frameTime.value_or(Time::kDefaultFrameTime); }
+
+void Application::frame(float seconds) {
+  engine_.frame(seconds);
+  if (audio_) audio_->update(seconds);
+  input_.endFrame();
+}
+
+int Application::run() {
+  if (options_.headless) return runHeadless();
+  return runWindow(*this);
+}
+
+int Application::runHeadless() {
+  if (options_.script) {
+    ScriptHost host{engine_, widgets_, input_, preferences_.get(), audio_.get(), [this] { frame(frameTime()); },
+                    frameTime()};
+    return ScriptRunner(host).runFile(*options_.script);
+  }
+  std::signal(SIGINT, onInterrupt);
+  std::signal(SIGTERM, onInterrupt);
+  while (!engine_.quitRequested() && !interrupted) frame(frameTime());
+  return 0;
+}
+
+}  // namespace bs

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/CommandLine.h"
+#include "platform/scene/Engine.h"
+#include "platform/store/AssetFolder.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/WidgetSystem.h"
+
+namespace bs {
+
+class AudioService;
+class PreferenceStore;
+
+// The running game: the engine with every service wired in, every component type
+// registered and the start scene loaded. Runs headless or in a window.
+class Application {
+ public:
+  Application(CommandLine options, std::filesystem::path binaryPath);
+  ~Application();
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
+  // Sets everything up. An error message (the caller exits with 2) when something from
+  // outside is wrong: the data folder, the start scene.
+  std::optional<std::string> start();
+  // Runs until the game quits or the script ends; gives the exit status.
+  int run();
+
+  // One frame: the engine's frame with `seconds` of real time, then sound and input.
+  void frame(float seconds);
+  // The headless frame time: --frame-time, else 1/60 s.
+  float frameTime() const;
+
+  Engine& engine() { return engine_; }
+  WidgetSystem& widgets() { return widgets_; }
+  Input& input() { return input_; }
+  AudioService* audio() { return audio_.get(); }
+  PreferenceStore* preferences() { return preferences_.get(); }
+  const AssetFolder& assets() const { return assets_; }
+  const CommandLine& options() const { return options_; }
+
+ private:
+  int runHeadless();
+  // --language, else the locale from the environment.
+  std::string systemLanguage() const;
+
+  CommandLine options_;
+  std::filesystem::path binaryPath_;
+  AssetFolder assets_;
+  WidgetSystem widgets_;
+  Input input_;
+  std::unique_ptr<PreferenceStore> preferences_;
+  std::unique_ptr<AudioService> audio_;
+  // Last, so it goes first: the scene's removal calls may still use the services above.
+  Engine engine_;
+};
+
+}  // namespace bs

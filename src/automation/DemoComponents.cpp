@@ -1,0 +1,45 @@
+#include "automation/DemoComponents.h"
+
+#include "platform/core/Log.h"
+#include "platform/scene/Engine.h"
+#include "platform/ui/Label.h"
+
+namespace bs {
+
+void DemoBell::onStart() { startRoutine(layBuoys()); }
+
+Routine DemoBell::layBuoys() {
+  while (buoys < maxBuoys) {
+    co_await waitSeconds(interval);
+    if (!buoy) co_return;
+    Vector3 at = transform().position() + Vector3{4.0f * static_cast<float>(buoys + 1), 0, 0};
+    scene().spawn(*buoy.prototype(), at, Quaternion::identity());
+    ++buoys;
+  }
+}
+
+void DemoBell::Ring() {
+  ++rings;
+  if (label) label->text = "Rings: " + std::to_string(rings);
+  engine().log().info("bell rung " + std::to_string(rings) + " times");
+}
+
+void DemoBell::Pause() { engine().setTimeScale(0.0f); }
+
+void DemoBell::Resume() { engine().setTimeScale(1.0f); }
+
+void registerDemoComponents(TypeRegistry& registry) {
+  registry.add<DemoBell>("DemoBell")
+      .field("buoy", &DemoBell::buoy)
+      .field("label", &DemoBell::label)
+      .field("interval", &DemoBell::interval, "seconds of game time, 0.1 to 60")
+      .field("maxBuoys", &DemoBell::maxBuoys, "0 to 100")
+      .field("rings", &DemoBell::rings)
+      .field("buoys", &DemoBell::buoys)
+      .field("frames", &DemoBell::frames)
+      .operation("Ring", &DemoBell::Ring)
+      .operation("Pause", &DemoBell::Pause)
+      .operation("Resume", &DemoBell::Resume);
+}
+
+}  // namespace bs

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+#include "platform/scene/TemplateRef.h"
+
+namespace bs {
+
+class Label;
+class TypeRegistry;
+
+// The demo scene's bell buoy: shows the engine's loop, routines, templates and a button
+// working through a script. Every `interval` seconds of game time it spawns a copy of
+// `buoy` beside itself; its button rings it and the label counts the rings.
+class DemoBell : public Component {
+ public:
+  TemplateRef buoy;
+  Handle<Label> label;
+  float interval = 1.0f;  // seconds of game time between buoys, 0.1 to 60
+  int maxBuoys = 5;       // 0 to 100
+  int rings = 0;
+  int buoys = 0;
+  int frames = 0;
+
+  void onStart() override;
+  void onFrame() override { ++frames; }
+  void Ring();
+  void Pause();
+  void Resume();
+
+ private:
+  Routine layBuoys();
+};
+
+void registerDemoComponents(TypeRegistry& registry);
+
+}  // namespace bs
