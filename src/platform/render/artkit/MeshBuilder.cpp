@@ -110,7 +110,14 @@ void MeshBuilder::scale(Vector3 factors) {
 Vector3 MeshBuilder::toModel(Vector3 local) const { return frame_.point(local); }
 Vector3 MeshBuilder::directionToModel(Vector3 local) const { return frame_.direction(local).normalized(); }
 
-void MeshBuilder::emit(std::span<const Vector3> points, Color color) {
+void MeshBuilder::emit(std::span<const Vector3> input, Color color) {
+  // Corners that coincide (a cone's tip, a pyramid's top) would give slivers of no area.
+  std::vector<Vector3> points;
+  for (const Vector3& p : input) {
+    if (points.empty() || (p - points.back()).lengthSquared() > 1e-12f) points.push_back(p);
+  }
+  while (points.size() > 1 && (points.back() - points.front()).lengthSquared() <= 1e-12f) points.pop_back();
+  if (points.size() < 3) return;
   Vector3 n = newellNormal(points);
   float doubleArea = n.length();
   if (!(doubleArea * 0.5f >= kMinimumArea)) return;  // also drops NaN
@@ -118,6 +125,8 @@ void MeshBuilder::emit(std::span<const Vector3> points, Color color) {
   auto first = static_cast<std::uint32_t>(mesh_.vertices.size());
   for (const Vector3& p : points) mesh_.vertices.push_back({p, n, color});
   for (std::uint32_t i = 1; i + 1 < points.size(); ++i) {
+    float area = Vector3::cross(points[i] - points[0], points[i + 1] - points[0]).length() * 0.5f;
+    if (area < kMinimumArea * 0.01f) continue;
     mesh_.indices.insert(mesh_.indices.end(), {first, first + i, first + i + 1});
   }
 }
@@ -330,9 +339,19 @@ void MeshBuilder::sail(float topWidth, float bottomWidth, float height, float bi
   };
   auto part = scope();
   for (int c = 0; c < columns; ++c) {
-    if (!columnColors.empty()) setColor(columnColors[static_cast<std::size_t>(c) % columnColors.size()]);
+    // Colours count in from both edges, so a striped sail is the same seen from either side.
+    if (!columnColors.empty()) {
+      auto band = static_cast<std::size_t>(std::min(c, columns - 1 - c));
+      setColor(columnColors[band % columnColors.size()]);
+    }
     for (int r = 0; r < rows; ++r) {
-      doubleSidedQuad(point(c, r), point(c + 1, r), point(c + 1, r + 1), point(c, r + 1));
+      // Four triangles about the middle of each cell keep the curved cloth symmetric.
+      Vector3 a = point(c, r), b = point(c + 1, r), d = point(c + 1, r + 1), e = point(c, r + 1);
+      Vector3 middle = (a + b + d + e) * 0.25f;
+      doubleSidedTriangle(a, b, middle);
+      doubleSidedTriangle(b, d, middle);
+      doubleSidedTriangle(d, e, middle);
+      doubleSidedTriangle(e, a, middle);
     }
   }
 }

@@ -83,7 +83,8 @@ class MeshBuilder {
 
   // Cloth. A square sail hangs from the origin (top edge centre) along -y in the local x-y
   // plane, topWidth wide at the yard and bottomWidth at the foot, and billows toward +z by
-  // billow at its middle. Column colours repeat across the sail; none means the current colour.
+  // billow at its middle. Column colours repeat from both edges inward, so stripes stay
+  // symmetric; none means the current colour.
   void sail(float topWidth, float bottomWidth, float height, float billow, int columns, int rows,
             std::span<const Color> columnColors = {});
   // A fore-and-aft sail between three points, bellied along `belly` (a local offset at its middle).

@@ -203,7 +203,7 @@ void mastAndSails(MeshBuilder& b, const HullLines& lines, const ShipStyle& style
     b.rod({-half, t.yard, mast.z + 0.18f}, {half, t.yard, mast.z + 0.18f}, 0.07f, 5);
     auto part = b.scope();
     b.translate({0, t.yard - 0.05f, mast.z + 0.26f});
-    b.sail(t.topWidth, t.bottomWidth, t.height, 0.22f * t.height, 6, 3, style.sailColumns);
+    b.sail(t.topWidth, t.bottomWidth, t.height, 0.22f * t.height, 5, 3, style.sailColumns);
   }
   // Shrouds from the lowest yard down to the rail on both sides.
   b.setColor(Palette::tarredWood);
