@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "platform/core/Vector3.h"
+#include "platform/scene/Component.h"
+
+class btCollisionShape;
+
+namespace bs {
+
+class PhysicsWorld;
+
+// The numbers a collider's shape is built from, with the object's world scale. The world
+// compares them every step and rebuilds the shape when they change.
+struct ShapeKey {
+  std::array<float, 10> values{};
+  const void* source = nullptr;  // mesh data the shape was built from
+  bool operator==(const ShapeKey&) const = default;
+};
+
+// A Bullet shape made for a collider, with whatever data it points into.
+struct BuiltShape {
+  std::shared_ptr<void> data;  // what the shape points into (triangle arrays); outlives it
+  std::shared_ptr<btCollisionShape> shape;
+  float smallestExtent = 0.0f;  // world units, for continuous collision of fast bodies
+  bool staticOnly = false;      // triangle meshes cannot be dynamic in Bullet
+};
+
+// A collision volume on its object. Solid colliders collide and report collision enter;
+// triggers never push anything and report enter, stay and exit. The shape is placed at
+// `center` in the object's own axes and grows with the object's world scale.
+class Collider : public Component {
+ public:
+  bool isTrigger = false;
+  Vector3 center;  // offset in the object's local axes, world units before scaling
+
+  void onActivate() override;
+  void onDeactivate() override;
+  void onRemove() override;
+
+  // The shape for this world scale, or an empty shape with `error` saying why not.
+  virtual BuiltShape buildShape(Vector3 worldScale, const PhysicsWorld& world, std::string& error) const = 0;
+  // What buildShape depends on besides the scale.
+  virtual ShapeKey shapeKey(const PhysicsWorld& world) const = 0;
+};
+
+}  // namespace bs

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "platform/physics/Collider.h"
+#include "platform/physics/TriangleMesh.h"
+
+namespace bs {
+
+// A triangle surface for land, given in the scene file or by the name of a mesh the
+// application defined in the physics world. Static or kinematic only; it is a surface, so
+// nothing counts as inside it and rays hit it from both sides.
+class MeshCollider : public Collider {
+ public:
+  std::vector<Vector3> vertices;  // object-local points, world units before scaling
+  std::vector<int> triangles;     // three vertex indices per triangle
+  std::string shapeName;          // when set, the world's mesh of that name is used instead
+
+  // The mesh in use: the named one, else the lists above; null when the name is unknown.
+  const TriangleMesh* mesh(const PhysicsWorld& world, TriangleMesh& scratch) const;
+
+  BuiltShape buildShape(Vector3 worldScale, const PhysicsWorld& world, std::string& error) const override;
+  ShapeKey shapeKey(const PhysicsWorld& world) const override;
+};
+
+}  // namespace bs

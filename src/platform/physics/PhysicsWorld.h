@@ -1,0 +1,119 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/Vector3.h"
+#include "platform/physics/ContactTracker.h"
+#include "platform/physics/RaycastHit.h"
+#include "platform/physics/TriangleMesh.h"
+#include "platform/scene/PhysicsStep.h"
+
+class btBroadphaseInterface;
+class btCollisionDispatcher;
+class btDefaultCollisionConfiguration;
+class btDiscreteDynamicsWorld;
+class btOverlapFilterCallback;
+class btSequentialImpulseConstraintSolver;
+
+namespace bs {
+
+class Collider;
+class Engine;
+class PhysicsBody;
+class Rigidbody;
+class SceneObject;
+
+// The Bullet world of the running scene. Colliders and Rigidbodies join it while they are
+// active; each fixed step it reads kinematic and static bodies from their transforms,
+// steps Bullet once, writes dynamic bodies back and turns the touching pairs into trigger
+// and collision events, delivered by the scene after the step.
+//
+// Trigger overlaps report enter on the first step, stay on every later step, exit on the
+// first step without overlap. Exit is also reported when either side is deactivated or
+// removed; when an object is destroyed before the next step could report it (removed in a
+// frame call, say), the other side hears the exit at once, at its removal.
+//
+// The world must outlive the scenes that use it: create it before the Engine.
+class PhysicsWorld : public PhysicsStep {
+ public:
+  PhysicsWorld();
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+  ~PhysicsWorld() override;
+
+  // Becomes the engine's physics step and its services' physics world.
+  void attach(Engine& engine);
+
+  Vector3 gravity() const { return gravity_; }
+  void setGravity(Vector3 value);  // units per second squared; default (0, -9.81, 0)
+
+  void step(Scene& scene, float seconds) override;
+  void takeEvents(std::vector<ContactEvent>& out) override;
+
+  enum class Triggers { Hit, Ignore };
+  // The first collider along the ray within maxDistance. Colliders the ray starts inside
+  // are not hit (a ship's own hull), except triangle meshes, which are surfaces.
+  std::optional<RaycastHit> raycast(Vector3 origin, Vector3 direction, float maxDistance,
+                                    Triggers triggers = Triggers::Hit);
+
+  // Meshes MeshCollider::shapeName refers to (island shapes made in code, say).
+  void defineMesh(std::string name, TriangleMesh mesh);
+  const TriangleMesh* mesh(std::string_view name) const;
+
+  std::size_t bodyCount() const;
+  std::size_t contactCount() const { return contacts_.contactCount(); }
+
+  // --- called by the components ------------------------------------------------------
+  void addCollider(Collider& collider);
+  // Deactivated (destroyed false) or going away (destroyed true).
+  void dropCollider(Collider& collider, bool destroyed);
+  // A Rigidbody came, went or changed: the colliders under it are rebuilt.
+  void rigidbodyChanged(Rigidbody& rigidbody);
+  void pushVelocity(Rigidbody& rigidbody);
+
+ private:
+  void sync(bool forRay);
+  void buildBody(PhysicsBody& body);
+  void releaseBody(PhysicsBody& body);
+  void compact();
+  void pullDynamic();
+  void gatherContacts();
+  void tellExitNow(SceneObject& self, SceneObject& other);
+  std::uint32_t objectIdFor(SceneObject& object);
+  void releaseObjectId(SceneObject& object);
+
+  std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
+  std::unique_ptr<btCollisionDispatcher> dispatcher_;
+  std::unique_ptr<btBroadphaseInterface> broadphase_;
+  std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+  std::unique_ptr<btDiscreteDynamicsWorld> bullet_;
+  std::unique_ptr<btOverlapFilterCallback> filter_;
+  Vector3 gravity_{0.0f, -9.81f, 0.0f};
+
+  // In creation order, which is also the order everything is done in.
+  std::vector<std::unique_ptr<PhysicsBody>> bodies_;
+  std::unordered_map<const Collider*, PhysicsBody*> byCollider_;
+  std::unordered_map<const Rigidbody*, PhysicsBody*> leads_;
+  struct ObjectEntry {
+    std::uint32_t id;
+    int bodies;
+  };
+  std::unordered_map<const SceneObject*, ObjectEntry> objectIds_;
+  std::uint32_t nextBodyId_ = 1;
+  std::uint32_t nextObjectId_ = 1;
+  bool needsCompact_ = false;
+  bool needsLeadRefresh_ = false;
+
+  ContactTracker contacts_;
+  std::vector<ContactEvent> events_;
+  std::map<std::string, TriangleMesh, std::less<>> meshes_;
+};
+
+}  // namespace bs

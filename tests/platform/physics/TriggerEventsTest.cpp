@@ -1,0 +1,143 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "platform/physics/PhysicsFixture.h"
+
+namespace bs::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using ::testing::IsEmpty;
+
+// Removes its object from its frame call once armed, so the object is destroyed in the
+// same frame, before any later physics step could report the end of its overlaps.
+class RemoveInFrame : public Component {
+ public:
+  bool armed = false;
+  void onFrame() override {
+    if (armed) scene().remove(object());
+  }
+};
+
+// A static trigger zone and a kinematic ship moved by the test.
+class TriggerEventsTest : public PhysicsFixture {
+ protected:
+  TriggerEventsTest() : zone(box("zone", Vector3::zero(), {4, 4, 4}, true)), ship(box("ship", {-10, 0, 0}, {1, 1, 1})) {
+    makeKinematic(ship);
+    zone.addComponent<RemoveInFrame>();
+    ship.addComponent<RemoveInFrame>();
+  }
+  void place(SceneObject& object, float x) { object.transform().setPosition({x, 0, 0}); }
+
+  SceneObject& zone;
+  SceneObject& ship;
+};
+
+TEST_F(TriggerEventsTest, MovingInStayingAndMovingOutReportEnterStayEachStepAndExit) {
+  frames(3);
+  place(ship, 0.0f);
+  frames(5);
+  place(ship, 10.0f);
+  frames(3);
+  EXPECT_THAT(heard("zone"), ElementsAre("enter ship", "stay ship x4", "exit ship"));
+  EXPECT_THAT(heard("ship"), ElementsAre("enter zone", "stay zone x4", "exit zone"));
+}
+
+TEST_F(TriggerEventsTest, NothingIsReportedWhileTimeIsStopped) {
+  engine.setTimeScale(0.0f);
+  place(ship, 0.0f);
+  frames(10);
+  EXPECT_THAT(contactLog(), IsEmpty());
+  engine.setTimeScale(1.0f);
+  frames(2);
+  EXPECT_THAT(heard("zone"), ElementsAre("enter ship", "stay ship"));
+}
+
+TEST_F(TriggerEventsTest, ReactivatedInsideEntersAgain) {
+  place(ship, 0.0f);
+  frames(2);
+  ship.setActive(false);
+  frames(2);
+  ship.setActive(true);
+  frames(2);
+  EXPECT_THAT(heard("zone"), ElementsAre("enter ship", "stay ship", "exit ship", "enter ship", "stay ship"));
+}
+
+struct OverlapEnd {
+  const char* name;
+  std::function<void(SceneObject& zone, SceneObject& ship)> end;
+  std::vector<std::string> zoneHears;
+  std::vector<std::string> shipHears;
+};
+
+void PrintTo(const OverlapEnd& overlapEnd, std::ostream* out) { *out << overlapEnd.name; }
+
+class OverlapEndTest : public TriggerEventsTest, public ::testing::WithParamInterface<OverlapEnd> {};
+
+TEST_P(OverlapEndTest, TheOtherSideHearsTheExitOnce) {
+  place(ship, 0.0f);
+  frames(2);
+  GetParam().end(zone, ship);
+  frames(3);
+  EXPECT_THAT(heard("zone"), ElementsAreArray(GetParam().zoneHears));
+  EXPECT_THAT(heard("ship"), ElementsAreArray(GetParam().shipHears));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RemovalAndDeactivation, OverlapEndTest,
+    ::testing::Values(
+        OverlapEnd{"ShipRemovedBetweenFrames", [](auto&, auto& ship) { ship.scene().remove(ship); },
+                   {"enter ship", "stay ship", "exit ship"}, {"enter zone", "stay zone"}},
+        // The frame's fixed step comes before its frame calls: one more stay, then the exit.
+        OverlapEnd{"ShipRemovedInAFrameCall",
+                   [](auto&, auto& ship) { ship.template getComponent<RemoveInFrame>()->armed = true; },
+                   {"enter ship", "stay ship x2", "exit ship"}, {"enter zone", "stay zone x2"}},
+        OverlapEnd{"ShipDeactivated", [](auto&, auto& ship) { ship.setActive(false); },
+                   {"enter ship", "stay ship", "exit ship"}, {"enter zone", "stay zone"}},
+        OverlapEnd{"ZoneDeactivated", [](auto& zone, auto&) { zone.setActive(false); },
+                   {"enter ship", "stay ship"}, {"enter zone", "stay zone", "exit zone"}},
+        OverlapEnd{"ZoneRemovedInAFrameCall",
+                   [](auto& zone, auto&) { zone.template getComponent<RemoveInFrame>()->armed = true; },
+                   {"enter ship", "stay ship x2"}, {"enter zone", "stay zone x2", "exit zone"}}),
+    [](const ::testing::TestParamInfo<OverlapEnd>& info) { return std::string(info.param.name); });
+
+TEST_F(TriggerEventsTest, ABallSpawnedInsideATriggerEntersOnce) {
+  SceneObject& prototype = engine.templates().define("Ball");
+  prototype.addComponent<SphereCollider>().radius = 0.2f;
+  prototype.addComponent<Rigidbody>().useGravity = false;
+  prototype.addComponent<ContactRecorder>();
+  frames(1);
+  scene().spawn(prototype, {0.5f, 0, 0}, Quaternion::identity());
+  frames(4);
+  EXPECT_THAT(heard("zone"), ElementsAre("enter Ball", "stay Ball x3"));
+  EXPECT_THAT(heard("Ball"), ElementsAre("enter zone", "stay zone x3"));
+}
+
+// Sinks whatever enters, the way a pickup removes itself: handlers may remove and spawn.
+class Sinker : public Component {
+ public:
+  void onTriggerEnter(SceneObject& other) override {
+    scene().remove(other);
+    SceneObject& splash = scene().createObject("splash");
+    splash.transform().setPosition(other.transform().position());
+    splash.addComponent<SphereCollider>().radius = 0.1f;
+  }
+};
+
+TEST_F(TriggerEventsTest, HandlersMayRemoveTheOtherObjectAndAddBodies) {
+  zone.addComponent<Sinker>();
+  place(ship, 0.0f);
+  frames(3);
+  EXPECT_TRUE(scene().findPath("/ship") == nullptr);
+  EXPECT_NE(scene().findPath("/splash"), nullptr);
+  // Removed inside the handler, the ship's own copy of the enter is dropped by the scene.
+  EXPECT_THAT(heard("zone"), ElementsAre("enter ship", "exit ship"));
+  EXPECT_THAT(heard("ship"), IsEmpty());
+  EXPECT_EQ(world.bodyCount(), 2u);  // the zone and the splash
+}
+
+}  // namespace
+}  // namespace bs::test
