@@ -73,6 +73,17 @@ TEST_F(PreferenceStoreTest, KeepsTextsAcrossReopen) {
   EXPECT_TRUE(store->setText("Language", "en_US"));
   EXPECT_EQ(store->getText("Language"), "en_US");
   EXPECT_EQ(log_.errorCount(), 0u) << log_.text();
+  store.reset();
+
+  // The file keeps its write-ahead journal mode for every later connection.
+  sqlite3* database = nullptr;
+  ASSERT_EQ(sqlite3_open((folder_.path() / PreferenceStore::kFileName).c_str(), &database), SQLITE_OK);
+  sqlite3_stmt* mode = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(database, "PRAGMA journal_mode", -1, &mode, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(mode), SQLITE_ROW);
+  EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(mode, 0)), "wal");
+  sqlite3_finalize(mode);
+  sqlite3_close(database);
 }
 
 TEST_F(PreferenceStoreTest, KeepsTheFivePreviousProfileTexts) {
