@@ -1,0 +1,49 @@
+#include "platform/render/Camera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Time.h"
+#include "platform/scene/Transform.h"
+
+namespace bs {
+
+void Camera::onStart() { follow(0.0f, true); }
+
+void Camera::onFrame() { follow(time().unscaledDeltaTime, false); }
+
+void Camera::zoomBy(float steps) {
+  float low = std::min(minZoom, maxZoom);
+  float high = std::max(minZoom, maxZoom);
+  float factor = std::pow(1.0f + std::clamp(zoomStep, 0.0f, 1.0f), steps);
+  if (!std::isfinite(factor)) return;
+  zoom = std::clamp(zoom * factor, low, high);
+}
+
+Camera::Pose Camera::wantedPose(Vector3 targetPosition, float targetHeading) const {
+  float turn = orbitAngle_ + (followHeading ? targetHeading : 0.0f);
+  Vector3 arm = Quaternion::euler(0.0f, turn, 0.0f) * (offset * zoom);
+  Pose pose;
+  pose.position = targetPosition + arm;
+  Vector3 look = targetPosition + lookOffset - pose.position;
+  pose.rotation = Quaternion::lookRotation(look);
+  return pose;
+}
+
+void Camera::follow(float seconds, bool snap) {
+  orbitAngle_ = wrapDegrees(orbitAngle_ + orbitSpeed * seconds);
+  SceneObject* followed = target.get();
+  if (!followed) return;
+  const Transform& aim = followed->transform();
+  Pose wanted = wantedPose(aim.position(), aim.eulerAngles().y);
+  Transform& own = transform();
+  // Exponential approach: the same feel at any frame rate.
+  float blend = (snap || smoothing <= 0.0f) ? 1.0f : 1.0f - std::exp(-3.0f * seconds / smoothing);
+  Vector3 position = Vector3::lerp(own.position(), wanted.position, blend);
+  own.setPosition(position);
+  Vector3 look = aim.position() + lookOffset - position;
+  if (look.lengthSquared() > 1e-8f) own.setRotation(Quaternion::lookRotation(look));
+}
+
+}  // namespace bs

@@ -1,0 +1,65 @@
+#include "platform/render/IconTextures.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Log.h"
+
+namespace bs {
+
+IconTextures::IconTextures(const GlFunctions& gl, Log& log, Source source)
+    : gl_(gl), log_(log), source_(std::move(source)) {}
+
+IconTextures::~IconTextures() {
+  for (auto& [key, texture] : textures_) gl_.deleteTextures(1, &texture.id);
+}
+
+int IconTextures::roundedSide(float pixels) {
+  if (!std::isfinite(pixels) || pixels < 1.0f) return kStep;
+  int side = (static_cast<int>(std::ceil(pixels)) + kStep - 1) / kStep * kStep;
+  return std::clamp(side, kStep, kLargest);
+}
+
+unsigned IconTextures::get(std::string_view name, float width, float height) {
+  if (failed_.contains(name)) return 0;
+  Key key{std::string(name), roundedSide(width), roundedSide(height)};
+  auto found = textures_.find(key);
+  if (found != textures_.end()) {
+    found->second.lastUsed = frame_;
+    return found->second.id;
+  }
+  ImageResult drawn = source_(name, std::get<1>(key), std::get<2>(key));
+  if (!drawn.ok()) {
+    log_.error("renderer: picture \"" + std::string(name) + "\": " + drawn.error);
+    failed_.insert(std::string(name));
+    return 0;
+  }
+  Texture texture;
+  texture.lastUsed = frame_;
+  gl_.genTextures(1, &texture.id);
+  gl_.bindTexture(GL_TEXTURE_2D, texture.id);
+  gl_.pixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  gl_.texImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, drawn.image.width, drawn.image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 drawn.image.pixels.data());
+  gl_.texParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  gl_.texParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  gl_.texParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  gl_.texParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  gl_.bindTexture(GL_TEXTURE_2D, 0);
+  textures_.emplace(std::move(key), texture);
+  return texture.id;
+}
+
+void IconTextures::endFrame() {
+  ++frame_;
+  for (auto it = textures_.begin(); it != textures_.end();) {
+    if (frame_ - it->second.lastUsed > kKeepFrames) {
+      gl_.deleteTextures(1, &it->second.id);
+      it = textures_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace bs

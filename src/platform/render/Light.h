@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/core/Color.h"
+#include "platform/scene/Component.h"
+
+namespace bs {
+
+// A light of the scene. The sun shines along its object's forward axis over the whole
+// scene (the level controller turns it through the day); a beam is the translucent cone
+// of the lighthouse lamp, drawn from its object along its forward axis.
+class Light : public Component {
+ public:
+  enum class Kind { Sun, Beam };
+
+  Kind kind = Kind::Sun;
+  Color color{1.0f, 0.96f, 0.88f, 1.0f};
+  float intensity = 1.0f;  // brightness factor, 0 to 8
+  float range = 60.0f;     // beam length in world units, 1 to 2000
+  float angle = 10.0f;     // beam's full opening angle in degrees, 1 to 120
+};
+
+}  // namespace bs

@@ -1,0 +1,206 @@
+#include "platform/render/SeaPass.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/render/SeaSurface.h"
+
+namespace bs {
+
+namespace {
+
+// The swell is shared by both stages: the vertices rise with it, the pixels take its slope.
+const char* kWaves = R"(
+uniform float uWaveHeight;
+uniform float uWaveLength;
+uniform float uTime;
+const vec2 kDirections[3] = vec2[3](vec2(0.8, 0.6), vec2(-0.45, 0.89), vec2(0.97, -0.24));
+const float kLengths[3] = float[3](1.0, 0.61, 0.37);
+const float kHeights[3] = float[3](0.5, 0.3, 0.2);
+float swell(vec2 p, out vec2 slope) {
+  float h = 0.0;
+  slope = vec2(0.0);
+  for (int i = 0; i < 3; ++i) {
+    float len = max(uWaveLength * kLengths[i], 0.5);
+    float k = 6.2831853 / len;
+    float w = sqrt(9.81 * k);
+    float a = uWaveHeight * kHeights[i];
+    float phase = k * dot(kDirections[i], p) - w * uTime;
+    h += a * sin(phase);
+    slope += a * k * cos(phase) * kDirections[i];
+  }
+  return h;
+}
+)";
+
+const char* kVertexMain = R"(
+layout(location = 0) in vec2 aGrid;
+uniform vec3 uCenter;
+uniform float uSize;
+uniform mat4 uViewProjection;
+out vec3 vWorld;
+out vec2 vShoreUv;
+void main() {
+  vec2 p = uCenter.xz + (aGrid - 0.5) * uSize;
+  vec2 slope;
+  float h = swell(p, slope);
+  vWorld = vec3(p.x, uCenter.y + h, p.y);
+  vShoreUv = aGrid;
+  gl_Position = uViewProjection * vec4(vWorld, 1.0);
+}
+)";
+
+const char* kFragmentMain = R"(
+in vec3 vWorld;
+in vec2 vShoreUv;
+uniform sampler2D uShore;
+uniform float uHasShore;
+uniform vec4 uDeep;
+uniform vec4 uShallow;
+uniform float uFoamWidth;
+uniform float uShallowWidth;
+uniform vec3 uTowardSun;
+uniform vec3 uSunColor;
+uniform vec3 uSkyAmbient;
+uniform vec3 uFogColor;
+uniform vec3 uZenith;
+uniform float uFogDensity;
+uniform vec3 uCamera;
+out vec4 outColor;
+void main() {
+  vec2 slope;
+  swell(vWorld.xz, slope);
+  // Small ripples on top of the swell, for glitter.
+  vec2 q = vWorld.xz;
+  slope += 0.06 * vec2(cos(q.x * 1.7 + uTime * 2.1 + sin(q.y * 0.9)), cos(q.y * 1.9 - uTime * 1.8 + sin(q.x * 0.7)));
+  vec3 n = normalize(vec3(-slope.x, 1.0, -slope.y));
+  float shore = uHasShore > 0.5 ? texture(uShore, vShoreUv).r : 100000.0;
+  float deep = smoothstep(0.0, max(uShallowWidth, 0.1), shore);
+  vec3 water = mix(uShallow.rgb, uDeep.rgb, deep);
+  vec3 toCamera = normalize(uCamera - vWorld);
+  float facing = max(dot(n, toCamera), 0.0);
+  float fresnel = 0.04 + 0.66 * pow(1.0 - facing, 4.0);
+  float diffuse = max(dot(n, uTowardSun), 0.0);
+  vec3 color = water * (uSkyAmbient * 1.1 + uSunColor * (0.35 + 0.45 * diffuse));
+  vec3 sky = mix(uFogColor, uZenith, 0.5);
+  color = mix(color, sky, fresnel);
+  vec3 halfway = normalize(uTowardSun + toCamera);
+  color += uSunColor * pow(max(dot(n, halfway), 0.0), 220.0) * 1.4;
+  // Foam: bands that run toward the shore and break up along it.
+  float band = 1.0 - smoothstep(0.0, max(uFoamWidth, 0.01), shore);
+  float ripple = 0.5 + 0.5 * sin(shore * 2.3 - uTime * 1.6 + sin(q.x * 0.31) * 1.7 + sin(q.y * 0.27) * 1.7);
+  float foam = smoothstep(0.35, 0.75, band * mix(0.6, 1.15, ripple));
+  vec3 foamColor = vec3(0.95, 0.97, 1.0) * (uSkyAmbient * 1.2 + uSunColor * 0.7);
+  color = mix(color, foamColor, foam);
+  float alpha = max(mix(0.55, 1.0, smoothstep(0.0, max(uShallowWidth, 0.1) * 0.5, shore)), foam);
+  float d = length(vWorld - uCamera) * uFogDensity;
+  float fog = 1.0 - exp(-d * d);
+  outColor = vec4(mix(color, uFogColor, fog), mix(alpha, 1.0, fog));
+}
+)";
+
+}  // namespace
+
+SeaPass::~SeaPass() {
+  if (!gl_) return;
+  if (vertexArray_) gl_->deleteVertexArrays(1, &vertexArray_);
+  if (vertexBuffer_) gl_->deleteBuffers(1, &vertexBuffer_);
+  if (indexBuffer_) gl_->deleteBuffers(1, &indexBuffer_);
+  if (shoreTexture_) gl_->deleteTextures(1, &shoreTexture_);
+}
+
+std::string SeaPass::init(const GlFunctions& gl) {
+  gl_ = &gl;
+  std::string header = "#version 330 core\n";
+  std::string vertex = header + kWaves + kVertexMain;
+  std::string fragment = header + kWaves + kFragmentMain;
+  std::string error = program_.build(gl, "sea", vertex.c_str(), fragment.c_str());
+  if (!error.empty()) return error;
+  gl.genTextures(1, &shoreTexture_);
+  gl.genVertexArrays(1, &vertexArray_);
+  gl.genBuffers(1, &vertexBuffer_);
+  gl.genBuffers(1, &indexBuffer_);
+  return "";
+}
+
+int SeaPass::gridCells(float size) {
+  if (!std::isfinite(size)) return 16;
+  return std::clamp(static_cast<int>(size / 4.0f), 16, 256);
+}
+
+void SeaPass::buildGrid(int cells) {
+  const GlFunctions& gl = *gl_;
+  std::vector<float> corners;
+  corners.reserve(static_cast<std::size_t>(cells + 1) * (cells + 1) * 2);
+  for (int z = 0; z <= cells; ++z) {
+    for (int x = 0; x <= cells; ++x) {
+      corners.push_back(static_cast<float>(x) / cells);
+      corners.push_back(static_cast<float>(z) / cells);
+    }
+  }
+  std::vector<std::uint32_t> indices;
+  indices.reserve(static_cast<std::size_t>(cells) * cells * 6);
+  auto at = [cells](int x, int z) { return static_cast<std::uint32_t>(z * (cells + 1) + x); };
+  for (int z = 0; z < cells; ++z) {
+    for (int x = 0; x < cells; ++x) {
+      // Clockwise seen from above, the front side in this left-handed world.
+      indices.insert(indices.end(), {at(x, z), at(x, z + 1), at(x + 1, z + 1), at(x, z), at(x + 1, z + 1), at(x + 1, z)});
+    }
+  }
+  gl.bindVertexArray(vertexArray_);
+  gl.bindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  gl.bufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size() * sizeof(float)), corners.data(), GL_STATIC_DRAW);
+  gl.bindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+  gl.bufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+                indices.data(), GL_STATIC_DRAW);
+  gl.enableVertexAttribArray(0);
+  gl.vertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
+  gl.bindVertexArray(0);
+  indexCount_ = static_cast<int>(indices.size());
+  cells_ = cells;
+}
+
+void SeaPass::setShore(const ShoreDistanceField& field) {
+  const GlFunctions& gl = *gl_;
+  hasShore_ = field.hasShore();
+  gl.bindTexture(GL_TEXTURE_2D, shoreTexture_);
+  gl.pixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  int n = field.resolution();
+  gl.texImage2D(GL_TEXTURE_2D, 0, GL_R32F, n, n, 0, GL_RED, GL_FLOAT, field.distances().data());
+  gl.texParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  gl.texParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  gl.texParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  gl.texParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  gl.bindTexture(GL_TEXTURE_2D, 0);
+}
+
+void SeaPass::draw(const FrameContext& frame, const SeaSurface& sea, Vector3 center) {
+  const GlFunctions& gl = *gl_;
+  float size = std::clamp(std::isfinite(sea.size) ? sea.size : 100.0f, 10.0f, 20000.0f);
+  int cells = gridCells(size);
+  if (cells != cells_) buildGrid(cells);
+  gl.enable(GL_BLEND);
+  gl.blendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  program_.use();
+  frame.applyTo(program_);
+  program_.set("uCenter", center);
+  program_.set("uSize", size);
+  program_.set("uWaveHeight", std::clamp(sea.waveHeight, 0.0f, 5.0f));
+  program_.set("uWaveLength", std::clamp(sea.waveLength, 2.0f, 500.0f));
+  program_.set("uDeep", sea.deepColor);
+  program_.set("uShallow", sea.shallowColor);
+  program_.set("uFoamWidth", std::clamp(sea.foamWidth, 0.0f, 50.0f));
+  program_.set("uShallowWidth", std::clamp(sea.shallowWidth, 0.1f, 200.0f));
+  program_.set("uHasShore", hasShore_ ? 1.0f : 0.0f);
+  program_.set("uShore", 0);
+  gl.activeTexture(GL_TEXTURE0);
+  gl.bindTexture(GL_TEXTURE_2D, shoreTexture_);
+  gl.bindVertexArray(vertexArray_);
+  gl.drawElements(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr);
+  gl.bindVertexArray(0);
+  gl.bindTexture(GL_TEXTURE_2D, 0);
+  gl.disable(GL_BLEND);
+}
+
+}  // namespace bs

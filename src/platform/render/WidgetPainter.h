@@ -1,0 +1,71 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Color.h"
+#include "platform/core/Vector3.h"
+#include "platform/ui/WidgetRect.h"
+
+struct ImDrawList;
+struct ImFont;
+
+namespace bs {
+
+class Button;
+class FontSet;
+class IconTextures;
+class Label;
+class Picture;
+class Scene;
+class SceneObject;
+class Slider;
+class WidgetSystem;
+struct ViewProjection;
+
+// Draws the widget model into a Dear ImGui draw list: pictures (icons or rounded
+// rectangles, tinted, partly filled), button looks, sliders and outlined labels. Screen
+// widgets land exactly where WidgetSystem lays them out and in the order its hit tests
+// use, so what is seen is what a click reaches.
+class WidgetPainter {
+ public:
+  // Icons may be null (then pictures draw as plain rectangles).
+  WidgetPainter(const FontSet& fonts, IconTextures* icons) : fonts_(fonts), icons_(icons) {}
+
+  // Every screen canvas of the scene, lowest sort order first, then scene order.
+  void paintScreen(Scene& scene, const WidgetSystem& widgets, ImDrawList& list);
+  // Every world canvas (health bars) centred on its object and facing the camera, far ones
+  // first. `windowSize` in window pixels.
+  void paintWorld(Scene& scene, const ViewProjection& view, Vector2 windowSize, ImDrawList& list);
+
+  // Canvas pixels to window pixels: window = offset + canvas x scale.
+  struct Mapping {
+    Vector2 offset;
+    float scale = 1.0f;
+    PixelRect apply(const PixelRect& r) const {
+      return {offset.x + r.x * scale, offset.y + r.y * scale, r.width * scale, r.height * scale};
+    }
+  };
+  // One canvas and everything shown under it.
+  void paintCanvas(SceneObject& canvas, Vector2 canvasSize, const Mapping& mapping, ImDrawList& list);
+
+  // Lines of text as they are laid out in a rectangle (for drawing and for tests).
+  struct Line {
+    std::string_view text;
+    float width;
+  };
+  static std::vector<Line> breakLines(ImFont& font, float pixels, std::string_view text, float wrapWidth);
+
+ private:
+  void paintTree(SceneObject& object, Vector2 canvasSize, const Mapping& mapping, ImDrawList& list);
+  void paintObject(SceneObject& object, const PixelRect& rect, float scale, ImDrawList& list);
+  void paintPicture(const Picture& picture, Color tint, const PixelRect& rect, float scale, ImDrawList& list);
+  void paintButtonFace(const Button& button, const PixelRect& rect, float scale, ImDrawList& list);
+  void paintSlider(const Slider& slider, const PixelRect& rect, ImDrawList& list);
+  void paintLabel(const Label& label, const PixelRect& rect, float scale, ImDrawList& list);
+
+  const FontSet& fonts_;
+  IconTextures* icons_;
+};
+
+}  // namespace bs
