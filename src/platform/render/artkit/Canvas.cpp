@@ -22,11 +22,18 @@ Canvas::Canvas(int pixelWidth, int pixelHeight)
       premultiplied_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 0.0f) {}
 
 void Canvas::fill(const VectorShape& shape, const Paint& paint, float opacity) {
-  // Only the pixels the shape's box touches, one pixel of fringe each side.
-  int x0 = std::max(0, static_cast<int>(std::floor(shape.min().x * unit_ + offsetX_)) - 1);
-  int y0 = std::max(0, static_cast<int>(std::floor(shape.min().y * unit_ + offsetY_)) - 1);
-  int x1 = std::min(width_ - 1, static_cast<int>(std::ceil(shape.max().x * unit_ + offsetX_)) + 1);
-  int y1 = std::min(height_ - 1, static_cast<int>(std::ceil(shape.max().y * unit_ + offsetY_)) + 1);
+  // Only the pixels the shape's box touches, one pixel of fringe each side; clamped as floats
+  // first so that a huge or broken box cannot overflow.
+  auto span = [](float from, float to, int size, int& low, int& high) {
+    float lo = std::clamp(std::floor(from) - 1.0f, 0.0f, static_cast<float>(size - 1));
+    float hi = std::clamp(std::ceil(to) + 1.0f, 0.0f, static_cast<float>(size - 1));
+    if (!(from <= to)) lo = 1.0f, hi = 0.0f;  // empty or NaN: nothing to do
+    low = static_cast<int>(lo);
+    high = static_cast<int>(hi);
+  };
+  int x0, x1, y0, y1;
+  span(shape.min().x * unit_ + offsetX_, shape.max().x * unit_ + offsetX_, width_, x0, x1);
+  span(shape.min().y * unit_ + offsetY_, shape.max().y * unit_ + offsetY_, height_, y0, y1);
   for (int y = y0; y <= y1; ++y) {
     for (int x = x0; x <= x1; ++x) {
       Vector2 p{(static_cast<float>(x) + 0.5f - offsetX_) / unit_, (static_cast<float>(y) + 0.5f - offsetY_) / unit_};

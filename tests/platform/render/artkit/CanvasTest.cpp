@@ -68,7 +68,8 @@ TEST(Canvas, BlendsOverWhatIsThereAndKeepsAlphaStraight) {
   EXPECT_EQ(half.at(1, 1)[2], 0);
   EXPECT_EQ(half.at(1, 1)[3], 128);
   canvas.fill(S::rectangle({0, 0}, {100, 100}), Color{0, 0, 1, 0.5f});
-  const std::uint8_t* both = canvas.image().at(1, 1);
+  Image blended = canvas.image();
+  const std::uint8_t* both = blended.at(1, 1);
   EXPECT_EQ(both[3], 191);  // 0.5 + 0.5 * 0.5
   EXPECT_EQ(both[0], 85);   // a third red
   EXPECT_EQ(both[2], 170);  // two thirds blue
