@@ -60,5 +60,25 @@ TEST(ArtPreview, DISABLED_WritesIconSheet) {
   std::cout << "icon previews in " << folder << "\n";
 }
 
+// The small pictures kept beside the art kit's notes in the repository.
+TEST(ArtPreview, DISABLED_WritesDocumentationPictures) {
+  std::filesystem::path folder = previewFolder();
+  auto view = [](const char* name, int size) {
+    return MeshPreview::render(ArtKit::build(name).mesh, MeshPreview::kThreeQuarter, size);
+  };
+  std::vector<Image> ships = {view("ship_player", 220), view("ship_enemy", 220), view("ship_escort", 220)};
+  EXPECT_TRUE(MeshPreview::writePng(MeshPreview::sheet(ships, 3, 220, false), folder / "artkit_ships.png"));
+  std::vector<Image> buildings;
+  for (const ArtKit::Entry& entry : ArtKit::models()) {
+    if (entry.kind == ModelKind::Building) buildings.push_back(view(std::string(entry.name).c_str(), 150));
+  }
+  buildings.push_back(view("island_home", 150));
+  buildings.push_back(view("battery", 150));
+  EXPECT_TRUE(MeshPreview::writePng(MeshPreview::sheet(buildings, 6, 150, false), folder / "artkit_island.png"));
+  std::vector<Image> icons;
+  for (const IconKit::Entry& entry : IconKit::icons()) icons.push_back(IconKit::build(entry.name, 64, 64).image);
+  EXPECT_TRUE(MeshPreview::writePng(MeshPreview::sheet(icons, 13, 66, false), folder / "artkit_icons.png"));
+}
+
 }  // namespace
 }  // namespace bs

@@ -109,14 +109,19 @@ Image MeshPreview::views(const MeshData& mesh, int size) {
                4, size);
 }
 
-Image MeshPreview::sheet(const std::vector<Image>& pictures, int columns, int cell) {
+Image MeshPreview::sheet(const std::vector<Image>& pictures, int columns, int cell, bool checkerboard) {
   int rows = (static_cast<int>(pictures.size()) + columns - 1) / columns;
   Image out(columns * cell, std::max(1, rows) * cell);
   for (int y = 0; y < out.height; ++y) {
     for (int x = 0; x < out.width; ++x) {
-      std::uint8_t shade = ((x / 8 + y / 8) % 2) ? 200 : 232;
       std::uint8_t* p = out.at(x, y);
-      p[0] = p[1] = p[2] = shade, p[3] = 255;
+      if (checkerboard) {
+        std::uint8_t shade = ((x / 8 + y / 8) % 2) ? 200 : 232;
+        p[0] = p[1] = p[2] = shade;
+      } else {
+        p[0] = 222, p[1] = 232, p[2] = 238;
+      }
+      p[3] = 255;
     }
   }
   for (std::size_t n = 0; n < pictures.size(); ++n) {

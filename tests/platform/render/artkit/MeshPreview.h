@@ -25,8 +25,8 @@ class MeshPreview {
   static Image render(const MeshData& mesh, View view, int size);
   // Side, top, front and three-quarter views in one row.
   static Image views(const MeshData& mesh, int size);
-  // Pictures in rows over a checkerboard that shows transparency.
-  static Image sheet(const std::vector<Image>& pictures, int columns, int cell);
+  // Pictures in rows over a checkerboard that shows transparency, or over a plain backdrop.
+  static Image sheet(const std::vector<Image>& pictures, int columns, int cell, bool checkerboard = true);
   static bool writePng(const Image& image, const std::filesystem::path& file);
 };
 
