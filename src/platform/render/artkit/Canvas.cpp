@@ -36,7 +36,8 @@ void Canvas::fill(const VectorShape& shape, const Paint& paint, float opacity) {
   span(shape.min().y * unit_ + offsetY_, shape.max().y * unit_ + offsetY_, height_, y0, y1);
   for (int y = y0; y <= y1; ++y) {
     for (int x = x0; x <= x1; ++x) {
-      Vector2 p{(static_cast<float>(x) + 0.5f - offsetX_) / unit_, (static_cast<float>(y) + 0.5f - offsetY_) / unit_};
+      Vector2 p{(static_cast<float>(x) + 0.5f - offsetX_) / unit_,
+                (static_cast<float>(y) + 0.5f - offsetY_) / unit_};
       // Signed distance in pixels gives the share of the pixel inside the edge.
       float coverage = std::clamp(0.5f - shape.distance(p) * unit_, 0.0f, 1.0f);
       if (!(coverage > 0.0f)) continue;

@@ -21,8 +21,9 @@ const Color kGlyph{0.98f, 0.97f, 0.92f};
 void roundButton(Canvas& canvas, Color face) {
   S disc = S::circle({50, 50}, 44);
   IconStyle::shadow(canvas, disc, {1.5f, 2.5f});
-  canvas.fillOutlined(disc, Paint(IconStyle::lighter(face, 0.25f), IconStyle::darker(face, 0.3f), {50, 6}, {50, 94}),
-                      IconStyle::kInk, 3.0f);
+  canvas.fillOutlined(
+      disc, Paint(IconStyle::lighter(face, 0.25f), IconStyle::darker(face, 0.3f), {50, 6}, {50, 94}),
+      IconStyle::kInk, 3.0f);
   canvas.fill(S::ring({50, 50}, 38, 2.5f), Color{1, 1, 1, 0.35f});
   canvas.fill(S::ellipse({50, 30}, {28, 12}), Color{1, 1, 1, 0.14f});
 }
@@ -59,7 +60,8 @@ void fire(Canvas& canvas, bool toRight) {
     gun = gun.mirrored(50);
     flash = flash.mirrored(50);
   }
-  canvas.fillOutlined(flash, Paint(Color{1, 0.95f, 0.5f}, Palette::ember, {50, 34}, {50, 62}), IconStyle::kInk, 1.6f);
+  canvas.fillOutlined(flash, Paint(Color{1, 0.95f, 0.5f}, Palette::ember, {50, 34}, {50, 62}),
+                      IconStyle::kInk, 1.6f);
   glyph(canvas, gun);
 }
 
@@ -73,9 +75,9 @@ void flagBox(float ratio, Vector2& min, Vector2& max) {
 // An N in strokes, for the rose's north point.
 S letterN(Vector2 center, float height) {
   float h = height * 0.5f, w = height * 0.36f;
-  return S::polyline({center + Vector2{-w, h}, center + Vector2{-w, -h}, center + Vector2{w, h},
-                      center + Vector2{w, -h}},
-                     height * 0.18f);
+  return S::polyline(
+      {center + Vector2{-w, h}, center + Vector2{-w, -h}, center + Vector2{w, h}, center + Vector2{w, -h}},
+      height * 0.18f);
 }
 
 }  // namespace
@@ -111,7 +113,8 @@ void ControlIcons::unionFlag(Canvas& canvas) {
                  (S::line({min.x, max.y}, c, h * 0.067f).moved({n1.x, -n1.y})) |
                  (S::line(c, {max.x, min.y}, h * 0.067f).moved({-n1.x, n1.y}));
   canvas.fill(field & redSaltire, red);
-  S cross = S::rectangle({c.x - h / 6, min.y}, {c.x + h / 6, max.y}) | S::rectangle({min.x, c.y - h / 6}, {max.x, c.y + h / 6});
+  S cross = S::rectangle({c.x - h / 6, min.y}, {c.x + h / 6, max.y}) |
+            S::rectangle({min.x, c.y - h / 6}, {max.x, c.y + h / 6});
   canvas.fill(field & cross, Palette::white);
   S redCross = S::rectangle({c.x - h / 10, min.y}, {c.x + h / 10, max.y}) |
                S::rectangle({min.x, c.y - h / 10}, {max.x, c.y + h / 10});
@@ -171,7 +174,8 @@ void ControlIcons::compassRose(Canvas& canvas) {
   const Color navy{0.12f, 0.20f, 0.38f};
   S disc = S::circle(c, 47);
   IconStyle::shadow(canvas, disc, {1, 2});
-  canvas.fillOutlined(disc, Paint(parchment, IconStyle::darker(parchment, 0.12f), {50, 3}, {50, 97}), IconStyle::kInk, 2.5f);
+  canvas.fillOutlined(disc, Paint(parchment, IconStyle::darker(parchment, 0.12f), {50, 3}, {50, 97}),
+                      IconStyle::kInk, 2.5f);
   canvas.fill(S::ring(c, 41, 1.2f), navy);
   for (int i = 0; i < 32; ++i) {
     float a = 2.0f * kPi * static_cast<float>(i) / 32.0f;
@@ -187,7 +191,8 @@ void ControlIcons::compassRose(Canvas& canvas) {
     float length = quarter ? 34.0f : 22.0f, width = quarter ? 7.0f : 5.0f;
     Vector2 tip = c + dir * length, wing = c + dir * (width * 0.9f);
     Color dark = (i == 0) ? Palette::flagRed : navy;
-    canvas.fillOutlined(S::polygon({c, tip, wing + side * width}), IconStyle::lighter(dark, 0.45f), IconStyle::kInk, 1.0f);
+    canvas.fillOutlined(S::polygon({c, tip, wing + side * width}), IconStyle::lighter(dark, 0.45f),
+                        IconStyle::kInk, 1.0f);
     canvas.fillOutlined(S::polygon({c, tip, wing - side * width}), dark, IconStyle::kInk, 1.0f);
   }
   canvas.fillOutlined(S::circle(c, 4), Palette::gold, IconStyle::kInk, 1.2f);
@@ -199,9 +204,11 @@ void ControlIcons::compassNeedle(Canvas& canvas) {
   S north = S::polygon({{50, 6}, {58, 50}, {42, 50}});
   S south = S::polygon({{42, 50}, {58, 50}, {50, 94}});
   IconStyle::shadow(canvas, north | south, {1.5f, 2});
-  canvas.fillOutlined(north, Paint(IconStyle::lighter(Palette::flagRed, 0.2f), Palette::flagRed, {42, 0}, {58, 0}),
+  canvas.fillOutlined(north,
+                      Paint(IconStyle::lighter(Palette::flagRed, 0.2f), Palette::flagRed, {42, 0}, {58, 0}),
                       IconStyle::kInk, 2.0f);
-  canvas.fillOutlined(south, Paint(Palette::white, Palette::lightStone, {42, 0}, {58, 0}), IconStyle::kInk, 2.0f);
+  canvas.fillOutlined(south, Paint(Palette::white, Palette::lightStone, {42, 0}, {58, 0}), IconStyle::kInk,
+                      2.0f);
   canvas.fillOutlined(S::circle(c, 5), Palette::brass, IconStyle::kInk, 1.6f);
 }
 
@@ -225,7 +232,8 @@ void ControlIcons::healthBarFrame(Canvas& canvas) {
   S outer = S::rectangle(min, max, radius);
   float border = std::max((max.y - min.y) * 0.16f, 1.5f * canvas.pixel());
   S inner = S::rectangle(min + Vector2{border, border}, max - Vector2{border, border}, radius * 0.6f);
-  canvas.fill(outer - inner, Paint(Color{0.75f, 0.62f, 0.35f}, Color{0.40f, 0.30f, 0.16f}, min, {min.x, max.y}));
+  canvas.fill(outer - inner,
+              Paint(Color{0.75f, 0.62f, 0.35f}, Color{0.40f, 0.30f, 0.16f}, min, {min.x, max.y}));
   canvas.fill(inner, Color{0.05f, 0.05f, 0.06f, 0.55f});
   canvas.fill(outer - outer.grown(-0.9f * canvas.pixel() - 0.6f), IconStyle::kInk);
 }
@@ -234,18 +242,21 @@ void ControlIcons::healthBarFill(Canvas& canvas) {
   Vector2 min, max;
   barBox(canvas, min, max);
   float border = std::max((max.y - min.y) * 0.16f, 1.5f * canvas.pixel());
-  S inner = S::rectangle(min + Vector2{border, border}, max - Vector2{border, border}, (max.y - min.y) * 0.2f);
+  S inner =
+      S::rectangle(min + Vector2{border, border}, max - Vector2{border, border}, (max.y - min.y) * 0.2f);
   canvas.fill(inner, Paint(Palette::white, Color{0.82f, 0.82f, 0.82f}, {0, min.y}, {0, max.y}));
 }
 
 void ControlIcons::panel(Canvas& canvas) {
   float margin = 2.0f * canvas.pixel();
-  Vector2 min{canvas.left() + margin, canvas.top() + margin}, max{canvas.right() - margin, canvas.bottom() - margin};
+  Vector2 min{canvas.left() + margin, canvas.top() + margin},
+      max{canvas.right() - margin, canvas.bottom() - margin};
   float radius = 14.0f;
   S outer = S::rectangle(min, max, radius);
   S inner = S::rectangle(min + Vector2{5, 5}, max - Vector2{5, 5}, radius - 4);
   const Color wood{0.45f, 0.30f, 0.18f}, parchment{0.94f, 0.88f, 0.72f};
-  canvas.fill(outer, Paint(IconStyle::lighter(wood, 0.15f), IconStyle::darker(wood, 0.25f), min, {min.x, max.y}));
+  canvas.fill(outer,
+              Paint(IconStyle::lighter(wood, 0.15f), IconStyle::darker(wood, 0.25f), min, {min.x, max.y}));
   canvas.fill(inner, Paint(parchment, IconStyle::darker(parchment, 0.1f), min, {min.x, max.y}));
   canvas.fill(outer - outer.grown(-1.5f), IconStyle::kInk);
   canvas.fill(inner - inner.grown(-1.0f), IconStyle::darker(wood, 0.3f));
@@ -253,10 +264,12 @@ void ControlIcons::panel(Canvas& canvas) {
 
 void ControlIcons::button(Canvas& canvas) {
   float margin = 2.0f * canvas.pixel();
-  Vector2 min{canvas.left() + margin, canvas.top() + margin}, max{canvas.right() - margin, canvas.bottom() - margin};
+  Vector2 min{canvas.left() + margin, canvas.top() + margin},
+      max{canvas.right() - margin, canvas.bottom() - margin};
   S face = S::rectangle(min, max, 18.0f);
   const Color base{0.20f, 0.45f, 0.70f};
-  canvas.fill(face, Paint(IconStyle::lighter(base, 0.2f), IconStyle::darker(base, 0.3f), min, {min.x, max.y}));
+  canvas.fill(face,
+              Paint(IconStyle::lighter(base, 0.2f), IconStyle::darker(base, 0.3f), min, {min.x, max.y}));
   float middle = (min.y + max.y) * 0.5f;
   canvas.fill(face & S::rectangle(min, {max.x, middle}), Color{1, 1, 1, 0.12f});
   canvas.fill(face - face.grown(-2.5f), IconStyle::kInk);

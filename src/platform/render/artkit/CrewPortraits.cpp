@@ -24,16 +24,41 @@ struct Crew {
 };
 
 const Crew kCrews[CrewPortraits::kCount] = {
-    {{0.62f, 0.78f, 0.90f}, {0.96f, 0.80f, 0.66f}, {0.70f, 0.70f, 0.72f}, {0.12f, 0.20f, 0.42f}, Hat::Bicorne,
+    {{0.62f, 0.78f, 0.90f},
+     {0.96f, 0.80f, 0.66f},
+     {0.70f, 0.70f, 0.72f},
+     {0.12f, 0.20f, 0.42f},
+     Hat::Bicorne,
      Beard::Sideburns},
-    {{0.45f, 0.72f, 0.70f}, {0.88f, 0.68f, 0.52f}, {0.35f, 0.22f, 0.12f}, Palette::white, Hat::SailorCap, Beard::None},
-    {{0.88f, 0.72f, 0.40f}, {0.93f, 0.74f, 0.62f}, {0.90f, 0.90f, 0.88f}, {0.30f, 0.35f, 0.45f}, Hat::Beanie,
+    {{0.45f, 0.72f, 0.70f},
+     {0.88f, 0.68f, 0.52f},
+     {0.35f, 0.22f, 0.12f},
+     Palette::white,
+     Hat::SailorCap,
+     Beard::None},
+    {{0.88f, 0.72f, 0.40f},
+     {0.93f, 0.74f, 0.62f},
+     {0.90f, 0.90f, 0.88f},
+     {0.30f, 0.35f, 0.45f},
+     Hat::Beanie,
      Beard::Full},
-    {{0.66f, 0.28f, 0.24f}, {0.60f, 0.42f, 0.30f}, {0.10f, 0.08f, 0.08f}, {0.85f, 0.80f, 0.70f}, Hat::Bandana,
+    {{0.66f, 0.28f, 0.24f},
+     {0.60f, 0.42f, 0.30f},
+     {0.10f, 0.08f, 0.08f},
+     {0.85f, 0.80f, 0.70f},
+     Hat::Bandana,
      Beard::Goatee},
-    {{0.60f, 0.68f, 0.55f}, {0.92f, 0.76f, 0.60f}, {0.45f, 0.28f, 0.14f}, {0.22f, 0.40f, 0.25f}, Hat::Tricorn,
+    {{0.60f, 0.68f, 0.55f},
+     {0.92f, 0.76f, 0.60f},
+     {0.45f, 0.28f, 0.14f},
+     {0.22f, 0.40f, 0.25f},
+     Hat::Tricorn,
      Beard::Moustache},
-    {{0.95f, 0.62f, 0.35f}, {0.82f, 0.62f, 0.46f}, {0.25f, 0.18f, 0.12f}, Palette::white, Hat::Toque,
+    {{0.95f, 0.62f, 0.35f},
+     {0.82f, 0.62f, 0.46f},
+     {0.25f, 0.18f, 0.12f},
+     Palette::white,
+     Hat::Toque,
      Beard::BigMoustache},
 };
 
@@ -51,8 +76,9 @@ void body(Canvas& canvas, const S& frame, const Crew& crew) {
     }
     canvas.fill(frame & S::polygon({{38, 76}, {62, 76}, {50, 90}}), Palette::navyBlue);
   } else if (crew.hat == Hat::Bicorne) {
-    for (float x : {38.0f, 62.0f}) canvas.fillOutlined(S::circle({x, 92}, 2.0f), Palette::gold, IconStyle::kInk, 1.0f);
-    canvas.fill(frame & S::ellipse({24, 82}, {10, 4}, -20) , Palette::gold);
+    for (float x : {38.0f, 62.0f})
+      canvas.fillOutlined(S::circle({x, 92}, 2.0f), Palette::gold, IconStyle::kInk, 1.0f);
+    canvas.fill(frame & S::ellipse({24, 82}, {10, 4}, -20), Palette::gold);
     canvas.fill(frame & S::ellipse({76, 82}, {10, 4}, 20), Palette::gold);
   } else if (crew.hat == Hat::Toque) {
     canvas.fill(frame & S::rectangle({36, 80}, {64, 100}), IconStyle::darker(Palette::white, 0.06f));
@@ -93,11 +119,13 @@ void beard(Canvas& canvas, const Crew& crew) {
       canvas.fill(S::ellipse({50, 63.5f}, {6, 1.8f}), hair);
       break;
     case Beard::Moustache:
-      IconStyle::draw(canvas, S::ellipse({45, 61.5f}, {5.5f, 2.2f}, -12) | S::ellipse({55, 61.5f}, {5.5f, 2.2f}, 12), hair,
-                      1.4f);
+      IconStyle::draw(canvas,
+                      S::ellipse({45, 61.5f}, {5.5f, 2.2f}, -12) | S::ellipse({55, 61.5f}, {5.5f, 2.2f}, 12),
+                      hair, 1.4f);
       break;
     case Beard::BigMoustache:
-      IconStyle::draw(canvas, S::ellipse({43, 61}, {8, 3.2f}, -18) | S::ellipse({57, 61}, {8, 3.2f}, 18), hair, 1.6f);
+      IconStyle::draw(canvas, S::ellipse({43, 61}, {8, 3.2f}, -18) | S::ellipse({57, 61}, {8, 3.2f}, 18),
+                      hair, 1.6f);
       break;
   }
 }
@@ -123,13 +151,15 @@ void hat(Canvas& canvas, const Crew& crew) {
       IconStyle::draw(canvas, top | S::circle({50, 20}, 4.5f), Palette::flagRed);
       S brim = S::rectangle({29, 34}, {71, 42}, 3);
       IconStyle::draw(canvas, brim, IconStyle::darker(Palette::flagRed, 0.15f));
-      for (float x = 34; x < 68; x += 5) canvas.fill(S::line({x, 35.5f}, {x, 40.5f}, 1.0f), Color{0, 0, 0, 0.25f});
+      for (float x = 34; x < 68; x += 5)
+        canvas.fill(S::line({x, 35.5f}, {x, 40.5f}, 1.0f), Color{0, 0, 0, 0.25f});
       break;
     }
     case Hat::Bandana: {
       S cloth = S::ellipse({50, 38}, {21, 13}) & S::rectangle({0, 0}, {100, 42});
       IconStyle::draw(canvas, cloth, Palette::flagBlue);
-      for (Vector2 dot : {Vector2{40, 33}, Vector2{50, 30}, Vector2{60, 33}, Vector2{45, 38}, Vector2{56, 38}}) {
+      for (Vector2 dot :
+           {Vector2{40, 33}, Vector2{50, 30}, Vector2{60, 33}, Vector2{45, 38}, Vector2{56, 38}}) {
         canvas.fill(S::circle(dot, 1.5f), Palette::white);
       }
       IconStyle::draw(canvas, S::polygon({{68, 38}, {80, 44}, {76, 52}}), Palette::flagBlue, 2.0f);
@@ -137,7 +167,8 @@ void hat(Canvas& canvas, const Crew& crew) {
       break;
     }
     case Hat::Tricorn: {
-      for (float x : {31.0f, 69.0f}) IconStyle::draw(canvas, S::ellipse({x, 58}, {4.5f, 12}), crew.hair, 1.8f);
+      for (float x : {31.0f, 69.0f})
+        IconStyle::draw(canvas, S::ellipse({x, 58}, {4.5f, 12}), crew.hair, 1.8f);
       S hatShape = S::polygon({{18, 40}, {50, 22}, {82, 40}, {50, 34}});
       S crown = S::ellipse({50, 31}, {14, 9});
       IconStyle::draw(canvas, crown, IconStyle::darker(Palette::bark, 0.2f));
@@ -168,15 +199,15 @@ void CrewPortraits::draw(Canvas& canvas, int crew) {
   const Crew& c = kCrews[std::clamp(crew, 0, kCount - 1)];
   S frame = S::circle({50, 50}, 44);
   IconStyle::shadow(canvas, frame, {1.5f, 2.5f});
-  canvas.fill(frame, Paint(IconStyle::lighter(c.background, 0.2f), IconStyle::darker(c.background, 0.15f), {50, 6},
-                           {50, 94}));
+  canvas.fill(frame, Paint(IconStyle::lighter(c.background, 0.2f), IconStyle::darker(c.background, 0.15f),
+                           {50, 6}, {50, 94}));
   body(canvas, frame, c);
   hairUnderHat(canvas, c);
   face(canvas, c);
   beard(canvas, c);
   hat(canvas, c);
-  canvas.fillOutlined(S::ring({50, 50}, 45, 5), Paint(Palette::brass, IconStyle::darker(Palette::brass, 0.35f), {50, 0},
-                                                     {50, 100}),
+  canvas.fillOutlined(S::ring({50, 50}, 45, 5),
+                      Paint(Palette::brass, IconStyle::darker(Palette::brass, 0.35f), {50, 0}, {50, 100}),
                       IconStyle::kInk, 1.4f);
 }
 

@@ -20,7 +20,8 @@ float saltireDistance(float along, float up, bool rising) {
 MeshBuilder::FlagPattern FlagPatterns::saltire() {
   return [](float along, float up) {
     const float halfWidth = 0.11f;  // of the flag's height
-    bool onCross = saltireDistance(along, up, true) < halfWidth || saltireDistance(along, up, false) < halfWidth;
+    bool onCross =
+        saltireDistance(along, up, true) < halfWidth || saltireDistance(along, up, false) < halfWidth;
     return onCross ? Palette::flagBlue : Palette::white;
   };
 }

@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "platform/render/artkit/LookupError.h"
 #include "platform/render/artkit/ControlIcons.h"
 #include "platform/render/artkit/CrewPortraits.h"
+#include "platform/render/artkit/LookupError.h"
 #include "platform/render/artkit/ResourceIcons.h"
 #include "platform/render/artkit/WreckItemIcons.h"
 
@@ -87,8 +87,9 @@ ImageResult IconKit::build(std::string_view name, int width, int height) {
   }
   if (!found) return {{}, LookupError::unknown("icon", name)};
   if (width < 1 || height < 1 || width > kMaximumSize || height > kMaximumSize) {
-    return {{}, "icon " + LookupError::quoted(name) + ": size " + std::to_string(width) + "x" + std::to_string(height) +
-                    " is outside 1 to " + std::to_string(kMaximumSize) + " pixels"};
+    return {{},
+            "icon " + LookupError::quoted(name) + ": size " + std::to_string(width) + "x" +
+                std::to_string(height) + " is outside 1 to " + std::to_string(kMaximumSize) + " pixels"};
   }
   Canvas canvas(width, height);
   found->draw(canvas);

@@ -20,7 +20,7 @@ class IconKit {
     void (*draw)(Canvas& canvas);
   };
 
-  static constexpr int kDefaultSize = 128;  // pixels
+  static constexpr int kDefaultSize = 128;   // pixels
   static constexpr int kMaximumSize = 4096;  // pixels on either side
 
   static std::span<const Entry> icons();

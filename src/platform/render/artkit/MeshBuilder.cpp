@@ -32,7 +32,9 @@ float signedArea(std::span<const Vector2> outline) {
   return area * 0.5f;
 }
 
-float cross2(Vector2 o, Vector2 a, Vector2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+float cross2(Vector2 o, Vector2 a, Vector2 b) {
+  return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
 
 bool insideTriangle(Vector2 p, Vector2 a, Vector2 b, Vector2 c) {
   return cross2(a, b, p) >= 0.0f && cross2(b, c, p) >= 0.0f && cross2(c, a, p) >= 0.0f;
@@ -190,10 +192,14 @@ void MeshBuilder::taperedBox(Vector3 base, Vector2 bottomSize, Vector2 topSize, 
   Vector2 t = topSize * 0.5f;
   float top = base.y + height;
   // Corners counter-clockwise seen from below: -x-z, +x-z, +x+z, -x+z.
-  std::array<Vector3, 4> low = {Vector3{base.x - b.x, base.y, base.z - b.y}, {base.x + b.x, base.y, base.z - b.y},
-                                {base.x + b.x, base.y, base.z + b.y}, {base.x - b.x, base.y, base.z + b.y}};
-  std::array<Vector3, 4> high = {Vector3{base.x - t.x, top, base.z - t.y}, {base.x + t.x, top, base.z - t.y},
-                                 {base.x + t.x, top, base.z + t.y}, {base.x - t.x, top, base.z + t.y}};
+  std::array<Vector3, 4> low = {Vector3{base.x - b.x, base.y, base.z - b.y},
+                                {base.x + b.x, base.y, base.z - b.y},
+                                {base.x + b.x, base.y, base.z + b.y},
+                                {base.x - b.x, base.y, base.z + b.y}};
+  std::array<Vector3, 4> high = {Vector3{base.x - t.x, top, base.z - t.y},
+                                 {base.x + t.x, top, base.z - t.y},
+                                 {base.x + t.x, top, base.z + t.y},
+                                 {base.x - t.x, top, base.z + t.y}};
   Vector3 middle{base.x, base.y + height * 0.5f, base.z};
   emitFacing({low[0], low[1], low[2], low[3]}, Vector3::down());
   emitFacing({high[0], high[1], high[2], high[3]}, Vector3::up());
@@ -259,20 +265,21 @@ void MeshBuilder::icosphere(Vector3 center, float radius, int subdivisions, floa
   sphere(center, radius, subdivisions, roughness, seed, false);
 }
 
-void MeshBuilder::dome(Vector3 baseCenter, float radius, int subdivisions, float roughness, std::uint64_t seed) {
+void MeshBuilder::dome(Vector3 baseCenter, float radius, int subdivisions, float roughness,
+                       std::uint64_t seed) {
   sphere(baseCenter, radius, subdivisions, roughness, seed, true);
 }
 
 void MeshBuilder::sphere(Vector3 center, float radius, int subdivisions, float roughness, std::uint64_t seed,
                          bool cut) {
   const float t = (1.0f + std::sqrt(5.0f)) * 0.5f;
-  std::vector<Vector3> corners = {{-1, t, 0}, {1, t, 0}, {-1, -t, 0}, {1, -t, 0}, {0, -1, t}, {0, 1, t},
-                                  {0, -1, -t}, {0, 1, -t}, {t, 0, -1}, {t, 0, 1}, {-t, 0, -1}, {-t, 0, 1}};
+  std::vector<Vector3> corners = {{-1, t, 0},  {1, t, 0},  {-1, -t, 0}, {1, -t, 0}, {0, -1, t},  {0, 1, t},
+                                  {0, -1, -t}, {0, 1, -t}, {t, 0, -1},  {t, 0, 1},  {-t, 0, -1}, {-t, 0, 1}};
   for (Vector3& c : corners) c = c.normalized();
   std::vector<std::array<std::size_t, 3>> faces = {
-      {0, 11, 5}, {0, 5, 1}, {0, 1, 7}, {0, 7, 10}, {0, 10, 11}, {1, 5, 9}, {5, 11, 4},
-      {11, 10, 2}, {10, 7, 6}, {7, 1, 8}, {3, 9, 4}, {3, 4, 2}, {3, 2, 6}, {3, 6, 8},
-      {3, 8, 9}, {4, 9, 5}, {2, 4, 11}, {6, 2, 10}, {8, 6, 7}, {9, 8, 1}};
+      {0, 11, 5},  {0, 5, 1},  {0, 1, 7},  {0, 7, 10}, {0, 10, 11}, {1, 5, 9}, {5, 11, 4},
+      {11, 10, 2}, {10, 7, 6}, {7, 1, 8},  {3, 9, 4},  {3, 4, 2},   {3, 2, 6}, {3, 6, 8},
+      {3, 8, 9},   {4, 9, 5},  {2, 4, 11}, {6, 2, 10}, {8, 6, 7},   {9, 8, 1}};
   for (int level = 0; level < std::clamp(subdivisions, 0, 4); ++level) {
     std::map<std::pair<std::size_t, std::size_t>, std::size_t> middles;
     auto middle = [&](std::size_t a, std::size_t b) {
@@ -393,7 +400,8 @@ void MeshBuilder::append(const MeshData& other, const std::string& anchorPrefix)
     mesh_.vertices.push_back({frame_.point(v.position), n, v.color});
   }
   for (std::size_t i = 0; i + 2 < other.indices.size(); i += 3) {
-    std::uint32_t a = first + other.indices[i], b = first + other.indices[i + 1], c = first + other.indices[i + 2];
+    std::uint32_t a = first + other.indices[i], b = first + other.indices[i + 1],
+                  c = first + other.indices[i + 2];
     if (mirrored) std::swap(b, c);
     mesh_.indices.insert(mesh_.indices.end(), {a, b, c});
   }

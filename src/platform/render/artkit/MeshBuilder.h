@@ -76,7 +76,8 @@ class MeshBuilder {
   void icosphere(Vector3 center, float radius, int subdivisions, float roughness = 0.0f,
                  std::uint64_t seed = 1);
   // The upper half of such a sphere standing on baseCenter, closed by a flat bottom: hills.
-  void dome(Vector3 baseCenter, float radius, int subdivisions, float roughness = 0.0f, std::uint64_t seed = 1);
+  void dome(Vector3 baseCenter, float radius, int subdivisions, float roughness = 0.0f,
+            std::uint64_t seed = 1);
   // Any simple polygon (either winding) given in the local x-z plane, extruded from y = bottom
   // to y = top.
   void extrude(std::span<const Vector2> outline, float bottom, float top);
@@ -103,9 +104,9 @@ class MeshBuilder {
   // The finished mesh with its bounds; the builder is left empty.
   MeshData finish();
 
-  // Faces smaller than this (square units) are not stored.
+  // Faces smaller than this are not stored: square units, 1e-8 to 1e-4.
   static constexpr float kMinimumArea = 1e-6f;
-  // How far each side of a double-sided surface is moved off the other, in units.
+  // How far each side of a double-sided surface is moved off the other: units, 0.001 to 0.05.
   static constexpr float kSideOffset = 0.006f;
 
  private:

@@ -144,7 +144,8 @@ MeshData ProducerBuildings::sawmill() {
   logPile(b, {-1.5f, 0, -4.6f}, 4, 5.0f, 0.32f);
   logPile(b, {-5.0f, 0, 2.0f}, 3, 3.2f, 0.28f);
   b.setColor(Palette::cutWood);
-  for (int i = 0; i < 4; ++i) b.box({-5.2f, 0.1f + 0.16f * static_cast<float>(i), -1.6f}, {2.6f, 0.12f, 1.4f});
+  for (int i = 0; i < 4; ++i)
+    b.box({-5.2f, 0.1f + 0.16f * static_cast<float>(i), -1.6f}, {2.6f, 0.12f, 1.4f});
   return b.finish();
 }
 
@@ -188,7 +189,9 @@ MeshData ProducerBuildings::quarry() {
   struct Step {
     float z, depth, top, width;
   };
-  const Step steps[] = {{-1.0f, 3.0f, 1.0f, 12.0f}, {-3.0f, 2.5f, 2.2f, 10.5f}, {-4.8f, 2.0f, 3.4f, 9.0f},
+  const Step steps[] = {{-1.0f, 3.0f, 1.0f, 12.0f},
+                        {-3.0f, 2.5f, 2.2f, 10.5f},
+                        {-4.8f, 2.0f, 3.4f, 9.0f},
                         {-6.0f, 1.2f, 4.6f, 7.5f}};
   for (std::size_t s = 0; s < std::size(steps); ++s) {
     const Step& st = steps[s];
@@ -211,8 +214,8 @@ MeshData ProducerBuildings::quarry() {
   }
   b.setColor(Palette::stone);
   for (int i = 0; i < 5; ++i) {
-    b.icosphere({4.6f + 0.45f * static_cast<float>(i % 3), 0.25f, 1.6f + 0.5f * static_cast<float>(i / 3)}, 0.4f,
-                0, 0.3f, static_cast<std::uint64_t>(20 + i));
+    b.icosphere({4.6f + 0.45f * static_cast<float>(i % 3), 0.25f, 1.6f + 0.5f * static_cast<float>(i / 3)},
+                0.4f, 0, 0.3f, static_cast<std::uint64_t>(20 + i));
   }
   // A derrick: mast, raking jib, rope and a block on the hook.
   b.setColor(Palette::darkWood);
@@ -262,8 +265,8 @@ MeshData ProducerBuildings::mine() {
   }
   b.setColor(Palette::ore);
   for (int i = 0; i < 4; ++i) {
-    b.icosphere({-0.35f + 0.25f * static_cast<float>(i), 1.3f, 4.5f + 0.15f * static_cast<float>(i % 2)}, 0.3f,
-                0, 0.25f, static_cast<std::uint64_t>(40 + i));
+    b.icosphere({-0.35f + 0.25f * static_cast<float>(i), 1.3f, 4.5f + 0.15f * static_cast<float>(i % 2)},
+                0.3f, 0, 0.25f, static_cast<std::uint64_t>(40 + i));
   }
   // A lamp post by the mouth.
   b.setColor(Palette::darkWood);

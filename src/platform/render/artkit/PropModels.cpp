@@ -9,10 +9,10 @@ namespace bs {
 
 namespace {
 
-constexpr float kPlatformHeight = 0.8f;    // battery platform above the ground, units
-constexpr float kPlatformRadius = 3.4f;    // units
-constexpr float kTurntableHeight = 0.15f;  // units
-constexpr float kBarrelAxis = 1.15f;       // battery barrel above the turntable, units
+constexpr float kPlatformHeight = 0.8f;    // battery platform above the ground, units, 0.3 to 2
+constexpr float kPlatformRadius = 3.4f;    // units, 2.5 to 4.5
+constexpr float kTurntableHeight = 0.15f;  // units, 0.05 to 0.5
+constexpr float kBarrelAxis = 1.15f;       // barrel above the turntable, units, 0.9 to 1.6
 
 void stackedBalls(MeshBuilder& b, Vector3 base, float radius) {
   b.setColor(Palette::blackIron);
@@ -32,7 +32,8 @@ MeshData PropModels::crate() {
   b.box(center, {size, size, size});
   // Battens around each face and iron corners, standing a little proud of the boards.
   b.setColor(Palette::wood);
-  for (float y : {bottom + 0.12f, bottom + size - 0.12f}) b.box({0, y, 0}, {size + 0.06f, 0.16f, size + 0.06f});
+  for (float y : {bottom + 0.12f, bottom + size - 0.12f})
+    b.box({0, y, 0}, {size + 0.06f, 0.16f, size + 0.06f});
   for (float x : {-1.0f, 1.0f}) {
     for (float z : {-1.0f, 1.0f}) {
       b.setColor(Palette::iron);
@@ -120,7 +121,8 @@ MeshData PropModels::batteryGun() {
   b.setColor(Palette::darkWood);
   b.box({0, 0.12f, -0.2f}, {1.5f, 0.24f, 2.2f});
   b.setColor(Palette::wood);
-  for (float x : {-0.45f, 0.45f}) b.taperedBox({x, 0.24f, -0.25f}, {0.2f, 1.5f}, {0.2f, 0.7f}, kBarrelAxis - 0.1f);
+  for (float x : {-0.45f, 0.45f})
+    b.taperedBox({x, 0.24f, -0.25f}, {0.2f, 1.5f}, {0.2f, 0.7f}, kBarrelAxis - 0.1f);
   b.setColor(Palette::blackIron);
   b.rod({0, kBarrelAxis, -1.1f}, {0, kBarrelAxis, 1.6f}, 0.26f, 10, 0.18f);
   b.rod({0, kBarrelAxis, 1.45f}, {0, kBarrelAxis, 1.7f}, 0.23f, 10);

@@ -23,7 +23,8 @@ S grainHead(Vector2 pivot, float tilt) {
     float d = 28.0f + 4.6f * static_cast<float>(k);
     Vector2 axis = along(pivot, tilt, d);
     Vector2 side{std::cos(tilt * kRadians) * 2.6f, std::sin(tilt * kRadians) * 2.6f};
-    head = head | S::ellipse(axis - side, {2.3f, 4.2f}, tilt - 28) | S::ellipse(axis + side, {2.3f, 4.2f}, tilt + 28);
+    head = head | S::ellipse(axis - side, {2.3f, 4.2f}, tilt - 28) |
+           S::ellipse(axis + side, {2.3f, 4.2f}, tilt + 28);
   }
   return head;
 }
@@ -37,13 +38,16 @@ void block(Canvas& canvas, Vector2 top, float width, float height, Color color) 
   S whole = S::polygon({top, right, right + down, bottom + down, left + down, left});
   IconStyle::shadow(canvas, whole);
   canvas.fillOutlined(whole, color, IconStyle::kInk, IconStyle::kOutline);
-  canvas.fill(S::polygon({left, bottom, bottom + down, left + down}).grown(-0.8f), IconStyle::darker(color, 0.12f));
-  canvas.fill(S::polygon({bottom, right, right + down, bottom + down}).grown(-0.8f), IconStyle::darker(color, 0.3f));
+  canvas.fill(S::polygon({left, bottom, bottom + down, left + down}).grown(-0.8f),
+              IconStyle::darker(color, 0.12f));
+  canvas.fill(S::polygon({bottom, right, right + down, bottom + down}).grown(-0.8f),
+              IconStyle::darker(color, 0.3f));
   canvas.fill(S::polygon({top, right, bottom, left}).grown(-0.8f), IconStyle::lighter(color, 0.25f));
   canvas.fill(S::polyline({left, bottom, right}, 1.6f), IconStyle::kInk);
   canvas.fill(S::line(bottom, bottom + down, 1.6f), IconStyle::kInk);
   // Chisel marks on the front faces.
-  canvas.fill(S::line(left + Vector2{width * 0.12f, height * 0.45f}, bottom + Vector2{-width * 0.12f, height * 0.45f}, 1.2f),
+  canvas.fill(S::line(left + Vector2{width * 0.12f, height * 0.45f},
+                      bottom + Vector2{-width * 0.12f, height * 0.45f}, 1.2f),
               Color{0, 0, 0, 0.35f});
 }
 
@@ -69,7 +73,8 @@ void ResourceIcons::farmProduce(Canvas& canvas) {
   }
   IconStyle::draw(canvas, lower, straw);
   for (float x : {40.0f, 46.0f, 52.0f, 58.0f}) {
-    canvas.fill(S::line({50 + (x - 50) * 0.3f, 64}, {x + (x - 50) * 0.4f + 1, 89}, 1.2f), IconStyle::darker(straw, 0.35f));
+    canvas.fill(S::line({50 + (x - 50) * 0.3f, 64}, {x + (x - 50) * 0.4f + 1, 89}, 1.2f),
+                IconStyle::darker(straw, 0.35f));
   }
   for (float tilt : {-34.0f, -17.0f, 0.0f, 17.0f, 34.0f}) {
     S head = grainHead(tie, tilt);
@@ -113,8 +118,17 @@ void ResourceIcons::ore(Canvas& canvas) {
   S handle = S::line({20, 88}, {70, 22}, 7.0f);
   IconStyle::shadow(canvas, handle);
   IconStyle::draw(canvas, handle, Palette::wood);
-  S head = S::polygon({{40, 18}, {56, 12}, {72, 14}, {88, 24}, {96, 36}, {84, 30}, {72, 26}, {60, 24}, {48, 26},
-                       {36, 32}, {30, 36}});
+  S head = S::polygon({{40, 18},
+                       {56, 12},
+                       {72, 14},
+                       {88, 24},
+                       {96, 36},
+                       {84, 30},
+                       {72, 26},
+                       {60, 24},
+                       {48, 26},
+                       {36, 32},
+                       {30, 36}});
   IconStyle::shadow(canvas, head);
   IconStyle::draw(canvas, head, Palette::iron);
   IconStyle::gleam(canvas, S::line({46, 22}, {66, 17}, 2.0f), 0.5f);
@@ -141,12 +155,13 @@ void ResourceIcons::gold(Canvas& canvas) {
   Vector2 center{67, 62};
   S face = S::circle(center, 24);
   IconStyle::shadow(canvas, face);
-  canvas.fillOutlined(S::circle(center + Vector2{3, 0}, 24), IconStyle::darker(Palette::gold, 0.3f), IconStyle::kInk,
-                      2.6f);
+  canvas.fillOutlined(S::circle(center + Vector2{3, 0}, 24), IconStyle::darker(Palette::gold, 0.3f),
+                      IconStyle::kInk, 2.6f);
   canvas.fillOutlined(face, IconStyle::shade(face, Palette::gold, 0.3f), IconStyle::kInk, 2.6f);
   canvas.fill(S::ring(center, 18.5f, 2.0f), IconStyle::darker(Palette::gold, 0.25f));
   S emblem = S::star(center, 5, 11, 4.6f);
-  canvas.fillOutlined(emblem, IconStyle::darker(Palette::gold, 0.15f), IconStyle::darker(Palette::gold, 0.45f), 1.6f);
+  canvas.fillOutlined(emblem, IconStyle::darker(Palette::gold, 0.15f),
+                      IconStyle::darker(Palette::gold, 0.45f), 1.6f);
   IconStyle::gleam(canvas, S::arc(center, 20.5f, 200, 250, 2.2f), 0.7f);
 }
 

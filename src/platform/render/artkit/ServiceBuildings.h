@@ -22,7 +22,8 @@ class ServiceBuildings {
   // The turning lamp: a glowing lens with two bull's-eyes facing +z and -z, origin at its middle.
   static MeshData lighthouseLamp();
 
-  static constexpr float kLampHeight = 16.9f;  // lamp's middle above the ground, units
+  // The lamp's middle above the ground: units, 16.2 to 17.4 (inside the lamp room).
+  static constexpr float kLampHeight = 16.9f;
 };
 
 }  // namespace bs

@@ -12,11 +12,11 @@ namespace bs {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
-constexpr float kBulwark = 0.5f;      // rail height above the deck, units
-constexpr float kRailInset = 0.14f;   // bulwark thickness, units
-constexpr float kBowRake = 0.8f;      // how far the stem leans forward at the rail, units
-constexpr float kSternRake = 0.45f;   // how far the transom leans aft at the rail, units
-constexpr int kStations = 19;         // hull sections from stern to stem
+constexpr float kBulwark = 0.5f;     // rail height above the deck, units, 0.2 to 1
+constexpr float kRailInset = 0.14f;  // bulwark thickness, units, 0.05 to 0.3
+constexpr float kBowRake = 0.8f;     // how far the stem leans forward at the rail, units, 0 to 2
+constexpr float kSternRake = 0.45f;  // how far the transom leans aft at the rail, units, 0 to 1
+constexpr int kStations = 19;        // hull sections from stern to stem, 5 to 40
 
 float square(float v) { return v * v; }
 
@@ -53,9 +53,17 @@ class HullLines {
   std::array<Vector3, 11> section(float s) const {
     float w = halfWidth(s), k = keel(s), f = style_.freeboard, d = deck(s);
     float inner = std::max(0.0f, 0.9f * w - kRailInset);
-    return {at(s, 0, k), at(s, 0.55f * w, 0.8f * k), at(s, 0.88f * w, 0.35f * k), at(s, 0.97f * w, 0),
-            at(s, w, 0.3f * f), at(s, 0.99f * w, 0.62f * f), at(s, 0.92f * w, d), at(s, 0.9f * w, d + kBulwark),
-            at(s, inner, d + kBulwark), at(s, inner, d), at(s, 0, d)};
+    return {at(s, 0, k),
+            at(s, 0.55f * w, 0.8f * k),
+            at(s, 0.88f * w, 0.35f * k),
+            at(s, 0.97f * w, 0),
+            at(s, w, 0.3f * f),
+            at(s, 0.99f * w, 0.62f * f),
+            at(s, 0.92f * w, d),
+            at(s, 0.9f * w, d + kBulwark),
+            at(s, inner, d + kBulwark),
+            at(s, inner, d),
+            at(s, 0, d)};
   }
   float gunDeckY() const { return 0.46f * style_.freeboard; }
   float sideX(float s) const { return 0.995f * halfWidth(s); }
@@ -65,14 +73,15 @@ class HullLines {
 };
 
 std::array<Color, 10> bandColors(const ShipStyle& style) {
-  return {style.bottom, style.bottom, style.bottom, style.hull, style.trim,
-          style.topside, style.topside, style.trim, Palette::darkWood, Palette::deck};
+  return {style.bottom,  style.bottom,  style.bottom, style.hull,        style.trim,
+          style.topside, style.topside, style.trim,   Palette::darkWood, Palette::deck};
 }
 
 float station(int i) { return static_cast<float>(i) / static_cast<float>(kStations - 1); }
 
 // One side's planking between two places along the hull; the caller mirrors it for the other.
-void hullSide(MeshBuilder& b, const HullLines& lines, const std::array<Color, 10>& colors, float from, float to) {
+void hullSide(MeshBuilder& b, const HullLines& lines, const std::array<Color, 10>& colors, float from,
+              float to) {
   for (int i = 0; i + 1 < kStations; ++i) {
     float s0 = std::max(from, station(i)), s1 = std::min(to, station(i + 1));
     if (s1 <= s0) continue;
@@ -111,7 +120,8 @@ std::vector<Vector2> deckOutline(const HullLines& lines, float from, float to) {
   return outline;
 }
 
-void raisedDeck(MeshBuilder& b, const HullLines& lines, float from, float to, float top, const ShipStyle& style) {
+void raisedDeck(MeshBuilder& b, const HullLines& lines, float from, float to, float top,
+                const ShipStyle& style) {
   auto outline = deckOutline(lines, from, to);
   b.setColor(style.topside);
   b.extrude(outline, lines.deck(0.5f) - 0.2f, top);
@@ -124,7 +134,8 @@ void raisedDeck(MeshBuilder& b, const HullLines& lines, float from, float to, fl
 void sideFittings(MeshBuilder& b, const HullLines& lines, const ShipStyle& style, const char* side) {
   float y = lines.gunDeckY();
   for (int i = 0; i < style.gunsPerSide; ++i) {
-    float t = style.gunsPerSide == 1 ? 0.5f : static_cast<float>(i) / static_cast<float>(style.gunsPerSide - 1);
+    float t =
+        style.gunsPerSide == 1 ? 0.5f : static_cast<float>(i) / static_cast<float>(style.gunsPerSide - 1);
     float s = 0.3f + 0.42f * t;
     float x = lines.sideX(s), z = lines.z(s);
     b.setColor(Palette::opening);
@@ -163,7 +174,8 @@ std::vector<Tier> tiers(int count, float bottom, float top, float width) {
   return result;
 }
 
-void flagOnPole(MeshBuilder& b, Vector3 top, float length, float height, const MeshBuilder::FlagPattern& flag) {
+void flagOnPole(MeshBuilder& b, Vector3 top, float length, float height,
+                const MeshBuilder::FlagPattern& flag) {
   b.setColor(Palette::darkWood);
   b.rod(top, top + Vector3{0, 0.9f, 0}, 0.05f, 4);
   auto part = b.scope();
@@ -210,7 +222,8 @@ void mastAndSails(MeshBuilder& b, const HullLines& lines, const ShipStyle& style
   float railX = 0.9f * lines.halfWidth(mast.s);
   for (float side : {-1.0f, 1.0f}) {
     for (float dz : {-0.45f, 0.35f}) {
-      b.rod({side * railX, lines.rail(mast.s), mast.z + dz}, {side * 0.12f, lowest.yard - 0.1f, mast.z}, 0.025f, 3);
+      b.rod({side * railX, lines.rail(mast.s), mast.z + dz}, {side * 0.12f, lowest.yard - 0.1f, mast.z},
+            0.025f, 3);
     }
   }
 }
@@ -244,7 +257,7 @@ void spanker(MeshBuilder& b, const ShipStyle& style, const Mast& mizzen) {
   b.doubleSidedQuad(tack, clew, peak, throat);
 }
 
-void deckFittings(MeshBuilder& b, const HullLines& lines, const ShipStyle& style) {
+void deckFittings(MeshBuilder& b, const HullLines& lines) {
   b.setColor(Palette::darkWood);
   for (float s : {0.4f, 0.62f}) b.box({0, lines.deck(s) + 0.08f, lines.z(s)}, {1.0f, 0.16f, 0.9f});
   // The stern lantern.
@@ -252,7 +265,6 @@ void deckFittings(MeshBuilder& b, const HullLines& lines, const ShipStyle& style
   b.rod(stern, stern + Vector3{0, 0.7f, -0.1f}, 0.04f, 4);
   b.setColor(Palette::lampLight);
   b.box(stern + Vector3{0, 0.85f, -0.1f}, {0.26f, 0.32f, 0.26f});
-  (void)style;
 }
 
 void hullBoth(MeshBuilder& b, const HullLines& lines, const ShipStyle& style, float from, float to) {
@@ -333,7 +345,7 @@ MeshData ShipModels::ship(const std::string& name, const ShipStyle& style) {
     raisedDeck(b, lines, 0.0f, 0.3f, quarterdeckTop, style);
     raisedDeck(b, lines, 0.82f, 0.94f, lines.deck(0.82f) + 0.6f, style);
   }
-  deckFittings(b, lines, style);
+  deckFittings(b, lines);
 
   Vector3 bowspritRoot{0, lines.deck(0.9f) + 0.2f, lines.z(0.9f)};
   Vector3 bowspritTip{0, lines.rail(1.0f) + 1.1f, lines.z(1.0f) + style.bowspritLength};
@@ -348,9 +360,8 @@ MeshData ShipModels::ship(const std::string& name, const ShipStyle& style) {
   if (!all.empty()) {
     rigging(b, lines, style, all, bowspritTip);
     if (style.quarterdeck) spanker(b, style, all.front());
-    auto tallest = std::max_element(all.begin(), all.end(), [](const Mast& x, const Mast& y) {
-      return x.height < y.height;
-    });
+    auto tallest = std::max_element(all.begin(), all.end(),
+                                    [](const Mast& x, const Mast& y) { return x.height < y.height; });
     Vector3 top{0, tallest->height, tallest->z};
     flagOnPole(b, top, 1.5f, 1.0f, style.flag);
     b.anchor("flag", top + Vector3{0, 0.9f, 0});
@@ -411,15 +422,17 @@ MeshData ShipModels::wreck() {
   b.rod({-4.2f, 0.12f, 3.4f}, {2.8f, 0.12f, 5.2f}, 0.16f, 6, 0.11f);
   b.rod({-1.4f, 0.2f, 2.2f}, {-2.2f, 0.2f, 6.2f}, 0.07f, 5);
   b.setColor(Color::lerp(Palette::sailWhite, Palette::stone, 0.35f));
-  const Vector3 torn[] = {{-1.5f, 0.26f, 2.6f}, {0.4f, 0.22f, 2.9f}, {0.9f, 0.2f, 4.0f}, {-0.2f, 0.24f, 4.3f},
-                          {0.2f, 0.21f, 5.1f}, {-1.9f, 0.25f, 5.6f}};
+  const Vector3 torn[] = {{-1.5f, 0.26f, 2.6f}, {0.4f, 0.22f, 2.9f}, {0.9f, 0.2f, 4.0f},
+                          {-0.2f, 0.24f, 4.3f}, {0.2f, 0.21f, 5.1f}, {-1.9f, 0.25f, 5.6f}};
   b.doubleSidedTriangle(torn[0], torn[1], torn[3]);
   b.doubleSidedTriangle(torn[1], torn[2], torn[3]);
   b.doubleSidedTriangle(torn[3], torn[4], torn[5]);
   b.doubleSidedTriangle(torn[0], torn[3], torn[5]);
   b.setColor(Palette::wood);
-  const Vector3 planks[][2] = {{{3.6f, 0.05f, 2.4f}, {0, 35, 0}}, {{-3.4f, 0.05f, -3.6f}, {0, -20, 0}},
-                               {{4.2f, 0.05f, -2.6f}, {0, 70, 4}}, {{0.4f, 0.05f, -4.6f}, {0, 10, -3}}};
+  const Vector3 planks[][2] = {{{3.6f, 0.05f, 2.4f}, {0, 35, 0}},
+                               {{-3.4f, 0.05f, -3.6f}, {0, -20, 0}},
+                               {{4.2f, 0.05f, -2.6f}, {0, 70, 4}},
+                               {{0.4f, 0.05f, -4.6f}, {0, 10, -3}}};
   for (const auto& plank : planks) {
     auto part = b.scope();
     b.translate(plank[0]);

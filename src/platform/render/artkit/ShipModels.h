@@ -12,18 +12,18 @@ namespace bs {
 // How one faction's ship looks. Lengths in world units; the hull's waterline is y = 0 and
 // its bow points along +z.
 struct ShipStyle {
-  float hullLength = 12.4f;   // stern to stem at the waterline, 6 to 20
-  float halfBeam = 2.0f;      // half the widest breadth, 0.8 to 4
-  float draft = 1.2f;         // keel below the waterline, 0.4 to 3
-  float freeboard = 1.6f;     // deck above the waterline amidships, 0.8 to 3
-  float sheer = 0.7f;         // rise of the deck toward the stern, 0 to 2
-  float bowspritLength = 2.6f;  // beyond the stem, 0 to 5
-  int gunsPerSide = 5;        // 0 to 12
-  std::vector<float> mastPlaces{0.26f, 0.5f, 0.74f};  // along the hull, 0 stern to 1 stem
+  float hullLength = 12.4f;                             // stern to stem at the waterline, 6 to 20
+  float halfBeam = 2.0f;                                // half the widest breadth, 0.8 to 4
+  float draft = 1.2f;                                   // keel below the waterline, 0.4 to 3
+  float freeboard = 1.6f;                               // deck above the waterline amidships, 0.8 to 3
+  float sheer = 0.7f;                                   // rise of the deck toward the stern, 0 to 2
+  float bowspritLength = 2.6f;                          // beyond the stem, 0 to 5
+  int gunsPerSide = 5;                                  // 0 to 12
+  std::vector<float> mastPlaces{0.26f, 0.5f, 0.74f};    // along the hull, 0 stern to 1 stem
   std::vector<float> mastHeights{10.8f, 13.0f, 12.2f};  // mast tops above the waterline
-  int sailTiers = 3;          // square sails on each mast, 1 to 3
-  float courseWidth = 5.6f;   // width of the lowest sail of the tallest mast
-  bool quarterdeck = true;    // a raised deck over the stern
+  int sailTiers = 3;                                    // square sails on each mast, 1 to 3
+  float courseWidth = 5.6f;                             // width of the lowest sail of the tallest mast
+  bool quarterdeck = true;                              // a raised deck over the stern
   Color hull{0.80f, 0.62f, 0.40f};
   Color topside{0.88f, 0.76f, 0.54f};
   Color trim{0.96f, 0.86f, 0.46f};

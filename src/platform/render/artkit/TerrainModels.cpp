@@ -107,9 +107,9 @@ struct Site {
 };
 
 // In the island's building order, matching TerrainModels::kSiteNames.
-const Site kSites[] = {{-14, 14, 7.5f}, {-30, 2, 7.5f}, {0, 2, 7.5f},   {-16, -12, 7.5f}, {14, 14, 7.0f},
-                       {-33, -17, 7.5f}, {16, -10, 6.5f}, {33, -3, 8.0f}, {2, -30, 7.5f},  {42, 15, 5.0f}};
-constexpr float kSiteFalloff = 4.0f;  // units from flat ground back to the natural slope
+const Site kSites[] = {{-14, 14, 7.5f},  {-30, 2, 7.5f},  {0, 2, 7.5f},   {-16, -12, 7.5f}, {14, 14, 7.0f},
+                       {-33, -17, 7.5f}, {16, -10, 6.5f}, {33, -3, 8.0f}, {2, -30, 7.5f},   {42, 15, 5.0f}};
+constexpr float kSiteFalloff = 4.0f;  // units from flat ground back to the natural slope, 1 to 10
 
 struct Hill {
   float x, z, height, spread;
@@ -158,8 +158,8 @@ class IslandShape {
     return false;
   }
 
-  static constexpr float kHalfX = 50.0f;  // shore's half length along x before the wobble, units
-  static constexpr float kHalfZ = 36.5f;  // along z, units
+  static constexpr float kHalfX = 50.0f;  // shore's half length along x before the wobble, units, 30 to 55
+  static constexpr float kHalfZ = 36.5f;  // along z, units, 20 to 40
 
  private:
   static float square(float v) { return v * v; }
@@ -167,7 +167,8 @@ class IslandShape {
 
 Color islandColor(const IslandShape& shape, Vector3 m, float upness, float shade) {
   if (shape.onSite(m, -0.6f)) return tint({0.68f, 0.58f, 0.42f}, shade);
-  if (m.y < -0.05f) return tint(Color::lerp(Palette::wetSand, Palette::sand, std::max(0.0f, 1 + m.y / 2)), shade);
+  if (m.y < -0.05f)
+    return tint(Color::lerp(Palette::wetSand, Palette::sand, std::max(0.0f, 1 + m.y / 2)), shade);
   if (m.y < 0.72f) return tint(Palette::sand, shade);
   if (upness < 0.8f && m.y > 2.5f) return tint(Palette::rock, shade);
   if (m.y > 6.5f) return tint(Palette::darkGrass, shade);
@@ -179,7 +180,12 @@ Color islandColor(const IslandShape& shape, Vector3 m, float upness, float shade
 MeshData TerrainModels::homeIsland() {
   MeshBuilder b("island_home");
   IslandShape shape;
-  Ground ground{61.0f, 46.0f, 2.4f, 0.55f, -1.7f, [&](float x, float z) { return shape.height(x, z); },
+  Ground ground{61.0f,
+                46.0f,
+                2.4f,
+                0.55f,
+                -1.7f,
+                [&](float x, float z) { return shape.height(x, z); },
                 [&](Vector3 m, float upness, float shade) { return islandColor(shape, m, upness, shade); }};
   buildGround(b, ground);
 

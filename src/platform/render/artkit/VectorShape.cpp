@@ -83,8 +83,8 @@ VectorShape VectorShape::arc(Vector2 center, float radius, float fromDegrees, fl
             float angle = std::atan2(d.y, d.x) / kRadians - fromDegrees;
             angle = std::fmod(angle, 360.0f);
             if (angle < 0.0f) angle += 360.0f;
-            float edge = angle <= sweep ? std::fabs(length(d) - radius)
-                                        : std::min(length(p - start), length(p - end));
+            float edge =
+                angle <= sweep ? std::fabs(length(d) - radius) : std::min(length(p - start), length(p - end));
             return edge - width * 0.5f;
           },
           center - Vector2{outer, outer}, center + Vector2{outer, outer}};
@@ -131,7 +131,8 @@ VectorShape VectorShape::polyline(std::vector<Vector2> points, float width, bool
   return {[shared, width](Vector2 p) {
             const auto& pts = *shared;
             float nearest = pts.empty() ? 1e30f : length(p - pts.front());
-            for (std::size_t i = 1; i < pts.size(); ++i) nearest = std::min(nearest, segmentDistance(p, pts[i - 1], pts[i]));
+            for (std::size_t i = 1; i < pts.size(); ++i)
+              nearest = std::min(nearest, segmentDistance(p, pts[i - 1], pts[i]));
             return nearest - width * 0.5f;
           },
           box.min, box.max};
@@ -180,7 +181,8 @@ VectorShape VectorShape::moved(Vector2 by) const {
 VectorShape VectorShape::rotated(Vector2 pivot, float degrees) const {
   auto a = distance_;
   Box box = turnedBox(min_, max_, pivot, degrees);
-  return {[a, pivot, degrees](Vector2 p) { return a(pivot + rotate(p - pivot, -degrees)); }, box.min, box.max};
+  return {[a, pivot, degrees](Vector2 p) { return a(pivot + rotate(p - pivot, -degrees)); }, box.min,
+          box.max};
 }
 
 VectorShape VectorShape::scaled(Vector2 pivot, float factor) const {
@@ -192,7 +194,10 @@ VectorShape VectorShape::scaled(Vector2 pivot, float factor) const {
 
 VectorShape VectorShape::mirrored(float axis) const {
   auto a = distance_;
-  return {[a, axis](Vector2 p) { return a({2.0f * axis - p.x, p.y}); }, {2.0f * axis - max_.x, min_.y},
+  return {[a, axis](Vector2 p) {
+            return a({2.0f * axis - p.x, p.y});
+          },
+          {2.0f * axis - max_.x, min_.y},
           {2.0f * axis - min_.x, max_.y}};
 }
 

@@ -15,10 +15,12 @@ using S = VectorShape;
 
 void ball(Canvas& canvas, Vector2 center, float radius) {
   S shape = S::circle(center, radius);
-  canvas.fillOutlined(shape, Paint(Color{0.40f, 0.42f, 0.46f}, Palette::blackIron, center - Vector2{radius, radius} * 0.7f,
-                                   center + Vector2{radius, radius} * 0.7f),
+  canvas.fillOutlined(shape,
+                      Paint(Color{0.40f, 0.42f, 0.46f}, Palette::blackIron,
+                            center - Vector2{radius, radius} * 0.7f, center + Vector2{radius, radius} * 0.7f),
                       IconStyle::kInk, 2.4f);
-  IconStyle::gleam(canvas, S::circle(center + Vector2{-radius * 0.35f, -radius * 0.38f}, radius * 0.22f), 0.6f);
+  IconStyle::gleam(canvas, S::circle(center + Vector2{-radius * 0.35f, -radius * 0.38f}, radius * 0.22f),
+                   0.6f);
 }
 
 // Outline of a bell from its crown to its lip, mirrored about x = 50.
@@ -105,8 +107,8 @@ void WreckItemIcons::lantern(Canvas& canvas) {
   S base = S::rectangle({28, 76}, {72, 86}, 3);
   IconStyle::shadow(canvas, glassShape | base | cap);
   IconStyle::draw(canvas, handle, Palette::iron);
-  canvas.fillOutlined(glassShape, Paint(Color{1.0f, 0.95f, 0.6f}, Palette::ember, {50, 36}, {50, 76}), IconStyle::kInk,
-                      IconStyle::kOutline);
+  canvas.fillOutlined(glassShape, Paint(Color{1.0f, 0.95f, 0.6f}, Palette::ember, {50, 36}, {50, 76}),
+                      IconStyle::kInk, IconStyle::kOutline);
   canvas.fill(S::ellipse({50, 56}, {7, 11}), Color{1, 1, 0.85f, 0.9f});
   for (float x : {42.0f, 50.0f, 58.0f}) canvas.fill(S::line({x, 31}, {x, 75}, 2.2f), IconStyle::kInk);
   IconStyle::draw(canvas, cap, Palette::iron);
@@ -151,8 +153,9 @@ void WreckItemIcons::scroll(Canvas& canvas) {
   }
   for (const S& roll : {top, foot}) {
     IconStyle::draw(canvas, roll, IconStyle::darker(parchment, 0.08f));
-    canvas.fill(S::line({roll.min().x + 6, roll.min().y + 4.5f}, {roll.max().x - 6, roll.min().y + 4.5f}, 1.6f),
-                Color{1, 1, 1, 0.5f});
+    canvas.fill(
+        S::line({roll.min().x + 6, roll.min().y + 4.5f}, {roll.max().x - 6, roll.min().y + 4.5f}, 1.6f),
+        Color{1, 1, 1, 0.5f});
   }
   S seal = S::star({64, 68}, 9, 8, 6.5f);
   IconStyle::draw(canvas, seal, Palette::flagRed, 2.0f);
@@ -188,7 +191,8 @@ void WreckItemIcons::wheel(Canvas& canvas) {
   S hub = S::circle(c, 10);
   S whole = spokes | handles | rim | hub;
   IconStyle::shadow(canvas, whole);
-  canvas.fillOutlined(whole, IconStyle::shade(whole, Palette::wood, 0.2f), IconStyle::kInk, IconStyle::kOutline);
+  canvas.fillOutlined(whole, IconStyle::shade(whole, Palette::wood, 0.2f), IconStyle::kInk,
+                      IconStyle::kOutline);
   canvas.fill(S::ring(c, 30, 2.0f), IconStyle::darker(Palette::wood, 0.25f));
   canvas.fillOutlined(S::circle(c, 5), Palette::brass, IconStyle::kInk, 1.6f);
 }

@@ -1,5 +1,3 @@
-#include "platform/render/artkit/ArtKit.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +6,7 @@
 #include <set>
 
 #include "MeshChecks.h"
+#include "platform/render/artkit/ArtKit.h"
 #include "platform/render/artkit/ServiceBuildings.h"
 #include "platform/render/artkit/TerrainModels.h"
 
@@ -30,14 +29,36 @@ class ArtKitModels : public ::testing::Test {
 std::map<std::string, MeshData> ArtKitModels::built_;
 
 TEST_F(ArtKitModels, EveryModelTheGameNamesIsRegistered) {
-  const char* wanted[] = {"ship_player", "ship_enemy", "ship_escort", "gun", "cannonball", "wreck", "crate",
-                          "island_home", "shoal", "rock", "battery", "battery_base", "battery_gun", "building_farm",
-                          "building_sawmill", "building_market", "building_quarry", "building_tavern",
-                          "building_mine", "building_forge", "building_fort", "building_port", "building_lighthouse",
-                          "lighthouse_lamp", "sea_boundary_buoy", "firework_shell"};
+  const char* wanted[] = {"ship_player",
+                          "ship_enemy",
+                          "ship_escort",
+                          "gun",
+                          "cannonball",
+                          "wreck",
+                          "crate",
+                          "island_home",
+                          "shoal",
+                          "rock",
+                          "battery",
+                          "battery_base",
+                          "battery_gun",
+                          "building_farm",
+                          "building_sawmill",
+                          "building_market",
+                          "building_quarry",
+                          "building_tavern",
+                          "building_mine",
+                          "building_forge",
+                          "building_fort",
+                          "building_port",
+                          "building_lighthouse",
+                          "lighthouse_lamp",
+                          "sea_boundary_buoy",
+                          "firework_shell"};
   for (const char* name : wanted) EXPECT_TRUE(ArtKit::contains(name)) << name;
   auto names = ArtKit::names();
-  EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size()) << "a name is registered twice";
+  EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size())
+      << "a name is registered twice";
 }
 
 TEST_F(ArtKitModels, EveryModelIsSoundAndNamedAfterItsEntry) {
@@ -87,14 +108,22 @@ TEST_F(ArtKitModels, SizesAreConsistentWithEachOther) {
     float minHeight, maxHeight;  // along y
   };
   const Size sizes[] = {
-      {"ship_player", 13, 16, 4, 7, 12, 16},    {"ship_enemy", 12, 16, 4, 7, 11, 15},
-      {"ship_escort", 9, 13, 3, 6, 9, 13},      {"gun", 1.2f, 2.5f, 0.4f, 1.2f, 0.4f, 1.2f},
-      {"cannonball", 0.3f, 0.6f, 0.3f, 0.6f, 0.3f, 0.6f}, {"wreck", 8, 16, 6, 14, 2, 8},
-      {"crate", 1, 2, 1, 2, 1, 2},              {"sea_boundary_buoy", 1, 2, 1, 2, 3.5f, 5},
-      {"firework_shell", 0.8f, 1.8f, 0.2f, 0.8f, 0.2f, 0.8f}, {"battery_base", 6, 9, 6, 9, 1, 2.5f},
-      {"battery_gun", 2, 4, 0.8f, 2, 0.8f, 2},  {"island_home", 80, 100, 110, 130, 10, 22},
-      {"shoal", 9, 14, 26, 34, 1.5f, 3.5f},     {"rock", 4, 8, 4, 8, 5, 9},
-      {"building_lighthouse", 5, 8, 5, 8, 18, 22}, {"lighthouse_lamp", 0.8f, 2.0f, 0.8f, 2.0f, 0.8f, 2.0f},
+      {"ship_player", 13, 16, 4, 7, 12, 16},
+      {"ship_enemy", 12, 16, 4, 7, 11, 15},
+      {"ship_escort", 9, 13, 3, 6, 9, 13},
+      {"gun", 1.2f, 2.5f, 0.4f, 1.2f, 0.4f, 1.2f},
+      {"cannonball", 0.3f, 0.6f, 0.3f, 0.6f, 0.3f, 0.6f},
+      {"wreck", 8, 16, 6, 14, 2, 8},
+      {"crate", 1, 2, 1, 2, 1, 2},
+      {"sea_boundary_buoy", 1, 2, 1, 2, 3.5f, 5},
+      {"firework_shell", 0.8f, 1.8f, 0.2f, 0.8f, 0.2f, 0.8f},
+      {"battery_base", 6, 9, 6, 9, 1, 2.5f},
+      {"battery_gun", 2, 4, 0.8f, 2, 0.8f, 2},
+      {"island_home", 80, 100, 110, 130, 10, 22},
+      {"shoal", 9, 14, 26, 34, 1.5f, 3.5f},
+      {"rock", 4, 8, 4, 8, 5, 9},
+      {"building_lighthouse", 5, 8, 5, 8, 18, 22},
+      {"lighthouse_lamp", 0.8f, 2.0f, 0.8f, 2.0f, 0.8f, 2.0f},
   };
   for (const Size& s : sizes) {
     Vector3 size = model(s.name).bounds.size();
@@ -226,8 +255,8 @@ TEST_F(ArtKitModels, MovingPartsHaveTheirPivots) {
 }
 
 TEST(ArtKit, UnknownNamesGiveAnErrorNamingThem) {
-  for (std::string name : {std::string("ship_blue"), std::string(""), std::string("Ship_Player"),
-                           std::string(5000, 'x')}) {
+  for (std::string name :
+       {std::string("ship_blue"), std::string(""), std::string("Ship_Player"), std::string(5000, 'x')}) {
     MeshResult result = ArtKit::build(name);
     EXPECT_FALSE(result.ok());
     EXPECT_TRUE(result.mesh.empty());

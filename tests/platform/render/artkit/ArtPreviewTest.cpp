@@ -29,7 +29,8 @@ TEST(ArtPreview, DISABLED_WritesModelViews) {
     std::filesystem::path file = folder / (std::string(entry.name) + ".png");
     EXPECT_TRUE(MeshPreview::writePng(MeshPreview::views(result.mesh, 320), file)) << file;
     std::filesystem::path close = folder / (std::string(entry.name) + "_near.png");
-    EXPECT_TRUE(MeshPreview::writePng(MeshPreview::render(result.mesh, MeshPreview::kThreeQuarter, 640), close));
+    EXPECT_TRUE(
+        MeshPreview::writePng(MeshPreview::render(result.mesh, MeshPreview::kThreeQuarter, 640), close));
     const MeshBounds& box = result.mesh.bounds;
     std::cout << entry.name << ": " << result.mesh.triangleCount() << " triangles, from " << box.min << " to "
               << box.max << "\n";
@@ -74,9 +75,11 @@ TEST(ArtPreview, DISABLED_WritesDocumentationPictures) {
   }
   buildings.push_back(view("island_home", 150));
   buildings.push_back(view("battery", 150));
-  EXPECT_TRUE(MeshPreview::writePng(MeshPreview::sheet(buildings, 6, 150, false), folder / "artkit_island.png"));
+  EXPECT_TRUE(
+      MeshPreview::writePng(MeshPreview::sheet(buildings, 6, 150, false), folder / "artkit_island.png"));
   std::vector<Image> icons;
-  for (const IconKit::Entry& entry : IconKit::icons()) icons.push_back(IconKit::build(entry.name, 64, 64).image);
+  for (const IconKit::Entry& entry : IconKit::icons())
+    icons.push_back(IconKit::build(entry.name, 64, 64).image);
   EXPECT_TRUE(MeshPreview::writePng(MeshPreview::sheet(icons, 13, 66, false), folder / "artkit_icons.png"));
 }
 

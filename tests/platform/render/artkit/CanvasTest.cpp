@@ -1,9 +1,9 @@
-#include "platform/render/artkit/Canvas.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
+
+#include "platform/render/artkit/Canvas.h"
 
 namespace bs {
 namespace {
@@ -42,7 +42,8 @@ TEST(Canvas, ShapesCoverTheirAreaWithSoftEdges) {
       {"line", S::line({20, 50}, {80, 50}, 10), 60 * 10 + kPi * 25},
       {"half arc", S::arc({50, 50}, 30, 0, 180, 4), kPi * 30 * 4 + kPi * 4},
       {"arc wrapping past zero", S::arc({50, 50}, 30, 270, 90, 4), kPi * 30 * 4 + kPi * 4},
-      {"union of overlapping squares", S::rectangle({10, 10}, {50, 50}) | S::rectangle({30, 30}, {70, 70}), 2800},
+      {"union of overlapping squares", S::rectangle({10, 10}, {50, 50}) | S::rectangle({30, 30}, {70, 70}),
+       2800},
       {"square with a hole", S::rectangle({10, 10}, {90, 90}) - S::circle({50, 50}, 20), 6400 - kPi * 400},
       {"overlap of two squares", S::rectangle({10, 10}, {50, 50}) & S::rectangle({30, 30}, {70, 70}), 400},
       {"grown square", S::rectangle({30, 30}, {70, 70}).grown(5), 50 * 50 - (4 - kPi) * 25},
@@ -56,7 +57,8 @@ TEST(Canvas, ShapesCoverTheirAreaWithSoftEdges) {
   canvas.fill(S::circle({50.3f, 50.6f}, 20.2f), Color{1, 1, 1});
   Image image = canvas.image();
   int partial = 0;
-  for (std::size_t i = 3; i < image.pixels.size(); i += 4) partial += image.pixels[i] > 0 && image.pixels[i] < 255;
+  for (std::size_t i = 3; i < image.pixels.size(); i += 4)
+    partial += image.pixels[i] > 0 && image.pixels[i] < 255;
   EXPECT_GT(partial, 60) << "edges are not anti-aliased";
 }
 
@@ -133,7 +135,10 @@ TEST(VectorShape, DistancesAreSignedAndTrueNearTheOutline) {
       {"outside a circle", S::circle({0, 0}, 10), {13, 0}, 3},
       {"inside a circle", S::circle({0, 0}, 10), {0, 4}, -6},
       {"beside a rounded corner", S::rectangle({0, 0}, {10, 10}, 2), {11, 11}, std::sqrt(18.0f) - 2},
-      {"in a concave notch", S::polygon({{0, 0}, {10, 0}, {10, 10}, {5, 2}, {0, 10}}), {5, 5}, 15 / std::sqrt(89.0f)},
+      {"in a concave notch",
+       S::polygon({{0, 0}, {10, 0}, {10, 10}, {5, 2}, {0, 10}}),
+       {5, 5},
+       15 / std::sqrt(89.0f)},
       {"inside a concave arm", S::polygon({{0, 0}, {10, 0}, {10, 10}, {5, 2}, {0, 10}}), {1, 3}, -1},
       {"on an arc's middle", S::arc({0, 0}, 10, 0, 90, 2), {7.0710678f, 7.0710678f}, -1},
       {"past an arc's end", S::arc({0, 0}, 10, 0, 90, 2), {10, -3}, 2},

@@ -1,9 +1,9 @@
-#include "platform/render/artkit/IconKit.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
 #include <set>
+
+#include "platform/render/artkit/IconKit.h"
 
 namespace bs {
 namespace {
@@ -35,17 +35,19 @@ float brightCentre(const Image& image, int fromRow, int toRow) {
 }
 
 TEST_F(IconKitIcons, EveryIconTheGameNamesIsRegistered) {
-  std::vector<std::string> wanted = {"icon_ferm", "icon_samwill", "icon_quarry", "icon_mine", "icon_gold",
-                                     "icon_ammo", "icon_anchor", "icon_bell", "icon_bottle", "icon_lantern",
-                                     "icon_sail", "icon_scroll", "icon_telescope", "icon_wheel", "flag_ru", "flag_en",
-                                     "btn_ahead", "btn_stop", "btn_left", "btn_right", "btn_fire_left",
-                                     "btn_fire_right", "btn_elevation_1", "btn_elevation_2", "btn_elevation_3",
-                                     "compass_rose", "compass_needle", "healthbar_frame", "healthbar_fill", "panel",
-                                     "button", "warning_collision"};
+  std::vector<std::string> wanted = {
+      "icon_ferm",     "icon_samwill",     "icon_quarry",     "icon_mine",       "icon_gold",
+      "icon_ammo",     "icon_anchor",      "icon_bell",       "icon_bottle",     "icon_lantern",
+      "icon_sail",     "icon_scroll",      "icon_telescope",  "icon_wheel",      "flag_ru",
+      "flag_en",       "btn_ahead",        "btn_stop",        "btn_left",        "btn_right",
+      "btn_fire_left", "btn_fire_right",   "btn_elevation_1", "btn_elevation_2", "btn_elevation_3",
+      "compass_rose",  "compass_needle",   "healthbar_frame", "healthbar_fill",  "panel",
+      "button",        "warning_collision"};
   for (int crew = 0; crew < 6; ++crew) wanted.push_back("crew_" + std::to_string(crew));
   for (const std::string& name : wanted) EXPECT_TRUE(IconKit::contains(name)) << name;
   auto names = IconKit::names();
-  EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size()) << "a name is registered twice";
+  EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size())
+      << "a name is registered twice";
 }
 
 TEST_F(IconKitIcons, EveryIconHasItsSizeClearCornersAndRealContent) {
@@ -54,7 +56,8 @@ TEST_F(IconKitIcons, EveryIconHasItsSizeClearCornersAndRealContent) {
     ASSERT_EQ(image.width, IconKit::kDefaultSize);
     ASSERT_EQ(image.height, IconKit::kDefaultSize);
     ASSERT_EQ(image.pixels.size(), 128u * 128u * 4u);
-    for (auto [x, y] : {std::pair{0, 0}, {127, 0}, {0, 127}, {127, 127}}) EXPECT_EQ(image.at(x, y)[3], 0) << x << "," << y;
+    for (auto [x, y] : {std::pair{0, 0}, {127, 0}, {0, 127}, {127, 127}})
+      EXPECT_EQ(image.at(x, y)[3], 0) << x << "," << y;
     std::size_t solid = 0;
     std::set<std::uint32_t> colours;
     for (int y = 0; y < image.height; ++y) {
@@ -71,9 +74,11 @@ TEST_F(IconKitIcons, EveryIconHasItsSizeClearCornersAndRealContent) {
 }
 
 TEST_F(IconKitIcons, DrawingTwiceGivesIdenticalPicturesAndNoTwoAreAlike) {
-  for (const IconKit::Entry& e : IconKit::icons()) EXPECT_TRUE(IconKit::build(e.name).image == icon(std::string(e.name)));
+  for (const IconKit::Entry& e : IconKit::icons())
+    EXPECT_TRUE(IconKit::build(e.name).image == icon(std::string(e.name)));
   for (auto a = built_.begin(); a != built_.end(); ++a) {
-    for (auto b = std::next(a); b != built_.end(); ++b) EXPECT_FALSE(a->second == b->second) << a->first << " " << b->first;
+    for (auto b = std::next(a); b != built_.end(); ++b)
+      EXPECT_FALSE(a->second == b->second) << a->first << " " << b->first;
   }
 }
 
@@ -149,8 +154,10 @@ TEST(IconKit, RefusesBadSizesAndUnknownNamesWithAClearMessage) {
     int width, height;
     const char* expected;
   };
-  const Case cases[] = {{"icon_gold", 0, 128, "size 0x128"}, {"icon_gold", 128, -5, "size 128x-5"},
-                        {"icon_gold", 5000, 5000, "outside 1 to 4096"}, {"icon_silver", 128, 128, "unknown icon \"icon_silver\""},
+  const Case cases[] = {{"icon_gold", 0, 128, "size 0x128"},
+                        {"icon_gold", 128, -5, "size 128x-5"},
+                        {"icon_gold", 5000, 5000, "outside 1 to 4096"},
+                        {"icon_silver", 128, 128, "unknown icon \"icon_silver\""},
                         {"", 128, 128, "unknown icon \"\""}};
   for (const Case& c : cases) {
     ImageResult result = IconKit::build(c.name, c.width, c.height);

@@ -1,5 +1,3 @@
-#include "platform/render/artkit/MeshBuilder.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +6,7 @@
 #include <vector>
 
 #include "MeshChecks.h"
+#include "platform/render/artkit/MeshBuilder.h"
 
 namespace bs {
 namespace {
@@ -20,29 +19,30 @@ double prismOfPolygon(int sides, double radius, double height) {
 
 struct Solid {
   const char* name;
-  std::function<void(MeshBuilder&)> build;
   double volume;     // in the untransformed frame
   double tolerance;  // relative
+  std::function<void(MeshBuilder&)> build;
 };
 
 std::vector<Solid> solids() {
   const std::vector<Vector2> lShape = {{0, 0}, {3, 0}, {3, 1}, {1, 1}, {1, 3}, {0, 3}};
   std::vector<Vector2> lReversed(lShape.rbegin(), lShape.rend());
+  using B = MeshBuilder&;
   return {
-      {"box", [](MeshBuilder& b) { b.box({1, 2, 3}, {2, 3, 4}); }, 24.0, 1e-5},
-      {"pyramid", [](MeshBuilder& b) { b.taperedBox({0, 0, 0}, {2, 2}, {0, 0}, 3); }, 4.0, 1e-5},
-      {"frustum", [](MeshBuilder& b) { b.taperedBox({0, 0, 0}, {2, 2}, {1, 1}, 3); }, 7.0, 1e-5},
-      {"roof", [](MeshBuilder& b) { b.prism({0, 1, 0}, {2, 3, 4}); }, 12.0, 1e-5},
-      {"cylinder", [](MeshBuilder& b) { b.cylinder({0, 0, 0}, 1, 1, 2, 8); }, prismOfPolygon(8, 1, 2), 1e-5},
-      {"cone", [](MeshBuilder& b) { b.cone({0, 0, 0}, 1, 3, 6); }, prismOfPolygon(6, 1, 3) / 3, 1e-5},
-      {"inverted cone", [](MeshBuilder& b) { b.cylinder({0, 0, 0}, 0, 1, 3, 6); }, prismOfPolygon(6, 1, 3) / 3, 1e-5},
-      {"rod", [](MeshBuilder& b) { b.rod({1, 2, 3}, {1, 2, 7}, 0.5f, 8); }, prismOfPolygon(8, 0.5, 4), 1e-4},
-      {"slanted rod", [](MeshBuilder& b) { b.rod({0, 0, 0}, {2, 3, -1}, 0.5f, 6); },
-       prismOfPolygon(6, 0.5, std::sqrt(14.0)), 1e-4},
-      {"icosphere", [](MeshBuilder& b) { b.icosphere({0, 0, 0}, 1, 2); }, 4.0 / 3.0 * kPi, 0.05},
-      {"dome", [](MeshBuilder& b) { b.dome({0, 0, 0}, 1, 2); }, 2.0 / 3.0 * kPi, 0.08},
-      {"L extrusion", [lShape](MeshBuilder& b) { b.extrude(lShape, 0, 2); }, 10.0, 1e-5},
-      {"L extrusion wound the other way", [lReversed](MeshBuilder& b) { b.extrude(lReversed, -1, 1); }, 10.0, 1e-5},
+      {"box", 24.0, 1e-5, [](B b) { b.box({1, 2, 3}, {2, 3, 4}); }},
+      {"pyramid", 4.0, 1e-5, [](B b) { b.taperedBox({0, 0, 0}, {2, 2}, {0, 0}, 3); }},
+      {"frustum", 7.0, 1e-5, [](B b) { b.taperedBox({0, 0, 0}, {2, 2}, {1, 1}, 3); }},
+      {"roof", 12.0, 1e-5, [](B b) { b.prism({0, 1, 0}, {2, 3, 4}); }},
+      {"cylinder", prismOfPolygon(8, 1, 2), 1e-5, [](B b) { b.cylinder({0, 0, 0}, 1, 1, 2, 8); }},
+      {"cone", prismOfPolygon(6, 1, 3) / 3, 1e-5, [](B b) { b.cone({0, 0, 0}, 1, 3, 6); }},
+      {"inverted cone", prismOfPolygon(6, 1, 3) / 3, 1e-5, [](B b) { b.cylinder({0, 0, 0}, 0, 1, 3, 6); }},
+      {"rod", prismOfPolygon(8, 0.5, 4), 1e-4, [](B b) { b.rod({1, 2, 3}, {1, 2, 7}, 0.5f, 8); }},
+      {"slanted rod", prismOfPolygon(6, 0.5, std::sqrt(14.0)), 1e-4,
+       [](B b) { b.rod({0, 0, 0}, {2, 3, -1}, 0.5f, 6); }},
+      {"icosphere", 4.0 / 3.0 * kPi, 0.05, [](B b) { b.icosphere({0, 0, 0}, 1, 2); }},
+      {"dome", 2.0 / 3.0 * kPi, 0.08, [](B b) { b.dome({0, 0, 0}, 1, 2); }},
+      {"L extrusion", 10.0, 1e-5, [lShape](B b) { b.extrude(lShape, 0, 2); }},
+      {"L extrusion wound the other way", 10.0, 1e-5, [lReversed](B b) { b.extrude(lReversed, -1, 1); }},
   };
 }
 
@@ -55,10 +55,7 @@ struct Frame {
 const Frame kFrames[] = {
     {"as built", [](MeshBuilder&) {}, 1.0},
     {"mirrored", [](MeshBuilder& b) { b.scale({-1, 1, 1}); }, 1.0},
-    {"turned and moved", [](MeshBuilder& b) {
-       b.translate({5, -2, 7});
-       b.rotate(30, 45, 10);
-     }, 1.0},
+    {"turned and moved", [](MeshBuilder& b) { b.translate({5, -2, 7}); b.rotate(30, 45, 10); }, 1.0},
     {"stretched and mirrored", [](MeshBuilder& b) { b.scale({-1, 2, 1}); }, 2.0},
 };
 
@@ -175,7 +172,9 @@ TEST(MeshBuilder, SailHangsFromItsYardAndBillowsForward) {
 
 TEST(MeshBuilder, FlagTakesItsPatternAcrossTheCloth) {
   MeshBuilder b("flag");
-  b.flag(3, 2, 6, 4, [](float along, float up) { return along < 0.5f ? Color{1, 0, 0} : Color{0, 0, up > 0.5f ? 1.0f : 0.0f}; });
+  b.flag(3, 2, 6, 4, [](float along, float up) {
+    return along < 0.5f ? Color{1, 0, 0} : Color{0, 0, up > 0.5f ? 1.0f : 0.0f};
+  });
   MeshData mesh = b.finish();
   EXPECT_EQ(MeshChecks::firstFault(mesh), "");
   EXPECT_NEAR(mesh.bounds.size().z, 3.0f, 1e-4f);

@@ -12,9 +12,7 @@ namespace {
 
 using Key = std::tuple<long, long, long>;
 
-Key keyOf(Vector3 p) {
-  return {std::lround(p.x * 1e4), std::lround(p.y * 1e4), std::lround(p.z * 1e4)};
-}
+Key keyOf(Vector3 p) { return {std::lround(p.x * 1e4), std::lround(p.y * 1e4), std::lround(p.z * 1e4)}; }
 
 bool finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
@@ -42,7 +40,8 @@ std::string MeshChecks::firstFault(const MeshData& mesh) {
     std::string where = "triangle " + std::to_string(t / 3);
     if (cross.length() * 0.5f < 1e-7f) return where + " has no area";
     for (const MeshVertex* v : {&a, &b, &c}) {
-      if (Vector3::dot(cross.normalized(), v->normal) < 0.98f) return where + " normal disagrees with its winding";
+      if (Vector3::dot(cross.normalized(), v->normal) < 0.98f)
+        return where + " normal disagrees with its winding";
     }
   }
   return {};
@@ -79,7 +78,8 @@ std::size_t MeshChecks::openEdges(const MeshData& mesh) {
 std::size_t MeshChecks::unmirroredVertices(const MeshData& mesh, float tolerance) {
   std::vector<const MeshVertex*> byZ;
   for (const MeshVertex& v : mesh.vertices) byZ.push_back(&v);
-  std::sort(byZ.begin(), byZ.end(), [](const MeshVertex* a, const MeshVertex* b) { return a->position.z < b->position.z; });
+  std::sort(byZ.begin(), byZ.end(),
+            [](const MeshVertex* a, const MeshVertex* b) { return a->position.z < b->position.z; });
   auto close = [tolerance](float a, float b) { return std::fabs(a - b) <= tolerance; };
   std::size_t missing = 0;
   for (const MeshVertex* v : byZ) {
