@@ -8,8 +8,10 @@
 #include "app/WindowLoop.h"
 #include "automation/ScriptRunner.h"
 #include "platform/audio/AudioService.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/store/DataFolder.h"
 #include "platform/store/PreferenceStore.h"
+#include "localization/LanguageChoice.h"
 #include "profile/Profile.h"
 
 #ifndef BROADSIDE_SOURCE_ASSETS
@@ -59,6 +61,9 @@ std::optional<std::string> Application::start() {
                                 &assets_, seed);
   engine_.services().audio = audio_.get();
 
+  physics_ = std::make_unique<PhysicsWorld>();
+  physics_->attach(engine_);
+
   widgets_.setWindowSize(options_.headless ? 1920 : options_.windowWidth, options_.headless ? 1080 : options_.windowHeight);
   engine_.services().widgets = &widgets_;
   engine_.services().input = &input_;
@@ -73,11 +78,7 @@ std::optional<std::string> Application::start() {
 }
 
 std::string Application::systemLanguage() const {
-  if (options_.language) return *options_.language;
-  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-    if (const char* value = std::getenv(variable); value && *value) return value;
-  }
-  return "";
+  return LanguageChoice::deviceLanguage(options_.language, DataFolder::processEnvironment);
 }
 
 float Application::frameTime() const { return options_.frameTime.value_or(Time::kDefaultFrameTime); }

@@ -14,6 +14,7 @@
 namespace bs {
 
 class AudioService;
+class PhysicsWorld;
 class PreferenceStore;
 
 // The running game: the engine with every service wired in, every component type
@@ -41,6 +42,7 @@ class Application {
   Input& input() { return input_; }
   AudioService* audio() { return audio_.get(); }
   PreferenceStore* preferences() { return preferences_.get(); }
+  PhysicsWorld* physics() { return physics_.get(); }
   const AssetFolder& assets() const { return assets_; }
   const CommandLine& options() const { return options_; }
 
@@ -56,6 +58,7 @@ class Application {
   Input input_;
   std::unique_ptr<PreferenceStore> preferences_;
   std::unique_ptr<AudioService> audio_;
+  std::unique_ptr<PhysicsWorld> physics_;
   // Last, so it goes first: the scene's removal calls may still use the services above.
   Engine engine_;
 };

@@ -1,7 +1,10 @@
 #include "app/ComponentRegistration.h"
 
 #include "automation/DemoComponents.h"
+#include "localization/LocalizationComponents.h"
 #include "platform/audio/AudioComponents.h"
+#include "platform/physics/PhysicsComponents.h"
+#include "platform/render/RenderComponents.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/UiComponents.h"
 
@@ -16,7 +19,10 @@ void registerAllComponents(Engine& engine) {
   TypeRegistry& types = engine.types();
   registerUiComponents(types);
   registerAudioComponents(types);
+  registerPhysicsComponents(types);
+  registerRenderComponents(types);
   registerDemoComponents(types);
+  registerLocalizationComponents(types);
 }
 
 }  // namespace bs
