@@ -3,13 +3,16 @@
 namespace bs {
 
 std::string LookupError::quoted(std::string_view name) {
-  if (name.size() <= kShownCharacters) return "\"" + std::string(name) + "\"";
-  return "\"" + std::string(name.substr(0, kShownCharacters)) + "...\" (" + std::to_string(name.size()) +
-         " characters)";
+  // Built by appending: GCC 12 warns falsely about "..." + std::string at -O2.
+  std::string text = "\"";
+  text.append(name.substr(0, kShownCharacters));
+  if (name.size() <= kShownCharacters) return text.append("\"");
+  return text.append("...\" (").append(std::to_string(name.size())).append(" characters)");
 }
 
 std::string LookupError::unknown(std::string_view kind, std::string_view name) {
-  return "unknown " + std::string(kind) + " " + quoted(name);
+  std::string text = "unknown ";
+  return text.append(kind).append(" ").append(quoted(name));
 }
 
 }  // namespace bs
