@@ -1,0 +1,178 @@
+#include "platform/navigation/NavMeshBaker.h"
+
+#include <recastnavigation/DetourAlloc.h>
+#include <recastnavigation/DetourNavMesh.h>
+#include <recastnavigation/DetourNavMeshBuilder.h>
+#include <recastnavigation/Recast.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace bs {
+
+namespace {
+
+struct RecastFree {
+  void operator()(rcHeightfield* p) const { rcFreeHeightField(p); }
+  void operator()(rcCompactHeightfield* p) const { rcFreeCompactHeightfield(p); }
+  void operator()(rcContourSet* p) const { rcFreeContourSet(p); }
+  void operator()(rcPolyMesh* p) const { rcFreePolyMesh(p); }
+};
+template <typename T>
+using RecastPtr = std::unique_ptr<T, RecastFree>;
+
+// Land is unwalkable at every height: shoals below the surface and cliffs above it alike.
+constexpr float kObstacleReach = 1.0e4f;
+
+bool finite(float v) { return std::isfinite(v); }
+
+NavMeshBaker::Result failure(std::string why) {
+  NavMeshBaker::Result result;
+  result.error = std::move(why);
+  return result;
+}
+
+}  // namespace
+
+std::string NavMeshBaker::check(const NavMeshBakeInput& input) {
+  auto inRange = [](float v, float lo, float hi) { return finite(v) && v >= lo && v <= hi; };
+  if (!inRange(input.width, 1.0f, 100000.0f) || !inRange(input.depth, 1.0f, 100000.0f)) {
+    return "size must be between 1 and 100000 units in both directions";
+  }
+  if (!inRange(input.agentRadius, 0.05f, 100.0f)) return "agentRadius must be between 0.05 and 100 units";
+  if (!inRange(input.agentHeight, 0.05f, 100.0f)) return "agentHeight must be between 0.05 and 100 units";
+  if (!(input.cellSize == 0.0f || inRange(input.cellSize, 0.01f, 100.0f))) {
+    return "cellSize must be 0 (automatic) or between 0.01 and 100 units";
+  }
+  if (!finite(input.center.x) || !finite(input.center.y) || !finite(input.center.z)) {
+    return "the area's position must be finite";
+  }
+  return {};
+}
+
+float NavMeshBaker::cellSizeFor(const NavMeshBakeInput& input) {
+  // Half the agent radius keeps the shrunk coast within half a cell of the true offset.
+  float size = input.cellSize > 0.0f ? input.cellSize : input.agentRadius * 0.5f;
+  float widest = std::max(input.width, input.depth);
+  return std::max(size, widest / static_cast<float>(kMaxCellsPerSide));
+}
+
+std::vector<Vector3> NavMeshBaker::outlineFromAbove(const std::vector<Vector3>& points) {
+  std::vector<Vector3> sorted;
+  for (Vector3 p : points) {
+    if (finite(p.x) && finite(p.z)) sorted.push_back(p);
+  }
+  if (sorted.size() < 3) return {};
+  std::sort(sorted.begin(), sorted.end(), [](Vector3 a, Vector3 b) { return a.x < b.x || (a.x == b.x && a.z < b.z); });
+  auto turn = [](Vector3 o, Vector3 a, Vector3 b) { return (a.x - o.x) * (b.z - o.z) - (a.z - o.z) * (b.x - o.x); };
+  // Andrew's monotone chain.
+  std::vector<Vector3> hull(sorted.size() * 2);
+  std::size_t k = 0;
+  for (std::size_t i = 0; i < sorted.size(); ++i) {
+    while (k >= 2 && turn(hull[k - 2], hull[k - 1], sorted[i]) <= 0.0f) --k;
+    hull[k++] = sorted[i];
+  }
+  for (std::size_t i = sorted.size() - 1, lower = k + 1; i > 0; --i) {
+    while (k >= lower && turn(hull[k - 2], hull[k - 1], sorted[i - 1]) <= 0.0f) --k;
+    hull[k++] = sorted[i - 1];
+  }
+  hull.resize(k > 0 ? k - 1 : 0);
+  if (hull.size() < 3) return {};
+  return hull;
+}
+
+NavMeshBaker::Result NavMeshBaker::bake(const NavMeshBakeInput& input) {
+  if (std::string problem = check(input); !problem.empty()) return failure(problem);
+  rcContext context(false);
+  const float cs = cellSizeFor(input);
+  const float ch = kCellHeight;
+  const float sea = input.center.y;
+  const float bmin[3] = {input.center.x - input.width * 0.5f, sea - 1.0f, input.center.z - input.depth * 0.5f};
+  const float bmax[3] = {input.center.x + input.width * 0.5f, sea + 1.0f, input.center.z + input.depth * 0.5f};
+  int gridWidth = 0;
+  int gridHeight = 0;
+  rcCalcGridSize(bmin, bmax, cs, &gridWidth, &gridHeight);
+
+  const int walkableHeight = static_cast<int>(std::ceil(input.agentHeight / ch));
+  const int walkableClimb = 1;
+  const int walkableRadius = static_cast<int>(std::ceil(input.agentRadius / cs));
+
+  RecastPtr<rcHeightfield> solid(rcAllocHeightfield());
+  if (!solid || !rcCreateHeightfield(&context, *solid, gridWidth, gridHeight, bmin, bmax, cs, ch)) {
+    return failure("out of memory for a " + std::to_string(gridWidth) + " x " + std::to_string(gridHeight) + " grid");
+  }
+  // The water: one rectangle, wound so its normal points up.
+  const float water[12] = {bmin[0], sea, bmin[2], bmin[0], sea, bmax[2], bmax[0], sea, bmax[2], bmax[0], sea, bmin[2]};
+  const int triangles[6] = {0, 1, 2, 0, 2, 3};
+  const unsigned char areas[2] = {RC_WALKABLE_AREA, RC_WALKABLE_AREA};
+  if (!rcRasterizeTriangles(&context, water, 4, triangles, areas, 2, *solid, walkableClimb)) {
+    return failure("rasterizing the water failed");
+  }
+  RecastPtr<rcCompactHeightfield> open(rcAllocCompactHeightfield());
+  if (!open || !rcBuildCompactHeightfield(&context, walkableHeight, walkableClimb, *solid, *open)) {
+    return failure("building the compact grid failed");
+  }
+  solid.reset();
+
+  for (const auto& points : input.obstacles) {
+    std::vector<Vector3> outline = outlineFromAbove(points);
+    if (outline.empty()) continue;
+    std::vector<float> verts;
+    for (Vector3 p : outline) verts.insert(verts.end(), {p.x, sea, p.z});
+    rcMarkConvexPolyArea(&context, verts.data(), static_cast<int>(outline.size()), sea - kObstacleReach,
+                         sea + kObstacleReach, RC_NULL_AREA, *open);
+  }
+  if (!rcErodeWalkableArea(&context, walkableRadius, *open)) return failure("shrinking the water by the radius failed");
+
+  const float cellArea = cs * cs;
+  const int minRegion = std::max(1, static_cast<int>(kSmallestRegion / cellArea));
+  const int mergeRegion = std::max(minRegion, static_cast<int>(4.0f * kSmallestRegion / cellArea));
+  if (!rcBuildDistanceField(&context, *open) || !rcBuildRegions(&context, *open, 0, minRegion, mergeRegion)) {
+    return failure("dividing the water into regions failed");
+  }
+  RecastPtr<rcContourSet> contours(rcAllocContourSet());
+  const int longestEdge = static_cast<int>(kLongestEdge / cs);
+  if (!contours || !rcBuildContours(&context, *open, 1.3f, longestEdge, *contours)) {
+    return failure("tracing the coastlines failed");
+  }
+  RecastPtr<rcPolyMesh> polygons(rcAllocPolyMesh());
+  if (!polygons || !rcBuildPolyMesh(&context, *contours, DT_VERTS_PER_POLYGON, *polygons)) {
+    return failure("building the polygons failed");
+  }
+  if (polygons->npolys == 0) return failure("no open water is left once land and the agent radius are taken off");
+  if (polygons->nverts >= 0xffff) return failure("the sea is too detailed for one mesh; give cellSize a larger value");
+
+  for (int i = 0; i < polygons->npolys; ++i) {
+    polygons->areas[i] = 0;
+    polygons->flags[i] = 1;  // the default query filter passes only polygons with some flag set
+  }
+  dtNavMeshCreateParams params{};
+  params.verts = polygons->verts;
+  params.vertCount = polygons->nverts;
+  params.polys = polygons->polys;
+  params.polyAreas = polygons->areas;
+  params.polyFlags = polygons->flags;
+  params.polyCount = polygons->npolys;
+  params.nvp = polygons->nvp;
+  // The sea is flat: no detail mesh, Detour fans each polygon into triangles itself.
+  params.walkableHeight = input.agentHeight;
+  params.walkableRadius = input.agentRadius;
+  params.walkableClimb = static_cast<float>(walkableClimb) * ch;
+  rcVcopy(params.bmin, polygons->bmin);
+  rcVcopy(params.bmax, polygons->bmax);
+  params.cs = cs;
+  params.ch = ch;
+  params.buildBvTree = true;
+  unsigned char* data = nullptr;
+  int size = 0;
+  if (!dtCreateNavMeshData(&params, &data, &size)) return failure("Detour refused the mesh data");
+  Result result;
+  result.data.assign(data, data + size);
+  dtFree(data);
+  result.polygons = polygons->npolys;
+  result.cellSize = cs;
+  return result;
+}
+
+}  // namespace bs
