@@ -267,6 +267,19 @@ void deckFittings(MeshBuilder& b, const HullLines& lines) {
   b.box(stern + Vector3{0, 0.85f, -0.1f}, {0.26f, 0.32f, 0.26f});
 }
 
+// A torn-off end: the section closed in dark wood with splintered planks sticking out of it.
+void brokenEnd(MeshBuilder& b, const HullLines& lines, const ShipStyle& style, float s, float outward) {
+  hullEnd(b, lines, s, Vector3::forward() * outward, Palette::darkWood);
+  const float heights[] = {0.1f, 0.45f, 0.8f};
+  const float lengths[] = {0.9f, 0.5f, 1.3f};
+  b.setColor(style.topside);
+  for (int i = 0; i < 3; ++i) {
+    float y = style.freeboard * heights[i];
+    float x = 0.96f * lines.halfWidth(s) - 0.05f;
+    b.box({x, y, lines.z(s) + outward * lengths[i] * 0.5f}, {0.12f, 0.2f, lengths[i]});
+  }
+}
+
 void hullBoth(MeshBuilder& b, const HullLines& lines, const ShipStyle& style, float from, float to) {
   auto colors = bandColors(style);
   for (float mirror : {1.0f, -1.0f}) {
@@ -274,8 +287,8 @@ void hullBoth(MeshBuilder& b, const HullLines& lines, const ShipStyle& style, fl
     b.scale({mirror, 1, 1});
     hullSide(b, lines, colors, from, to);
     if (from <= 0.0f) hullEnd(b, lines, 0.0f, Vector3::back(), style.hull);
-    if (from > 0.0f) hullEnd(b, lines, from, Vector3::back(), Palette::darkWood);
-    if (to < 1.0f) hullEnd(b, lines, to, Vector3::forward(), Palette::darkWood);
+    if (from > 0.0f) brokenEnd(b, lines, style, from, -1.0f);
+    if (to < 1.0f) brokenEnd(b, lines, style, to, 1.0f);
   }
 }
 
@@ -407,14 +420,14 @@ MeshData ShipModels::wreck() {
   HullLines lines(style);
   {
     auto piece = b.scope();
-    b.translate({-1.6f, -0.35f, -1.4f});
+    b.translate({-2.8f, -0.35f, -2.2f});
     b.rotate(-10, 20, 24);
     hullBoth(b, lines, style, 0.0f, 0.42f);
   }
   {
     auto piece = b.scope();
-    b.translate({2.0f, -0.1f, -2.2f});
-    b.rotate(-24, -28, -30);
+    b.translate({3.4f, -0.1f, -2.6f});
+    b.rotate(-24, -40, -30);
     hullBoth(b, lines, style, 0.64f, 1.0f);
   }
   // The broken mast lies across the water with a yard and a torn sail.
