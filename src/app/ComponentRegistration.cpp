@@ -1,12 +1,15 @@
 #include "app/ComponentRegistration.h"
 
 #include "automation/DemoComponents.h"
+#include "level/LevelComponents.h"
 #include "localization/LocalizationComponents.h"
 #include "platform/audio/AudioComponents.h"
+#include "platform/navigation/NavigationComponents.h"
 #include "platform/physics/PhysicsComponents.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/UiComponents.h"
+#include "player/PlayerComponents.h"
 
 namespace bs {
 
@@ -20,9 +23,12 @@ void registerAllComponents(Engine& engine) {
   registerUiComponents(types);
   registerAudioComponents(types);
   registerPhysicsComponents(types);
+  registerNavigationComponents(types);
   registerRenderComponents(types);
   registerDemoComponents(types);
   registerLocalizationComponents(types);
+  registerLevelComponents(types);
+  registerPlayerComponents(types);
 }
 
 }  // namespace bs

@@ -1,12 +1,95 @@
 #include "app/WindowLoop.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <thread>
+
+#include <SDL.h>
+
+#include "app/Application.h"
+#include "app/Inspector.h"
+#include "app/WindowInput.h"
+#include "app/WindowSession.h"
+#include "platform/render/Screenshot.h"
 
 namespace bs {
 
-int runWindow(Application&) {
-  std::fprintf(stderr, "broadside: this build has no window yet; run with --headless\n");
+namespace {
+
+using RealClock = std::chrono::steady_clock;
+
+constexpr float kLongestFrame = 0.1f;            // seconds of real time one frame may advance the game
+constexpr float kShortestFrame = 1.0f / 240.0f;  // seconds; keeps a loop without vsync from spinning
+constexpr float kIconPatience = 10.0f;           // seconds a screenshot waits at most for icons being drawn
+
+float secondsBetween(RealClock::time_point from, RealClock::time_point to) {
+  return std::chrono::duration<float>(to - from).count();
+}
+
+int fail(const std::string& message) {
+  std::fprintf(stderr, "broadside: %s\n", message.c_str());
   return 2;
+}
+
+}  // namespace
+
+int runWindow(Application& application) {
+  const CommandLine& options = application.options();
+  Engine& engine = application.engine();
+  WindowSession::OpenResult opened = WindowSession::open(
+      {options.windowWidth, options.windowHeight, options.fullscreen, "Broadside"}, engine.log());
+  if (!opened.session) return fail(opened.error);
+  WindowSession& session = *opened.session;
+  Window& window = session.window();
+  WidgetSystem& widgets = application.widgets();
+
+  WindowInput input;
+  Inspector inspector;
+  RealClock::time_point start = RealClock::now();
+  RealClock::time_point last = start;
+  while (!engine.quitRequested()) {
+    WindowInput::Outcome outcome;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+      session.overlay().processEvent(event);
+      bool overlayPointer = inspector.open() && session.overlay().wantsPointer();
+      bool overlayKeys = inspector.open() && session.overlay().wantsKeyboard();
+      input.handle(event, {engine.scene(), widgets, application.input(), window.size(), overlayPointer, overlayKeys},
+                   outcome);
+    }
+    if (outcome.quit) engine.quit();
+    if (outcome.toggleFullscreen) window.toggleFullscreen();
+    if (outcome.toggleInspector) inspector.toggle();
+
+    RealClock::time_point now = RealClock::now();
+    float elapsed = secondsBetween(last, now);
+    if (elapsed < kShortestFrame) {
+      std::this_thread::sleep_for(std::chrono::duration<float>(kShortestFrame - elapsed));
+      now = RealClock::now();
+      elapsed = secondsBetween(last, now);
+    }
+    last = now;
+    Vector2 size = window.size();
+    widgets.setWindowSize(static_cast<int>(size.x), static_cast<int>(size.y));
+    application.frame(std::min(elapsed, kLongestFrame));
+    if (engine.quitRequested()) break;
+    session.drawFrame(engine, widgets, &inspector);
+
+    if (options.screenshot) {
+      float waited = secondsBetween(start, RealClock::now());
+      // A picture with icons still missing would not show the screen as a player sees it.
+      bool ready = waited >= options.screenshotAfter && (!session.iconsPending() || waited >= options.screenshotAfter + kIconPatience);
+      if (ready) {
+        std::string failure = Screenshot::writePng(session.capture(), *options.screenshot);
+        if (!failure.empty()) return fail(failure);
+        engine.log().info("screenshot written to " + *options.screenshot);
+        return 0;
+      }
+    }
+    session.show();
+  }
+  return 0;
 }
 
 }  // namespace bs

@@ -13,7 +13,7 @@ using Kind = ParticleEmitter::Kind;
 
 const std::array<ParticleSimulation::Behaviour, 6> kBehaviours = {{
     // smoke: rises slowly, spreads and thins out
-    {0.8f, 0.7f, 2.2f, {0.32f, 0.31f, 0.30f, 0.70f}, {0.62f, 0.62f, 0.64f, 0.0f}, false, false, false},
+    {0.8f, 0.7f, 2.2f, {0.26f, 0.25f, 0.24f, 0.85f}, {0.58f, 0.58f, 0.60f, 0.0f}, false, false, false},
     // fire: rises fast, shrinks, yellow to deep red
     {2.5f, 1.2f, -0.6f, {1.00f, 0.86f, 0.40f, 1.0f}, {0.85f, 0.18f, 0.04f, 0.0f}, true, false, false},
     // splash: thrown up, falls back
@@ -21,7 +21,7 @@ const std::array<ParticleSimulation::Behaviour, 6> kBehaviours = {{
     // muzzle flash: a quick bright puff out of the barrel
     {0.0f, 5.0f, 1.6f, {1.00f, 0.95f, 0.65f, 1.0f}, {1.00f, 0.45f, 0.10f, 0.0f}, true, true, false},
     // fireworks: sparks in every direction, falling slowly
-    {-3.0f, 1.1f, -0.5f, {1.00f, 1.00f, 1.00f, 1.0f}, {1.00f, 1.00f, 1.00f, 0.0f}, true, false, true},
+    {-3.0f, 1.1f, -0.5f, {1.00f, 1.00f, 1.00f, 0.8f}, {1.00f, 1.00f, 1.00f, 0.0f}, true, false, true},
     // bow spray: thrown forward and up, falls back
     {-9.81f, 0.6f, 0.8f, {0.92f, 0.96f, 1.00f, 0.80f}, {0.80f, 0.90f, 1.00f, 0.0f}, false, true, false},
 }};

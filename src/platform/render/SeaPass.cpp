@@ -71,29 +71,34 @@ out vec4 outColor;
 void main() {
   vec2 slope;
   swell(vWorld.xz, slope);
-  // Small ripples on top of the swell, for glitter.
+  // Small ripples on top of the swell, across the axes so they do not line up.
   vec2 q = vWorld.xz;
-  slope += 0.06 * vec2(cos(q.x * 1.7 + uTime * 2.1 + sin(q.y * 0.9)), cos(q.y * 1.9 - uTime * 1.8 + sin(q.x * 0.7)));
+  float r1 = dot(q, vec2(0.83, 0.55)) * 1.3 + uTime * 1.9;
+  float r2 = dot(q, vec2(-0.38, 0.92)) * 1.7 - uTime * 2.3;
+  float r3 = dot(q, vec2(0.21, -0.98)) * 2.3 + uTime * 2.9;
+  slope += 0.035 * (cos(r1) * vec2(0.83, 0.55) + cos(r2) * vec2(-0.38, 0.92) + 0.7 * cos(r3) * vec2(0.21, -0.98));
   vec3 n = normalize(vec3(-slope.x, 1.0, -slope.y));
   float shore = uHasShore > 0.5 ? texture(uShore, vShoreUv).r : 100000.0;
-  float deep = smoothstep(0.0, max(uShallowWidth, 0.1), shore);
+  float deep = smoothstep(0.0, max(uShallowWidth, 0.1), shore);  // shore < 0 over shoals: shallow
   vec3 water = mix(uShallow.rgb, uDeep.rgb, deep);
   vec3 toCamera = normalize(uCamera - vWorld);
   float facing = max(dot(n, toCamera), 0.0);
-  float fresnel = 0.04 + 0.66 * pow(1.0 - facing, 4.0);
+  float fresnel = 0.04 + 0.5 * pow(1.0 - facing, 4.0);
   float diffuse = max(dot(n, uTowardSun), 0.0);
   vec3 color = water * (uSkyAmbient * 1.1 + uSunColor * (0.35 + 0.45 * diffuse));
   vec3 sky = mix(uFogColor, uZenith, 0.5);
   color = mix(color, sky, fresnel);
   vec3 halfway = normalize(uTowardSun + toCamera);
-  color += uSunColor * pow(max(dot(n, halfway), 0.0), 220.0) * 1.4;
-  // Foam: bands that run toward the shore and break up along it.
-  float band = 1.0 - smoothstep(0.0, max(uFoamWidth, 0.01), shore);
+  color += uSunColor * pow(max(dot(n, halfway), 0.0), 160.0) * 0.7;
+  // Foam: bands that run toward the shore line and break up along it, on both sides of it.
+  float width = max(uFoamWidth, 0.01);
+  float band = shore >= 0.0 ? 1.0 - smoothstep(0.0, width, shore) : 1.0 - smoothstep(0.0, width * 0.45, -shore);
   float ripple = 0.5 + 0.5 * sin(shore * 2.3 - uTime * 1.6 + sin(q.x * 0.31) * 1.7 + sin(q.y * 0.27) * 1.7);
   float foam = smoothstep(0.35, 0.75, band * mix(0.6, 1.15, ripple));
   vec3 foamColor = vec3(0.95, 0.97, 1.0) * (uSkyAmbient * 1.2 + uSunColor * 0.7);
   color = mix(color, foamColor, foam);
-  float alpha = max(mix(0.55, 1.0, smoothstep(0.0, max(uShallowWidth, 0.1) * 0.5, shore)), foam);
+  // Clear enough over the shallows to show the ground beneath.
+  float alpha = max(mix(0.45, 1.0, smoothstep(-1.0, max(uShallowWidth, 0.1) * 0.5, shore)), foam);
   float d = length(vWorld - uCamera) * uFogDensity;
   float fog = 1.0 - exp(-d * d);
   outColor = vec4(mix(color, uFogColor, fog), mix(alpha, 1.0, fog));

@@ -59,20 +59,29 @@ ShoreDistanceField ShoreDistanceField::bake(std::span<const Triangle> ground, co
   for (const Triangle& triangle : ground) field.markGround(triangle, height);
 
   float shoreLevel = settings.waterLevel - std::max(0.0f, settings.shoalDepth);
-  std::vector<double> squared(height.size(), kUnreached);
+  std::vector<double> toShore(height.size(), kUnreached);  // squared cells, for water cells
+  std::vector<double> toWater(height.size(), kUnreached);  // squared cells, for shore cells
+  bool anyWater = false;
   for (std::size_t i = 0; i < height.size(); ++i) {
     if (height[i] > shoreLevel) {
-      squared[i] = 0.0f;
+      toShore[i] = 0.0;
       field.hasShore_ = true;
+    } else {
+      toWater[i] = 0.0;
+      anyWater = true;
     }
   }
   field.distances_.assign(height.size(), kFar);
   if (!field.hasShore_) return field;
-  field.transform(squared);
-  for (std::size_t i = 0; i < squared.size(); ++i) {
-    // From cell centre to the nearest shore cell's edge.
-    float cells = static_cast<float>(std::sqrt(squared[i]));
-    field.distances_[i] = cells <= 0.0f ? 0.0f : std::max(0.0f, cells - 0.5f) * field.cellSize_;
+  field.transform(toShore);
+  if (anyWater) field.transform(toWater);
+  for (std::size_t i = 0; i < height.size(); ++i) {
+    // Measured from cell centres to the edge between shore and water cells.
+    if (toShore[i] > 0.0) {
+      field.distances_[i] = (static_cast<float>(std::sqrt(toShore[i])) - 0.5f) * field.cellSize_;
+    } else {
+      field.distances_[i] = anyWater ? -(static_cast<float>(std::sqrt(toWater[i])) - 0.5f) * field.cellSize_ : -kFar;
+    }
   }
   return field;
 }

@@ -25,7 +25,8 @@ class ShoreDistanceField {
 
   static ShoreDistanceField bake(std::span<const Triangle> ground, const Settings& settings);
 
-  // Distance in world units from the nearest shore cell (0 on land), kFar without land.
+  // Signed distance in world units from the shore line: positive over water, negative over
+  // land and shoals (how far in from their edge); kFar without any shore.
   float at(float worldX, float worldZ) const;
   int resolution() const { return resolution_; }
   float cellSize() const { return cellSize_; }

@@ -139,7 +139,11 @@ void WidgetPainter::paintPicture(const Picture& picture, Color tint, const Pixel
   float fill = picture.fillMethod == Picture::Fill::Whole ? 1.0f : picture.clampedFill();
   if (fill <= 0.0f) return;
   unsigned texture = 0;
-  if (!picture.image.empty() && icons_) texture = icons_->get(picture.image, r.width, r.height);
+  if (!picture.image.empty() && icons_) {
+    texture = icons_->get(picture.image, r.width, r.height);
+    // Still being drawn: shown from a later frame. Not an icon at all: a plain rectangle.
+    if (!texture && !icons_->failed(picture.image)) return;
+  }
   ImU32 color = packed(tint);
   // The part shown by a horizontal (from the left) or vertical (from the bottom) fill.
   PixelRect shown = r;
@@ -178,6 +182,7 @@ void WidgetPainter::paintPicture(const Picture& picture, Color tint, const Pixel
 void WidgetPainter::paintButtonFace(const Button& button, const PixelRect& r, float scale, ImDrawList& list) {
   Color tint = button.currentTint();
   unsigned texture = icons_ ? icons_->get("button", r.width, r.height) : 0;
+  if (!texture && icons_ && !icons_->failed("button")) return;
   if (texture) {
     list.AddImage(textureId(texture), at(r.x, r.y), at(r.x + r.width, r.y + r.height), ImVec2(0, 0), ImVec2(1, 1),
                   packed(tint));
