@@ -8,6 +8,9 @@
 #include "app/WindowLoop.h"
 #include "automation/ScriptRunner.h"
 #include "platform/audio/AudioService.h"
+#include "platform/navigation/NavigationAgent.h"
+#include "platform/navigation/NavigationWorld.h"
+#include "platform/physics/ColliderFootprint.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/store/DataFolder.h"
 #include "platform/store/PreferenceStore.h"
@@ -63,6 +66,13 @@ std::optional<std::string> Application::start() {
 
   physics_ = std::make_unique<PhysicsWorld>();
   physics_->attach(engine_);
+  navigation_ = std::make_unique<NavigationWorld>();
+  navigation_->setCacheFolder(folder.folder / "navmesh-cache");
+  // Land is wherever the "Grund" objects' colliders are.
+  navigation_->setObstacleShapes([this](const SceneObject& object, std::vector<std::vector<Vector3>>& out) {
+    ColliderFootprint::append(object, physics_.get(), out);
+  });
+  navigation_->attach(engine_);
 
   widgets_.setWindowSize(options_.headless ? 1920 : options_.windowWidth, options_.headless ? 1080 : options_.windowHeight);
   engine_.services().widgets = &widgets_;
@@ -97,7 +107,11 @@ int Application::run() {
 int Application::runHeadless() {
   if (options_.script) {
     ScriptHost host{engine_, widgets_, input_, preferences_.get(), audio_.get(), [this] { frame(frameTime()); },
-                    frameTime()};
+                    frameTime(), [](SceneObject& object, Vector3 position) {
+                      // A ship with an agent is warped with it, so it does not sail back.
+                      object.transform().setPosition(position);
+                      if (auto* agent = object.getComponent<NavigationAgent>()) agent->warp(position);
+                    }};
     return ScriptRunner(host).runFile(*options_.script);
   }
   std::signal(SIGINT, onInterrupt);

@@ -14,6 +14,7 @@
 namespace bs {
 
 class AudioService;
+class NavigationWorld;
 class PhysicsWorld;
 class PreferenceStore;
 
@@ -43,6 +44,7 @@ class Application {
   AudioService* audio() { return audio_.get(); }
   PreferenceStore* preferences() { return preferences_.get(); }
   PhysicsWorld* physics() { return physics_.get(); }
+  NavigationWorld* navigation() { return navigation_.get(); }
   const AssetFolder& assets() const { return assets_; }
   const CommandLine& options() const { return options_; }
 
@@ -59,6 +61,7 @@ class Application {
   std::unique_ptr<PreferenceStore> preferences_;
   std::unique_ptr<AudioService> audio_;
   std::unique_ptr<PhysicsWorld> physics_;
+  std::unique_ptr<NavigationWorld> navigation_;
   // Last, so it goes first: the scene's removal calls may still use the services above.
   Engine engine_;
 };
