@@ -20,7 +20,8 @@ enum class ModelKind {
   Fitting,   // a separately moved part of a building (the lighthouse lamp)
 };
 
-// Every model of the game, made in code and looked up by name.
+// Every model of the game, made in code and looked up by name. Nothing is shared between
+// calls, so models may be built on several threads at once.
 class ArtKit {
  public:
   struct Entry {
