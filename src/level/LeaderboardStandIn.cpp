@@ -1,0 +1,11 @@
+#include "level/LeaderboardStandIn.h"
+
+#include "platform/core/Log.h"
+
+namespace bs {
+
+void LeaderboardStandIn::reportScore(long long score, const std::string& leaderboard) {
+  if (log_) log_->info("leaderboard " + leaderboard + ": score " + std::to_string(score) + " reported");
+}
+
+}  // namespace bs

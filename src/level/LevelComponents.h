@@ -1,0 +1,10 @@
+#pragma once
+
+namespace bs {
+
+class TypeRegistry;
+
+// GameManager, MenuPause, buttonExit, IslandInterfaceStandIn, ClickActions and ShowHide.
+void registerLevelComponents(TypeRegistry& registry);
+
+}  // namespace bs

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/core/Vector3.h"
+#include "platform/scene/Component.h"
+
+namespace bs {
+
+class TypeRegistry;
+
+// The playable sea: two radii around this object's position. The island interface checks
+// the ship against them once a second (warning beyond the first, level lost beyond the
+// second).
+class Boundary : public Component {
+ public:
+  float warningRadius = 450.0f;  // world units from the centre; beyond it the warning shows
+  float destroyRadius = 550.0f;  // world units from the centre; beyond it the level is lost
+
+  // Straight-line distance of a world point from the centre.
+  float distanceTo(Vector3 point) const;
+  bool beyondWarning(Vector3 point) const { return distanceTo(point) > warningRadius; }
+  bool beyondDestroy(Vector3 point) const { return distanceTo(point) > destroyRadius; }
+
+  static void registerType(TypeRegistry& registry);
+};
+
+}  // namespace bs

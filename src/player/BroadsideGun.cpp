@@ -1,0 +1,46 @@
+#include "player/BroadsideGun.h"
+
+#include "platform/core/Log.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/SceneObject.h"
+
+namespace bs {
+
+void BroadsideGun::runGun(float& nextFire, float& fireRate, bool& canFire, const float* countdown) {
+  float dt = time().deltaTime;
+  if (nextFire > 0.0f) {
+    nextFire -= dt;
+  } else if (SceneObject* flash = spriteFire.get()) {
+    flash->setActive(false);
+  }
+  if (fireRate > 0.0f) {
+    fireRate -= dt;
+  } else if (!countdown) {
+    noHelm_.write(engine().log(), typeName() + " on '" + object().name() + "': no MovePlayerController; it holds fire");
+  } else if (*countdown > 0.0f) {
+    // A countdown of zero or less (caught as it starts over, or frozen there) would make
+    // the gun fire every frame; it waits until the countdown shows a time again.
+    fireRate = *countdown;
+    canFire = true;
+  }
+  if (!canFire) return;
+  if (SceneObject* flash = spriteFire.get()) flash->setActive(true);
+  fire();
+  nextFire = kFlashSeconds;
+  canFire = false;
+}
+
+void BroadsideGun::fire() {
+  SceneObject* prototype = yadro.prototype();
+  if (!prototype) {
+    noBall_.write(engine().log(), typeName() + " on '" + object().name() + "': no yadro template; nothing is fired");
+    return;
+  }
+  const Transform& muzzle = transform();
+  SceneObject& ball = scene().spawn(*prototype, muzzle.position(), muzzle.rotation());
+  if (Rigidbody* body = ball.getComponent<Rigidbody>()) body->setVelocity(muzzle.forward() * velocityYadro);
+  lastBall_ = ball.handle();
+}
+
+}  // namespace bs

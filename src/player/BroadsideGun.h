@@ -1,0 +1,39 @@
+#pragma once
+
+#include "level/OneTimeNote.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Handle.h"
+#include "platform/scene/TemplateRef.h"
+
+namespace bs {
+
+class SceneObject;
+
+// What the guns of both broadsides share: each frame while its group is shown a gun runs
+// its muzzle-flash timer and its cooldown, and when the cooldown has run out it fires a
+// copy of its ball template along its forward axis and takes its side's reload countdown
+// as the next cooldown. OneShotGunsRight and OneShotGunsLeft name their fields by side.
+class BroadsideGun : public Component {
+ public:
+  TemplateRef yadro;               // the cannonball template
+  Handle<SceneObject> spriteFire;  // muzzle flash
+  float velocityYadro = 40.0f;     // launch speed of the ball, units per second, 0 to 500
+
+  static constexpr float kFlashSeconds = 0.8f;  // how long the muzzle flash shows
+
+  // The ball fired last (null before the first shot or once it is gone).
+  SceneObject* lastBall() const { return lastBall_.get(); }
+
+ protected:
+  // One frame of the gun. `countdown` is the side's reload countdown now, or null when
+  // the helm is missing (the gun then holds fire).
+  void runGun(float& nextFire, float& fireRate, bool& canFire, const float* countdown);
+
+ private:
+  void fire();
+
+  Handle<SceneObject> lastBall_;
+  OneTimeNote noBall_, noHelm_;
+};
+
+}  // namespace bs

@@ -1,0 +1,129 @@
+#include "player/FirePlayerGunsController.h"
+
+#include "platform/scene/Engine.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Services.h"
+#include "platform/scene/TypeRegistry.h"
+#include "platform/ui/Input.h"
+#include "player/MovePlayerController.h"
+
+namespace bs {
+
+namespace {
+void show(const Handle<SceneObject>& object, bool shown) {
+  if (SceneObject* target = object.get()) target->setActive(shown);
+}
+}  // namespace
+
+void FirePlayerGunsController::onStart() {
+  isDistNorm = true;
+  show(gunsRight, false);
+  show(gunsLeft, false);
+}
+
+void FirePlayerGunsController::onFrame() {
+  readGunInput();
+  applyPreset();
+}
+
+void FirePlayerGunsController::applyPreset() {
+  if (isDistMin) layGuns(kLowShot, kLowTilt, 360.0f - kLowTilt);
+  if (isDistNorm) layGuns(kNormalShot, 0.0f, 0.0f);
+  if (isDistMax) layGuns(kLongShot, kLongTilt, 360.0f - kLongTilt);
+}
+
+void FirePlayerGunsController::layGuns(int shotType, float leftRoll, float rightRoll) {
+  typeYadro = shotType;
+  if (SceneObject* left = gunsLeft.get()) left->transform().setLocalEulerAngles({0.0f, 0.0f, leftRoll});
+  if (SceneObject* right = gunsRight.get()) right->transform().setLocalEulerAngles({0.0f, 0.0f, rightRoll});
+}
+
+void FirePlayerGunsController::man(bool right, bool left) {
+  clickFireLeft = left;
+  clickFireRight = right;
+  clickFireOff = !right && !left;
+  show(spriteGunsRight, right);
+  show(spriteGunsLeft, left);
+  show(spriteFireOff, clickFireOff);
+  show(gunsRight, right);
+  show(gunsLeft, left);
+}
+
+void FirePlayerGunsController::FireRightOn() { man(true, false); }
+
+void FirePlayerGunsController::FireLeftOn() { man(false, true); }
+
+void FirePlayerGunsController::FireOff() { man(false, false); }
+
+void FirePlayerGunsController::isClickDistMin() {
+  isDistMin = true;
+  isDistNorm = false;
+  isDistMax = false;
+}
+
+void FirePlayerGunsController::isClickDistNorm() {
+  isDistMin = false;
+  isDistNorm = true;
+  isDistMax = false;
+}
+
+void FirePlayerGunsController::isClickDistMax() {
+  isDistMin = false;
+  isDistNorm = false;
+  isDistMax = true;
+}
+
+MovePlayerController* FirePlayerGunsController::helm() {
+  if (!helm_) helm_ = scene().findComponent<MovePlayerController>(true);
+  return helm_.get();
+}
+
+// Keys and gamepad do what the panel's buttons do: a fire key mans its side and starts its
+// countdown, pressed again it ceases fire; the elevation keys pick the presets.
+void FirePlayerGunsController::readGunInput() {
+  const Input* input = services().input;
+  if (!input) return;
+  auto fire = [&](bool right) {
+    MovePlayerController* ship = helm();
+    if ((right && clickFireRight) || (!right && clickFireLeft)) {
+      FireOff();
+      if (ship) ship->noFire();
+      return;
+    }
+    if (right) FireRightOn();
+    else FireLeftOn();
+    if (!ship) return;
+    if (right) ship->OnFireRightShipPlayer();
+    else ship->OnFireLeftShipPlayer();
+  };
+  if (input->pressed("FireRight")) fire(true);
+  if (input->pressed("FireLeft")) fire(false);
+  if (input->pressed("Elevation1")) isClickDistMin();
+  if (input->pressed("Elevation2")) isClickDistNorm();
+  if (input->pressed("Elevation3")) isClickDistMax();
+}
+
+void FirePlayerGunsController::registerType(TypeRegistry& registry) {
+  using F = FirePlayerGunsController;
+  registry.add<F>("FirePlayerGunsController")
+      .field("isDistMin", &F::isDistMin, "low preset chosen")
+      .field("isDistNorm", &F::isDistNorm, "normal preset chosen")
+      .field("isDistMax", &F::isDistMax, "long preset chosen")
+      .field("gunsRight", &F::gunsRight, "group of the right broadside's guns")
+      .field("gunsLeft", &F::gunsLeft, "group of the left broadside's guns")
+      .field("spriteGunsRight", &F::spriteGunsRight)
+      .field("spriteGunsLeft", &F::spriteGunsLeft)
+      .field("spriteFireOff", &F::spriteFireOff)
+      .field("clickFireLeft", &F::clickFireLeft)
+      .field("clickFireRight", &F::clickFireRight)
+      .field("clickFireOff", &F::clickFireOff)
+      .field("typeYadro", &F::typeYadro, "shot type: 0 normal, 1 low, 2 long")
+      .operation("FireRightOn", &F::FireRightOn)
+      .operation("FireLeftOn", &F::FireLeftOn)
+      .operation("FireOff", &F::FireOff)
+      .operation("isClickDistMin", &F::isClickDistMin)
+      .operation("isClickDistNorm", &F::isClickDistNorm)
+      .operation("isClickDistMax", &F::isClickDistMax);
+}
+
+}  // namespace bs

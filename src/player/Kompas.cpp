@@ -1,0 +1,31 @@
+#include "player/Kompas.h"
+
+#include <cmath>
+
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/TypeRegistry.h"
+
+namespace bs {
+
+float Kompas::WrapAngle(float angle) {
+  float folded = std::fmod(angle, 360.0f);
+  if (folded > 180.0f) folded -= 360.0f;
+  return folded;
+}
+
+void Kompas::onFrame() {
+  SceneObject* north = kompasNord.get();
+  SceneObject* pointer = kompasStr.get();
+  if (!north || !pointer) return;
+  pointer->transform().lookAt(north->transform().position());
+  float bearing = WrapAngle(pointer->transform().localEulerAngles().y);
+  transform().setEulerAngles({0.0f, 0.0f, -bearing});
+}
+
+void Kompas::registerType(TypeRegistry& registry) {
+  registry.add<Kompas>("Kompas")
+      .field("kompasNord", &Kompas::kompasNord, "the north marker")
+      .field("kompasStr", &Kompas::kompasStr, "pointer object turned toward the marker, child of the ship");
+}
+
+}  // namespace bs

@@ -1,0 +1,256 @@
+#include "player/MovePlayerController.h"
+
+#include "level/Stock.h"
+#include "platform/core/Log.h"
+#include "platform/core/NumberFormat.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Services.h"
+#include "platform/scene/TypeRegistry.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Slider.h"
+
+namespace bs {
+
+namespace {
+void show(const Handle<SceneObject>& object, bool shown) {
+  if (SceneObject* target = object.get()) target->setActive(shown);
+}
+
+float orDefault(float value, float fallback) { return value == 0.0f ? fallback : value; }
+}  // namespace
+
+float MovePlayerController::crewSpeed(const PlResObj& record) {
+  return orDefault(record.plControlSpeed, Profile::kDefaultSpeed);
+}
+
+float MovePlayerController::crewRotate(const PlResObj& record) {
+  return orDefault(record.plControlRotate, Profile::kDefaultRotate);
+}
+
+float MovePlayerController::crewReload(const PlResObj& record) {
+  return orDefault(record.plControlReload, Profile::kDefaultReload);
+}
+
+SceneObject& MovePlayerController::ship() {
+  SceneObject* chosen = _transformPlayer.get();
+  return chosen ? *chosen : object();
+}
+
+void MovePlayerController::onStart() {
+  if (!_interfaceOstrov) _interfaceOstrov = scene().findComponent<IslandInterface>(true);
+  Profile::LoadProfile();
+  fireRateGunPlRight = fireRateGunPlLeft = crewReload(plresobj);
+  speedShip = crewSpeed(plresobj) / delitelSpeed;
+  deltaAngl = crewRotate(plresobj);
+  healthcheckCurrent = healthcheckStart;
+  showHealth();
+  show(_fireEffectPl, false);
+  show(_explosivEffectPl, false);
+  show(_waterSpreyPl, false);
+}
+
+// --- helm ---------------------------------------------------------------------------------
+
+void MovePlayerController::clickForvardOn() {
+  isForwardOn = true;
+  isForwardOff = false;
+}
+
+void MovePlayerController::clickForwardOff() {
+  isTernedLeft = isTernedRight = false;
+  isForwardOn = false;
+  isForwardOff = true;
+}
+
+void MovePlayerController::clickLeftOn() {
+  isTernedLeft = true;
+  isTernedRight = false;
+}
+
+void MovePlayerController::clickLeftOff() { isTernedLeft = isTernedRight = false; }
+
+void MovePlayerController::clickRightOn() {
+  isTernedLeft = false;
+  isTernedRight = true;
+}
+
+void MovePlayerController::clickRightOff() { isTernedLeft = isTernedRight = false; }
+
+void MovePlayerController::onFrame() { readHelmInput(); }
+
+// Keys and gamepad: ahead and stop act when pressed; a rudder holds while its key is held.
+void MovePlayerController::readHelmInput() {
+  const Input* input = services().input;
+  if (!input) return;
+  if (input->pressed("Ahead")) clickForvardOn();
+  if (input->pressed("Stop")) clickForwardOff();
+  if (input->pressed("Left")) clickLeftOn();
+  if (input->pressed("Right")) clickRightOn();
+  if (input->released("Left") || input->released("Right")) {
+    if (input->held("Left")) clickLeftOn();
+    else if (input->held("Right")) clickRightOn();
+    else clickLeftOff();
+  }
+}
+
+void MovePlayerController::onFixedStep() {
+  float dt = time().deltaTime;
+  moveCubeForwardOn(dt);
+  moveCubeForwardOff(dt);
+  ternCubeLeftOn(dt);
+  ternCubeRightOn(dt);
+  Transform& hull = ship().transform();
+  hull.setEulerAngles({0.0f, xRotation, 0.0f});
+  hull.translate(Vector3::forward() * (curSpeedShip * dt), Space::Self);
+  FillReloadTxtRight(dt);
+  FillReloadTxtLeft(dt);
+}
+
+void MovePlayerController::moveCubeForwardOn(float dt) {
+  if (!isForwardOn) return;
+  if (curSpeedShip < speedShip && healthcheckCurrent > 0.0f) {
+    curSpeedShip += deltaSpeedF * dt;
+  } else if (curSpeedShip >= speedShip) {
+    curSpeedShip = speedShip;
+    show(_waterSpreyPl, true);
+  }
+}
+
+void MovePlayerController::moveCubeForwardOff(float dt) {
+  if (!isForwardOff) return;
+  if (curSpeedShip > 0.0f) {
+    curSpeedShip -= deltaSpeedF * dt;
+  } else {
+    curSpeedShip = 0.0f;
+    show(_waterSpreyPl, false);
+  }
+}
+
+void MovePlayerController::ternCubeLeftOn(float dt) {
+  if (isTernedLeft && curSpeedShip > 0.0f) xRotation -= deltaAngl * dt;
+}
+
+void MovePlayerController::ternCubeRightOn(float dt) {
+  if (isTernedRight && curSpeedShip > 0.0f) xRotation += deltaAngl * dt;
+}
+
+// --- reload countdowns --------------------------------------------------------------------
+
+void MovePlayerController::OnFireRightShipPlayer() {
+  _canFireGunPlRight = true;
+  _canFireGunPlLeft = false;
+  canFireGun = true;
+}
+
+void MovePlayerController::OnFireLeftShipPlayer() {
+  _canFireGunPlRight = true;
+  _canFireGunPlLeft = true;
+  canFireGun = true;
+}
+
+void MovePlayerController::noFire() { canFireGun = false; }
+
+void MovePlayerController::FillReloadTxtRight(float dt) {
+  if (_canFireGunPlRight && canFireGun && !_canFireGunPlLeft) runCountdown(fireRateGunPlRight, txtReloadGunRight, dt);
+}
+
+void MovePlayerController::FillReloadTxtLeft(float dt) {
+  if (_canFireGunPlLeft && canFireGun) runCountdown(fireRateGunPlLeft, txtReloadGunLeft, dt);
+}
+
+// Runs down to zero, then starts again from the crew's current reload time.
+void MovePlayerController::runCountdown(float& countdown, const Handle<Label>& label, float dt) {
+  if (countdown > 0.0f) {
+    countdown -= dt;
+  } else {
+    Profile::LoadProfile();
+    countdown = crewReload(plresobj);
+  }
+  if (Label* text = label.get()) text->text = formatRounded(countdown);
+}
+
+// --- hull ---------------------------------------------------------------------------------
+
+void MovePlayerController::showHealth() {
+  if (Label* text = healthPoint.get()) text->text = formatNumber(healthcheckCurrent);
+  if (Slider* bar = CanvasHealth.get()) bar->setValueSilently(healthcheckCurrent);
+}
+
+void MovePlayerController::TakeDamagePlayerCol(float damage) {
+  healthcheckCurrent -= damage;
+  curSpeedShip = 0.0f;
+  showHealth();
+  if (healthcheckCurrent <= kFireHealth) show(_fireEffectPl, true);
+  PlayerDie();
+}
+
+void MovePlayerController::onCollisionEnter(SceneObject& other) {
+  if (!other.compareTag("Amm")) return;
+  if (healthcheckCurrent > 0.0f) {
+    healthcheckCurrent -= static_cast<float>(damagAmm);
+    showHealth();
+    if (healthcheckCurrent < kFireHealth) show(_fireEffectPl, true);
+  }
+  PlayerDie();
+}
+
+void MovePlayerController::PlayerDie() {
+  if (healthcheckCurrent > 0.0f) return;
+  healthcheckCurrent = 0.0f;
+  // Two hits in one step, or a hit on a wreck already lost, must not count a second death.
+  if (sunk_) return;
+  sunk_ = true;
+  Profile::LoadProfile();
+  plresobj.plSumPlayerDie = Stock::add(plresobj.plSumPlayerDie, 1);
+  Profile::SaveProfile();
+  if (IslandInterface* island = _interfaceOstrov.get()) {
+    island->GameOver();
+  } else {
+    noInterface_.write(engine().log(), "MovePlayerController: no island interface in the scene for GameOver");
+  }
+  engine().setTimeScale(0.0f);
+}
+
+// --- registration -------------------------------------------------------------------------
+
+void MovePlayerController::registerType(TypeRegistry& registry) {
+  using M = MovePlayerController;
+  registry.add<M>("MovePlayerController")
+      .field("_interfaceOstrov", &M::_interfaceOstrov, "the island interface; found in the scene when unset")
+      .field("healthcheckCurrent", &M::healthcheckCurrent, "hull health, 100 at start; 0 or less sinks")
+      .field("_transformPlayer", &M::_transformPlayer, "the ship object moved; unset: this object")
+      .field("CanvasHealth", &M::CanvasHealth, "health bar slider")
+      .field("healthPoint", &M::healthPoint, "health label")
+      .field("speedShip", &M::speedShip, "top speed, units per second")
+      .field("curSpeedShip", &M::curSpeedShip, "current speed, units per second")
+      .field("xRotation", &M::xRotation, "heading, degrees, unbounded")
+      .field("deltaAngl", &M::deltaAngl, "turn rate, degrees per second")
+      .field("isTernedLeft", &M::isTernedLeft)
+      .field("isTernedRight", &M::isTernedRight)
+      .field("isForwardOn", &M::isForwardOn)
+      .field("isForwardOff", &M::isForwardOff)
+      .field("_waterSpreyPl", &M::_waterSpreyPl, "bow spray effect")
+      .field("_explosivEffectPl", &M::_explosivEffectPl, "explosion effect")
+      .field("_fireEffectPl", &M::_fireEffectPl, "fire and smoke effect")
+      .field("txtReloadGunRight", &M::txtReloadGunRight)
+      .field("txtReloadGunLeft", &M::txtReloadGunLeft)
+      .field("fireRateGunPlRight", &M::fireRateGunPlRight, "right reload countdown, seconds")
+      .field("fireRateGunPlLeft", &M::fireRateGunPlLeft, "left reload countdown, seconds")
+      .field("_canFireGunPlRight", &M::_canFireGunPlRight)
+      .field("_canFireGunPlLeft", &M::_canFireGunPlLeft)
+      .field("canFireGun", &M::canFireGun)
+      .operation("clickForvardOn", &M::clickForvardOn)
+      .operation("clickForwardOff", &M::clickForwardOff)
+      .operation("clickLeftOn", &M::clickLeftOn)
+      .operation("clickLeftOff", &M::clickLeftOff)
+      .operation("clickRightOn", &M::clickRightOn)
+      .operation("clickRightOff", &M::clickRightOff)
+      .operation("OnFireRightShipPlayer", &M::OnFireRightShipPlayer)
+      .operation("OnFireLeftShipPlayer", &M::OnFireLeftShipPlayer)
+      .operation("noFire", &M::noFire)
+      .operation("TakeDamagePlayerCol", &M::TakeDamagePlayerCol);
+}
+
+}  // namespace bs

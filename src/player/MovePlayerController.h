@@ -1,0 +1,100 @@
+#pragma once
+
+#include "level/IslandInterface.h"
+#include "level/OneTimeNote.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Handle.h"
+#include "profile/PlResObj.h"
+#include "profile/Profile.h"
+
+namespace bs {
+
+class Label;
+class SceneObject;
+class Slider;
+class TypeRegistry;
+
+// The player ship's helm and hull: the helm orders turned into speed and heading each
+// fixed step, hull health with its label and bar, damage from hazards and from cannon
+// fire ("Amm"), the sinking, and the two reload countdowns the broadside guns take their
+// cooldowns from. Speed, turning and reload come from the hired crew in the profile.
+class MovePlayerController : public Component {
+ public:
+  static inline PlResObj& plresobj = Profile::record();
+
+  Handle<IslandInterface> _interfaceOstrov;  // its GameOver ends the level; found in the scene if unset
+  float healthcheckCurrent = 0.0f;           // hull health; 100 at level start
+  Handle<SceneObject> _transformPlayer;      // the ship moved; unset: this object
+  Handle<Slider> CanvasHealth;               // health bar
+  Handle<Label> healthPoint;                 // health as text
+  float speedShip = 10.0f;                   // top speed, units per second, from the crew at start
+  float curSpeedShip = 0.0f;                 // units per second
+  float xRotation = 0.0f;                    // heading in degrees about the vertical axis, unbounded
+  float deltaAngl = 0.5f;                    // turn rate, degrees per second, from the crew at start
+  bool isTernedLeft = false;
+  bool isTernedRight = false;
+  bool isForwardOn = false;
+  bool isForwardOff = false;
+  Handle<SceneObject> _waterSpreyPl;         // bow spray, shown at top speed
+  Handle<SceneObject> _explosivEffectPl;     // explosion, shown at game over
+  Handle<SceneObject> _fireEffectPl;         // fire and smoke, shown when health is low
+  Handle<Label> txtReloadGunRight;
+  Handle<Label> txtReloadGunLeft;
+  float fireRateGunPlRight = 50.0f;          // right reload countdown, seconds
+  float fireRateGunPlLeft = 50.0f;           // left reload countdown, seconds
+  bool _canFireGunPlRight = false;
+  bool _canFireGunPlLeft = false;
+  bool canFireGun = false;                   // countdowns enabled (cleared by cease-fire)
+
+  static constexpr float healthcheckStart = 100.0f;  // health at level start
+  static constexpr float delitelSpeed = 10.0f;       // crew speed value / this = units per second
+  static constexpr float deltaSpeedF = 0.5f;         // acceleration and braking, units per second squared
+  static constexpr int damagAmm = 5;                 // health lost per "Amm" hit
+  static constexpr float kFireHealth = 30.0f;        // health at which the ship starts burning
+
+  void onStart() override;
+  void onFrame() override;
+  void onFixedStep() override;
+  void onCollisionEnter(SceneObject& other) override;
+
+  void clickForvardOn();
+  void clickForwardOff();
+  void clickLeftOn();
+  void clickLeftOff();
+  void clickRightOn();
+  void clickRightOff();
+  void OnFireRightShipPlayer();
+  void OnFireLeftShipPlayer();
+  void noFire();
+
+  // Hull damage from a hazard volume: the ship stops dead.
+  void TakeDamagePlayerCol(float damage);
+
+  bool sunk() const { return sunk_; }
+
+  // The crew values as the level reads them: a value of exactly 0 (a profile the main
+  // menu has not filled yet) counts as the first crew's.
+  static float crewSpeed(const PlResObj& record);
+  static float crewRotate(const PlResObj& record);
+  static float crewReload(const PlResObj& record);
+
+  static void registerType(TypeRegistry& registry);
+
+ private:
+  void moveCubeForwardOn(float dt);
+  void moveCubeForwardOff(float dt);
+  void ternCubeLeftOn(float dt);
+  void ternCubeRightOn(float dt);
+  void FillReloadTxtRight(float dt);
+  void FillReloadTxtLeft(float dt);
+  void runCountdown(float& countdown, const Handle<Label>& label, float dt);
+  void showHealth();
+  void PlayerDie();
+  void readHelmInput();
+  SceneObject& ship();
+
+  bool sunk_ = false;  // the death is counted once
+  OneTimeNote noInterface_;
+};
+
+}  // namespace bs

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "player/BroadsideGun.h"
+
+namespace bs {
+
+class MovePlayerController;
+class TypeRegistry;
+
+// A gun of the right broadside; its cooldown comes from the right reload countdown.
+class OneShotGunsRight : public BroadsideGun {
+ public:
+  Handle<MovePlayerController> _onGunsFireRight;  // found in the scene when unset
+  float nextFireSGR = 0.0f;  // seconds the muzzle flash stays visible
+  float fireRateSGR = 0.0f;  // seconds until the gun fires next
+  bool canFireSGR = false;
+
+  void onStart() override;
+  void onFrame() override;
+
+  static void registerType(TypeRegistry& registry);
+};
+
+}  // namespace bs

@@ -1,0 +1,34 @@
+#include "player/YadroPlayer.h"
+
+#include "platform/scene/Scene.h"
+#include "platform/scene/TypeRegistry.h"
+#include "player/FirePlayerGunsController.h"
+
+namespace bs {
+
+void YadroPlayer::onStart() {
+  if (!_firePlayerGuns) _firePlayerGuns = scene().findComponent<FirePlayerGunsController>(true);
+  Cannonball::onStart();
+}
+
+float YadroPlayer::hitDamage() {
+  // A hit can come before the ball's first frame.
+  if (!_firePlayerGuns) _firePlayerGuns = scene().findComponent<FirePlayerGunsController>(true);
+  FirePlayerGunsController* panel = _firePlayerGuns.get();
+  int shot = panel ? panel->typeYadro : FirePlayerGunsController::kNormalShot;
+  if (shot == FirePlayerGunsController::kLowShot) return damage2;
+  if (shot == FirePlayerGunsController::kLongShot) return damage3;
+  return damage;
+}
+
+void YadroPlayer::registerType(TypeRegistry& registry) {
+  registry.add<YadroPlayer>("YadroPlayer")
+      .field("WaterDetonat", &YadroPlayer::WaterDetonat, "splash effect child")
+      .field("GrundDetonat", &YadroPlayer::GrundDetonat, "impact effect child")
+      .field("_firePlayerGuns", &YadroPlayer::_firePlayerGuns, "fire-control panel; found in the scene when unset")
+      .field("damage", &YadroPlayer::damage, "hit points, normal preset")
+      .field("damage2", &YadroPlayer::damage2, "hit points, low preset")
+      .field("damage3", &YadroPlayer::damage3, "hit points, long preset");
+}
+
+}  // namespace bs

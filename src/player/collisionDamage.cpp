@@ -1,0 +1,20 @@
+#include "player/collisionDamage.h"
+
+#include "level/Damageable.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/TypeRegistry.h"
+#include "player/MovePlayerController.h"
+
+namespace bs {
+
+void collisionDamage::onTriggerEnter(SceneObject& other) {
+  if (MovePlayerController* player = other.getComponent<MovePlayerController>()) player->TakeDamagePlayerCol(colDamage);
+  for (Damageable* ship : other.getComponents<Damageable>()) ship->TakeDamage(colDamage);
+}
+
+void collisionDamage::registerType(TypeRegistry& registry) {
+  registry.add<collisionDamage>("collisionDamage")
+      .field("colDamage", &collisionDamage::colDamage, "hit points dealt to a ship entering, 0 or more");
+}
+
+}  // namespace bs

@@ -1,0 +1,27 @@
+#include "player/detectCollisionDamage.h"
+
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/TypeRegistry.h"
+
+namespace bs {
+
+void detectCollisionDamage::onStart() {
+  indicator_.find(scene(), "detectCollisionDamage");
+  stateDetectCollision = Handle<SceneObject>(indicator_.object());
+}
+
+void detectCollisionDamage::onTriggerEnter(SceneObject& other) {
+  if (other.compareTag("Grund")) indicator_.show(true);
+}
+
+void detectCollisionDamage::onTriggerExit(SceneObject& other) {
+  if (other.compareTag("Grund")) indicator_.show(false);
+}
+
+void detectCollisionDamage::registerType(TypeRegistry& registry) {
+  registry.add<detectCollisionDamage>("detectCollisionDamage")
+      .field("stateDetectCollision", &detectCollisionDamage::stateDetectCollision,
+             "the CollisionDetect indicator, looked up at start");
+}
+
+}  // namespace bs

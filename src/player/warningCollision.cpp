@@ -1,0 +1,40 @@
+#include "player/warningCollision.h"
+
+#include "platform/core/Log.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Services.h"
+#include "platform/scene/TypeRegistry.h"
+#include "player/collisionDamage.h"
+
+namespace bs {
+
+void warningCollision::onStart() {
+  indicator_.find(scene(), "warningCollision");
+  stateDetectCollision = Handle<SceneObject>(indicator_.object());
+}
+
+void warningCollision::onFrame() {
+  PhysicsWorld* physics = services().physics;
+  if (!physics) {
+    noPhysics_.write(engine().log(), "warningCollision: no physics world; the look-ahead warning is off");
+    return;
+  }
+  std::optional<RaycastHit> hit =
+      physics->raycast(transform().position(), transform().forward(), static_cast<float>(distToDest));
+  if (!hit) {
+    indicator_.show(false);
+    return;
+  }
+  if (hit->object && hit->object->getComponent<collisionDamage>()) indicator_.show(true);
+}
+
+void warningCollision::registerType(TypeRegistry& registry) {
+  registry.add<warningCollision>("warningCollision")
+      .field("stateDetectCollision", &warningCollision::stateDetectCollision,
+             "the CollisionDetect indicator, looked up at start")
+      .field("distToDest", &warningCollision::distToDest, "look-ahead distance, world units, 1 to 1000");
+}
+
+}  // namespace bs

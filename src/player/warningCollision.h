@@ -1,0 +1,30 @@
+#pragma once
+
+#include "level/OneTimeNote.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Handle.h"
+#include "player/CollisionIndicator.h"
+
+namespace bs {
+
+class TypeRegistry;
+
+// The look-ahead warning: each frame a ray from this object along its forward axis looks
+// distToDest units ahead; a hazard volume there lights the collision indicator, open sea
+// clears it, anything else leaves it as it was.
+class warningCollision : public Component {
+ public:
+  Handle<SceneObject> stateDetectCollision;  // the indicator, looked up before the first frame
+  int distToDest = 20;                       // look-ahead distance, world units, 1 to 1000
+
+  void onStart() override;
+  void onFrame() override;
+
+  static void registerType(TypeRegistry& registry);
+
+ private:
+  CollisionIndicator indicator_;
+  OneTimeNote noPhysics_;
+};
+
+}  // namespace bs

@@ -1,0 +1,73 @@
+#include "level/LevelFixture.h"
+
+#include <cmath>
+
+#include "app/ComponentRegistration.h"
+#include "localization/Languages.h"
+#include "profile/Profile.h"
+
+namespace bs::test {
+
+LevelFixture::LevelFixture() {
+  engine.log().setEcho(false);
+  registerAllComponents(engine);
+  world.attach(engine);
+  engine.services().input = &input;
+  preferences = PreferenceStore::open(data.path(), engine.log()).store;
+  engine.services().preferences = preferences.get();
+  Profile::connect(preferences.get(), &engine.log());
+  Profile::record() = PlResObj();
+  Languages::current() = Lang();
+  folder = AssetFolder(assets.root());
+  engine.setAssets(&folder);
+}
+
+LevelFixture::~LevelFixture() {
+  engine.unloadScene();
+  Profile::connect(nullptr, nullptr);
+  Profile::record() = PlResObj();
+  Languages::current() = Lang();
+}
+
+void LevelFixture::writeScene(const std::string& name, const std::string& json) const {
+  assets.write("scenes/" + name + ".json", json);
+}
+
+void LevelFixture::writeTemplate(const std::string& name, const std::string& json) const {
+  assets.write("templates/" + name + ".json", json);
+}
+
+void LevelFixture::load(const std::string& name) {
+  auto failure = engine.loadSceneNow(name);
+  ASSERT_FALSE(failure) << *failure;
+  frames(1);
+}
+
+void LevelFixture::useRepositoryAssets() {
+  folder = AssetFolder(repositoryAssets());
+  engine.setAssets(&folder);
+}
+
+void LevelFixture::frames(int count) {
+  for (int i = 0; i < count; ++i) {
+    engine.frame(kFrame);
+    input.endFrame();
+  }
+}
+
+void LevelFixture::run(double seconds) { frames(static_cast<int>(std::llround(seconds / kFrame))); }
+
+PlResObj LevelFixture::stored() { return Profile::readStored(); }
+
+void LevelFixture::store(const PlResObj& record) {
+  Profile::record() = record;
+  ASSERT_TRUE(Profile::SaveProfile());
+}
+
+SceneObject& LevelFixture::object(const std::string& path) {
+  SceneObject* found = scene().findPath(path);
+  if (!found) throw std::runtime_error("no object at " + path);
+  return *found;
+}
+
+}  // namespace bs::test
