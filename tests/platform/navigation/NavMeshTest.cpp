@@ -99,6 +99,7 @@ class NavMeshDiskTest : public NavMeshTest {
   NavigationWorld::BakeReport prepareElsewhere() {
     NavigationWorld other;
     other.setCacheFolder(folder.path());
+    other.setDiskCacheBudget(0.0);
     other.setObstacleShapes([this](const SceneObject& object, std::vector<std::vector<Vector3>>& out) {
       ColliderFootprint::append(object, &physics, out);
     });
