@@ -18,7 +18,7 @@ const Color kGunRed{0.72f, 0.20f, 0.14f};
 const Color kGlyph{0.98f, 0.97f, 0.92f};
 
 // A round button face with a rim; the glyph goes on top.
-void roundButton(Canvas& canvas, Color face) {
+void roundButton(IconCanvas& canvas, Color face) {
   S disc = S::circle({50, 50}, 44);
   IconStyle::shadow(canvas, disc, {1.5f, 2.5f});
   canvas.fillOutlined(
@@ -28,7 +28,7 @@ void roundButton(Canvas& canvas, Color face) {
   canvas.fill(S::ellipse({50, 30}, {28, 12}), Color{1, 1, 1, 0.14f});
 }
 
-void glyph(Canvas& canvas, const S& shape) {
+void glyph(IconCanvas& canvas, const S& shape) {
   canvas.fill(shape.moved({1.2f, 2.0f}), Color{0, 0, 0, 0.3f});
   canvas.fillOutlined(shape, kGlyph, IconStyle::darker(kGlyph, 0.45f), 1.4f);
 }
@@ -52,7 +52,7 @@ S cannon(Vector2 breech, float length, float degreesUp) {
 
 S wheelOf(Vector2 center) { return S::ring(center, 7, 4) | S::circle(center, 2.5f); }
 
-void fire(Canvas& canvas, bool toRight) {
+void fire(IconCanvas& canvas, bool toRight) {
   roundButton(canvas, kGunRed);
   S gun = cannon({24, 48}, 40, 0) | wheelOf({36, 58});
   S flash = S::star({78, 48}, 7, 15, 6, 10);
@@ -82,7 +82,7 @@ S letterN(Vector2 center, float height) {
 
 }  // namespace
 
-void ControlIcons::russianFlag(Canvas& canvas) {
+void ControlIcons::russianFlag(IconCanvas& canvas) {
   Vector2 min, max;
   flagBox(1.5f, min, max);
   S field = S::rectangle(min, max, 2.5f);
@@ -94,7 +94,7 @@ void ControlIcons::russianFlag(Canvas& canvas) {
   canvas.fill(field - field.grown(-1.2f), IconStyle::kInk, 0.6f);
 }
 
-void ControlIcons::unionFlag(Canvas& canvas) {
+void ControlIcons::unionFlag(IconCanvas& canvas) {
   Vector2 min, max;
   flagBox(2.0f, min, max);
   float h = max.y - min.y;
@@ -122,30 +122,30 @@ void ControlIcons::unionFlag(Canvas& canvas) {
   canvas.fill(field - field.grown(-1.2f), IconStyle::kInk, 0.6f);
 }
 
-void ControlIcons::ahead(Canvas& canvas) {
+void ControlIcons::ahead(IconCanvas& canvas) {
   roundButton(canvas, kHelmBlue);
   glyph(canvas, S::polygon({{50, 18}, {78, 48}, {61, 48}, {61, 80}, {39, 80}, {39, 48}, {22, 48}}));
 }
 
-void ControlIcons::stop(Canvas& canvas) {
+void ControlIcons::stop(IconCanvas& canvas) {
   roundButton(canvas, kHelmBlue);
   glyph(canvas, S::rectangle({30, 30}, {70, 70}, 5));
 }
 
-void ControlIcons::turnLeft(Canvas& canvas) {
+void ControlIcons::turnLeft(IconCanvas& canvas) {
   roundButton(canvas, kHelmBlue);
   glyph(canvas, turnArrow().mirrored(50).moved({-4, 0}));
 }
 
-void ControlIcons::turnRight(Canvas& canvas) {
+void ControlIcons::turnRight(IconCanvas& canvas) {
   roundButton(canvas, kHelmBlue);
   glyph(canvas, turnArrow().moved({4, 0}));
 }
 
-void ControlIcons::fireLeft(Canvas& canvas) { fire(canvas, false); }
-void ControlIcons::fireRight(Canvas& canvas) { fire(canvas, true); }
+void ControlIcons::fireLeft(IconCanvas& canvas) { fire(canvas, false); }
+void ControlIcons::fireRight(IconCanvas& canvas) { fire(canvas, true); }
 
-void ControlIcons::elevation(Canvas& canvas, int preset) {
+void ControlIcons::elevation(IconCanvas& canvas, int preset) {
   preset = std::clamp(preset, 1, 3);
   roundButton(canvas, kGunRed);
   const float angles[] = {6.0f, 20.0f, 36.0f};
@@ -168,7 +168,7 @@ void ControlIcons::elevation(Canvas& canvas, int preset) {
   }
 }
 
-void ControlIcons::compassRose(Canvas& canvas) {
+void ControlIcons::compassRose(IconCanvas& canvas) {
   const Vector2 c{50, 50};
   const Color parchment{0.95f, 0.90f, 0.76f};
   const Color navy{0.12f, 0.20f, 0.38f};
@@ -199,7 +199,7 @@ void ControlIcons::compassRose(Canvas& canvas) {
   canvas.fill(letterN({50, 7.5f}, 7), navy);
 }
 
-void ControlIcons::compassNeedle(Canvas& canvas) {
+void ControlIcons::compassNeedle(IconCanvas& canvas) {
   const Vector2 c{50, 50};
   S north = S::polygon({{50, 6}, {58, 50}, {42, 50}});
   S south = S::polygon({{42, 50}, {58, 50}, {50, 94}});
@@ -214,7 +214,7 @@ void ControlIcons::compassNeedle(Canvas& canvas) {
 
 namespace {
 
-void barBox(const Canvas& canvas, Vector2& min, Vector2& max) {
+void barBox(const IconCanvas& canvas, Vector2& min, Vector2& max) {
   float margin = 2.0f * canvas.pixel();
   float width = canvas.right() - canvas.left() - 2 * margin;
   float height = std::min(canvas.bottom() - canvas.top() - 2 * margin, width / 5.0f);
@@ -225,7 +225,7 @@ void barBox(const Canvas& canvas, Vector2& min, Vector2& max) {
 
 }  // namespace
 
-void ControlIcons::healthBarFrame(Canvas& canvas) {
+void ControlIcons::healthBarFrame(IconCanvas& canvas) {
   Vector2 min, max;
   barBox(canvas, min, max);
   float radius = (max.y - min.y) * 0.35f;
@@ -238,7 +238,7 @@ void ControlIcons::healthBarFrame(Canvas& canvas) {
   canvas.fill(outer - outer.grown(-0.9f * canvas.pixel() - 0.6f), IconStyle::kInk);
 }
 
-void ControlIcons::healthBarFill(Canvas& canvas) {
+void ControlIcons::healthBarFill(IconCanvas& canvas) {
   Vector2 min, max;
   barBox(canvas, min, max);
   float border = std::max((max.y - min.y) * 0.16f, 1.5f * canvas.pixel());
@@ -247,7 +247,7 @@ void ControlIcons::healthBarFill(Canvas& canvas) {
   canvas.fill(inner, Paint(Palette::white, Color{0.82f, 0.82f, 0.82f}, {0, min.y}, {0, max.y}));
 }
 
-void ControlIcons::panel(Canvas& canvas) {
+void ControlIcons::panel(IconCanvas& canvas) {
   float margin = 2.0f * canvas.pixel();
   Vector2 min{canvas.left() + margin, canvas.top() + margin},
       max{canvas.right() - margin, canvas.bottom() - margin};
@@ -262,7 +262,7 @@ void ControlIcons::panel(Canvas& canvas) {
   canvas.fill(inner - inner.grown(-1.0f), IconStyle::darker(wood, 0.3f));
 }
 
-void ControlIcons::button(Canvas& canvas) {
+void ControlIcons::button(IconCanvas& canvas) {
   float margin = 2.0f * canvas.pixel();
   Vector2 min{canvas.left() + margin, canvas.top() + margin},
       max{canvas.right() - margin, canvas.bottom() - margin};
@@ -276,7 +276,7 @@ void ControlIcons::button(Canvas& canvas) {
   canvas.fill(face.grown(-2.5f) - face.grown(-4.0f), Color{1, 1, 1, 0.3f});
 }
 
-void ControlIcons::collisionWarning(Canvas& canvas) {
+void ControlIcons::collisionWarning(IconCanvas& canvas) {
   S sign = S::polygon({{50, 8}, {94, 86}, {6, 86}});
   // Shrunk and grown back out: the same triangle with rounded corners.
   S rounded = sign.scaled({50, 60}, 0.9f).grown(3.5f);

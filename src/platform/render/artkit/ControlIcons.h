@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/render/artkit/Canvas.h"
+#include "platform/render/artkit/IconCanvas.h"
 
 namespace bs {
 
@@ -8,30 +8,30 @@ namespace bs {
 // buttons, the compass, the health bar and the plain panel and button backgrounds.
 class ControlIcons {
  public:
-  static void russianFlag(Canvas& canvas);
-  static void unionFlag(Canvas& canvas);
+  static void russianFlag(IconCanvas& canvas);
+  static void unionFlag(IconCanvas& canvas);
 
-  static void ahead(Canvas& canvas);
-  static void stop(Canvas& canvas);
-  static void turnLeft(Canvas& canvas);
-  static void turnRight(Canvas& canvas);
+  static void ahead(IconCanvas& canvas);
+  static void stop(IconCanvas& canvas);
+  static void turnLeft(IconCanvas& canvas);
+  static void turnRight(IconCanvas& canvas);
 
-  static void fireLeft(Canvas& canvas);
-  static void fireRight(Canvas& canvas);
+  static void fireLeft(IconCanvas& canvas);
+  static void fireRight(IconCanvas& canvas);
   // Guns laid low (1), normal (2) or long (3): the barrel rises and the arc of shot lengthens.
-  static void elevation(Canvas& canvas, int preset);
+  static void elevation(IconCanvas& canvas, int preset);
 
-  static void compassRose(Canvas& canvas);
+  static void compassRose(IconCanvas& canvas);
   // Points up (north); the screen turns it.
-  static void compassNeedle(Canvas& canvas);
+  static void compassNeedle(IconCanvas& canvas);
 
   // The bar's frame and its white fill, five times as wide as tall, centred in the picture.
-  static void healthBarFrame(Canvas& canvas);
-  static void healthBarFill(Canvas& canvas);
+  static void healthBarFrame(IconCanvas& canvas);
+  static void healthBarFill(IconCanvas& canvas);
   // Backgrounds that fill the picture, for stretching behind text.
-  static void panel(Canvas& canvas);
-  static void button(Canvas& canvas);
-  static void collisionWarning(Canvas& canvas);
+  static void panel(IconCanvas& canvas);
+  static void button(IconCanvas& canvas);
+  static void collisionWarning(IconCanvas& canvas);
 };
 
 }  // namespace bs

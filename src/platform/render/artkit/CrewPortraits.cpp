@@ -64,7 +64,7 @@ const Crew kCrews[CrewPortraits::kCount] = {
 
 const Vector2 kFace{50, 52};
 
-void body(Canvas& canvas, const S& frame, const Crew& crew) {
+void body(IconCanvas& canvas, const S& frame, const Crew& crew) {
   S torso = S::ellipse({50, 104}, {38, 30});
   canvas.fillOutlined(frame & torso, IconStyle::shade(torso, crew.coat, 0.15f), IconStyle::kInk, 2.4f);
   S neck = S::rectangle({43, 66}, {57, 80}, 3);
@@ -85,7 +85,7 @@ void body(Canvas& canvas, const S& frame, const Crew& crew) {
   }
 }
 
-void face(Canvas& canvas, const Crew& crew) {
+void face(IconCanvas& canvas, const Crew& crew) {
   for (float x : {30.5f, 69.5f}) IconStyle::draw(canvas, S::ellipse({x, 54}, {4.5f, 6}), crew.skin, 2.0f);
   S head = S::ellipse(kFace, {19, 22});
   canvas.fillOutlined(head, IconStyle::shade(head, crew.skin, 0.08f), IconStyle::kInk, 2.4f);
@@ -100,7 +100,7 @@ void face(Canvas& canvas, const Crew& crew) {
   canvas.fill(S::arc({50, 60}, 6.5f, 30, 150, 2.0f), IconStyle::darker(crew.skin, 0.55f));
 }
 
-void beard(Canvas& canvas, const Crew& crew) {
+void beard(IconCanvas& canvas, const Crew& crew) {
   Color hair = crew.hair;
   switch (crew.beard) {
     case Beard::None:
@@ -130,7 +130,7 @@ void beard(Canvas& canvas, const Crew& crew) {
   }
 }
 
-void hat(Canvas& canvas, const Crew& crew) {
+void hat(IconCanvas& canvas, const Crew& crew) {
   switch (crew.hat) {
     case Hat::Bicorne: {
       S crown = S::ellipse({50, 34}, {36, 14}) - S::ellipse({50, 46}, {30, 9});
@@ -187,7 +187,7 @@ void hat(Canvas& canvas, const Crew& crew) {
   }
 }
 
-void hairUnderHat(Canvas& canvas, const Crew& crew) {
+void hairUnderHat(IconCanvas& canvas, const Crew& crew) {
   if (crew.hat == Hat::SailorCap || crew.hat == Hat::Toque) {
     IconStyle::draw(canvas, S::ellipse({50, 38}, {19, 9}) & S::rectangle({0, 0}, {100, 42}), crew.hair, 2.0f);
   }
@@ -195,7 +195,7 @@ void hairUnderHat(Canvas& canvas, const Crew& crew) {
 
 }  // namespace
 
-void CrewPortraits::draw(Canvas& canvas, int crew) {
+void CrewPortraits::draw(IconCanvas& canvas, int crew) {
   const Crew& c = kCrews[std::clamp(crew, 0, kCount - 1)];
   S frame = S::circle({50, 50}, 44);
   IconStyle::shadow(canvas, frame, {1.5f, 2.5f});

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/render/artkit/Canvas.h"
+#include "platform/render/artkit/IconCanvas.h"
 
 namespace bs {
 
@@ -10,7 +10,7 @@ class CrewPortraits {
  public:
   static constexpr int kCount = 6;
   // Crews outside 0 to 5 are drawn as the nearest one.
-  static void draw(Canvas& canvas, int crew);
+  static void draw(IconCanvas& canvas, int crew);
 };
 
 }  // namespace bs

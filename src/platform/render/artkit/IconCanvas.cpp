@@ -1,4 +1,4 @@
-#include "platform/render/artkit/Canvas.h"
+#include "platform/render/artkit/IconCanvas.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +13,7 @@ Color Paint::at(Vector2 p) const {
   return Color::lerp(from, to, std::clamp(t, 0.0f, 1.0f));
 }
 
-Canvas::Canvas(int pixelWidth, int pixelHeight)
+IconCanvas::IconCanvas(int pixelWidth, int pixelHeight)
     : width_(std::max(pixelWidth, 1)),
       height_(std::max(pixelHeight, 1)),
       unit_(static_cast<float>(std::min(width_, height_)) / 100.0f),
@@ -21,7 +21,7 @@ Canvas::Canvas(int pixelWidth, int pixelHeight)
       offsetY_((static_cast<float>(height_) - 100.0f * unit_) * 0.5f),
       premultiplied_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 0.0f) {}
 
-void Canvas::fill(const VectorShape& shape, const Paint& paint, float opacity) {
+void IconCanvas::fill(const VectorShape& shape, const Paint& paint, float opacity) {
   // Only the pixels the shape's box touches, one pixel of fringe each side; clamped as floats
   // first so that a huge or broken box cannot overflow.
   auto span = [](float from, float to, int size, int& low, int& high) {
@@ -52,12 +52,12 @@ void Canvas::fill(const VectorShape& shape, const Paint& paint, float opacity) {
   }
 }
 
-void Canvas::fillOutlined(const VectorShape& shape, const Paint& paint, Color outline, float outlineWidth) {
+void IconCanvas::fillOutlined(const VectorShape& shape, const Paint& paint, Color outline, float outlineWidth) {
   fill(shape.grown(outlineWidth * 0.5f), outline);
   fill(shape.grown(-outlineWidth * 0.5f), paint);
 }
 
-Image Canvas::image() const {
+Image IconCanvas::image() const {
   Image out(width_, height_);
   auto toByte = [](float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
   for (std::size_t i = 0; i < premultiplied_.size(); i += 4) {

@@ -27,9 +27,9 @@ struct Paint {
 // drawn for a square looks the same at any size; left(), right(), top() and bottom() give the
 // picture's own edges for shapes that fill it (bars, panels). Shapes are blended over what is
 // there; the picture starts fully transparent.
-class Canvas {
+class IconCanvas {
  public:
-  Canvas(int pixelWidth, int pixelHeight);
+  IconCanvas(int pixelWidth, int pixelHeight);
 
   float left() const { return -offsetX_ / unit_; }
   float top() const { return -offsetY_ / unit_; }

@@ -13,12 +13,12 @@ namespace bs {
 namespace {
 
 template <int Preset>
-void elevation(Canvas& canvas) {
+void elevation(IconCanvas& canvas) {
   ControlIcons::elevation(canvas, Preset);
 }
 
 template <int Crew>
-void crew(Canvas& canvas) {
+void crew(IconCanvas& canvas) {
   CrewPortraits::draw(canvas, Crew);
 }
 
@@ -91,7 +91,7 @@ ImageResult IconKit::build(std::string_view name, int width, int height) {
             "icon " + LookupError::quoted(name) + ": size " + std::to_string(width) + "x" +
                 std::to_string(height) + " is outside 1 to " + std::to_string(kMaximumSize) + " pixels"};
   }
-  Canvas canvas(width, height);
+  IconCanvas canvas(width, height);
   found->draw(canvas);
   return {canvas.image(), {}};
 }

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/render/artkit/Canvas.h"
+#include "platform/render/artkit/IconCanvas.h"
 #include "platform/render/artkit/Image.h"
 
 namespace bs {
@@ -18,7 +18,7 @@ class IconKit {
  public:
   struct Entry {
     std::string_view name;
-    void (*draw)(Canvas& canvas);
+    void (*draw)(IconCanvas& canvas);
   };
 
   static constexpr int kDefaultSize = 128;   // pixels

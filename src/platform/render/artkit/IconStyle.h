@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/Color.h"
-#include "platform/render/artkit/Canvas.h"
+#include "platform/render/artkit/IconCanvas.h"
 #include "platform/render/artkit/VectorShape.h"
 
 namespace bs {
@@ -18,11 +18,11 @@ class IconStyle {
   // Lighter at the top of the shape's box, darker at its foot.
   static Paint shade(const VectorShape& shape, Color base, float amount = 0.18f);
   // Outlined and shaded: how every pictogram part is drawn.
-  static void draw(Canvas& canvas, const VectorShape& shape, Color base, float outline = kOutline);
+  static void draw(IconCanvas& canvas, const VectorShape& shape, Color base, float outline = kOutline);
   // A translucent shadow of the shape, offset down and to the right.
-  static void shadow(Canvas& canvas, const VectorShape& shape, Vector2 offset = {2.0f, 3.0f});
+  static void shadow(IconCanvas& canvas, const VectorShape& shape, Vector2 offset = {2.0f, 3.0f});
   // A thin pale gleam, for metal and glass.
-  static void gleam(Canvas& canvas, const VectorShape& shape, float opacity = 0.55f);
+  static void gleam(IconCanvas& canvas, const VectorShape& shape, float opacity = 0.55f);
 };
 
 }  // namespace bs

@@ -30,7 +30,7 @@ S grainHead(Vector2 pivot, float tilt) {
 }
 
 // Isometric block with its top corner at `top`, `width` across and `height` deep.
-void block(Canvas& canvas, Vector2 top, float width, float height, Color color) {
+void block(IconCanvas& canvas, Vector2 top, float width, float height, Color color) {
   Vector2 right = top + Vector2{width * 0.5f, width * 0.25f};
   Vector2 bottom = top + Vector2{0, width * 0.5f};
   Vector2 left = top + Vector2{-width * 0.5f, width * 0.25f};
@@ -51,7 +51,7 @@ void block(Canvas& canvas, Vector2 top, float width, float height, Color color) 
               Color{0, 0, 0, 0.35f});
 }
 
-void coin(Canvas& canvas, Vector2 center, float radius) {
+void coin(IconCanvas& canvas, Vector2 center, float radius) {
   S rim = S::ellipse(center, {radius, radius * 0.36f});
   S edge = S::rectangle(center - Vector2{radius, 0}, center + Vector2{radius, 4.5f}) |
            S::ellipse(center + Vector2{0, 4.5f}, {radius, radius * 0.36f});
@@ -62,7 +62,7 @@ void coin(Canvas& canvas, Vector2 center, float radius) {
 
 }  // namespace
 
-void ResourceIcons::farmProduce(Canvas& canvas) {
+void ResourceIcons::farmProduce(IconCanvas& canvas) {
   const Vector2 tie{50, 62};
   const Color straw = Palette::wheat;
   S lower = S::polygon({{45, 60}, {55, 60}, {68, 92}, {32, 92}});
@@ -84,7 +84,7 @@ void ResourceIcons::farmProduce(Canvas& canvas) {
   IconStyle::draw(canvas, band, Palette::barnRed, 2.2f);
 }
 
-void ResourceIcons::timber(Canvas& canvas) {
+void ResourceIcons::timber(IconCanvas& canvas) {
   struct Log {
     Vector2 end;
     float radius;
@@ -108,13 +108,13 @@ void ResourceIcons::timber(Canvas& canvas) {
   }
 }
 
-void ResourceIcons::stone(Canvas& canvas) {
+void ResourceIcons::stone(IconCanvas& canvas) {
   block(canvas, {34, 46}, 40, 20, Palette::stone);
   block(canvas, {66, 46}, 40, 20, Palette::lightStone);
   block(canvas, {50, 18}, 40, 20, Palette::lightStone);
 }
 
-void ResourceIcons::ore(Canvas& canvas) {
+void ResourceIcons::ore(IconCanvas& canvas) {
   S handle = S::line({20, 88}, {70, 22}, 7.0f);
   IconStyle::shadow(canvas, handle);
   IconStyle::draw(canvas, handle, Palette::wood);
@@ -149,7 +149,7 @@ void ResourceIcons::ore(Canvas& canvas) {
   }
 }
 
-void ResourceIcons::gold(Canvas& canvas) {
+void ResourceIcons::gold(IconCanvas& canvas) {
   IconStyle::shadow(canvas, S::rectangle({12, 50}, {62, 88}, 12));
   for (int i = 0; i < 5; ++i) coin(canvas, {37, 80 - 8.0f * static_cast<float>(i)}, 24);
   Vector2 center{67, 62};

@@ -13,7 +13,7 @@ namespace {
 constexpr float kPi = 3.14159265358979f;
 using S = VectorShape;
 
-void ball(Canvas& canvas, Vector2 center, float radius) {
+void ball(IconCanvas& canvas, Vector2 center, float radius) {
   S shape = S::circle(center, radius);
   canvas.fillOutlined(shape,
                       Paint(Color{0.40f, 0.42f, 0.46f}, Palette::blackIron,
@@ -40,7 +40,7 @@ std::vector<Vector2> bellOutline() {
 
 }  // namespace
 
-void WreckItemIcons::ammunition(Canvas& canvas) {
+void WreckItemIcons::ammunition(IconCanvas& canvas) {
   const float r = 13.0f;
   IconStyle::shadow(canvas, S::rectangle({14, 56}, {86, 88}, 14));
   const float rowY[] = {75, 53, 31};
@@ -53,7 +53,7 @@ void WreckItemIcons::ammunition(Canvas& canvas) {
   }
 }
 
-void WreckItemIcons::anchor(Canvas& canvas) {
+void WreckItemIcons::anchor(IconCanvas& canvas) {
   const Color metal{0.36f, 0.42f, 0.50f};
   S ring = S::ring({50, 17}, 7, 4.2f);
   S shank = S::rectangle({46, 23}, {54, 80}, 2);
@@ -70,7 +70,7 @@ void WreckItemIcons::anchor(Canvas& canvas) {
   IconStyle::gleam(canvas, S::line({48, 30}, {48, 70}, 1.6f), 0.45f);
 }
 
-void WreckItemIcons::bell(Canvas& canvas) {
+void WreckItemIcons::bell(IconCanvas& canvas) {
   S hanger = S::ring({50, 14}, 6, 4);
   S body = S::polygon(bellOutline());
   S lip = S::rectangle({20, 76}, {80, 84}, 4);
@@ -84,7 +84,7 @@ void WreckItemIcons::bell(Canvas& canvas) {
   IconStyle::gleam(canvas, S::polyline({{40, 28}, {36, 44}, {34, 66}}, 3.0f), 0.5f);
 }
 
-void WreckItemIcons::bottle(Canvas& canvas) {
+void WreckItemIcons::bottle(IconCanvas& canvas) {
   const Vector2 pivot{50, 52};
   const float tilt = -35.0f;
   S body = S::rectangle({22, 38}, {72, 66}, 12).rotated(pivot, tilt);
@@ -100,7 +100,7 @@ void WreckItemIcons::bottle(Canvas& canvas) {
   IconStyle::gleam(canvas, S::line({30, 43}, {62, 43}, 2.4f).rotated(pivot, tilt), 0.6f);
 }
 
-void WreckItemIcons::lantern(Canvas& canvas) {
+void WreckItemIcons::lantern(IconCanvas& canvas) {
   S handle = S::arc({50, 20}, 10, 180, 360, 3.5f);
   S cap = S::polygon({{32, 30}, {68, 30}, {60, 20}, {40, 20}});
   S glassShape = S::rectangle({34, 30}, {66, 76}, 4);
@@ -115,7 +115,7 @@ void WreckItemIcons::lantern(Canvas& canvas) {
   IconStyle::draw(canvas, base, Palette::iron);
 }
 
-void WreckItemIcons::sail(Canvas& canvas) {
+void WreckItemIcons::sail(IconCanvas& canvas) {
   S mast = S::rectangle({47, 8}, {53, 94}, 2);
   S yard = S::rectangle({18, 22}, {82, 27}, 2.5f);
   std::vector<Vector2> cloth;
@@ -139,7 +139,7 @@ void WreckItemIcons::sail(Canvas& canvas) {
   IconStyle::draw(canvas, pennant, Palette::flagRed, 2.0f);
 }
 
-void WreckItemIcons::scroll(Canvas& canvas) {
+void WreckItemIcons::scroll(IconCanvas& canvas) {
   const Color parchment{0.93f, 0.85f, 0.64f};
   S sheet = S::rectangle({24, 20}, {76, 80});
   S top = S::rectangle({16, 12}, {84, 26}, 7);
@@ -161,7 +161,7 @@ void WreckItemIcons::scroll(Canvas& canvas) {
   IconStyle::draw(canvas, seal, Palette::flagRed, 2.0f);
 }
 
-void WreckItemIcons::telescope(Canvas& canvas) {
+void WreckItemIcons::telescope(IconCanvas& canvas) {
   const Vector2 pivot{50, 50};
   const float tilt = -32.0f;
   S eyepiece = S::rectangle({10, 44}, {30, 56}, 2).rotated(pivot, tilt);
@@ -177,7 +177,7 @@ void WreckItemIcons::telescope(Canvas& canvas) {
   IconStyle::gleam(canvas, S::line({14, 46}, {82, 41}, 1.8f).rotated(pivot, tilt), 0.4f);
 }
 
-void WreckItemIcons::wheel(Canvas& canvas) {
+void WreckItemIcons::wheel(IconCanvas& canvas) {
   const Vector2 c{50, 50};
   S spokes = S::circle(c, 0);
   S handles = S::circle(c, 0);

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <functional>
 
-#include "platform/render/artkit/Canvas.h"
+#include "platform/render/artkit/IconCanvas.h"
 
 namespace bs {
 namespace {
@@ -19,12 +19,12 @@ double coveredArea(const Image& image) {
 }
 
 double areaOf(const S& shape) {
-  Canvas canvas(100, 100);
+  IconCanvas canvas(100, 100);
   canvas.fill(shape, Color{1, 1, 1});
   return coveredArea(canvas.image());
 }
 
-TEST(Canvas, ShapesCoverTheirAreaWithSoftEdges) {
+TEST(IconCanvas, ShapesCoverTheirAreaWithSoftEdges) {
   const std::vector<Vector2> lShape = {{10, 10}, {70, 10}, {70, 30}, {30, 30}, {30, 90}, {10, 90}};
   std::vector<Vector2> reversed(lShape.rbegin(), lShape.rend());
   struct Case {
@@ -53,7 +53,7 @@ TEST(Canvas, ShapesCoverTheirAreaWithSoftEdges) {
   };
   for (const Case& c : cases) EXPECT_NEAR(areaOf(c.shape), c.area, c.area * 0.01) << c.name;
 
-  Canvas canvas(100, 100);
+  IconCanvas canvas(100, 100);
   canvas.fill(S::circle({50.3f, 50.6f}, 20.2f), Color{1, 1, 1});
   Image image = canvas.image();
   int partial = 0;
@@ -62,8 +62,8 @@ TEST(Canvas, ShapesCoverTheirAreaWithSoftEdges) {
   EXPECT_GT(partial, 60) << "edges are not anti-aliased";
 }
 
-TEST(Canvas, BlendsOverWhatIsThereAndKeepsAlphaStraight) {
-  Canvas canvas(4, 4);
+TEST(IconCanvas, BlendsOverWhatIsThereAndKeepsAlphaStraight) {
+  IconCanvas canvas(4, 4);
   canvas.fill(S::rectangle({0, 0}, {100, 100}), Color{1, 0, 0, 0.5f});
   Image half = canvas.image();
   EXPECT_EQ(half.at(1, 1)[0], 255);
@@ -80,8 +80,8 @@ TEST(Canvas, BlendsOverWhatIsThereAndKeepsAlphaStraight) {
   EXPECT_EQ(canvas.image().at(2, 2)[3], 255);
 }
 
-TEST(Canvas, CentresTheDesignSquareInAnyShapeOfPicture) {
-  Canvas wide(200, 100);
+TEST(IconCanvas, CentresTheDesignSquareInAnyShapeOfPicture) {
+  IconCanvas wide(200, 100);
   EXPECT_FLOAT_EQ(wide.left(), -50);
   EXPECT_FLOAT_EQ(wide.right(), 150);
   EXPECT_FLOAT_EQ(wide.top(), 0);
@@ -93,7 +93,7 @@ TEST(Canvas, CentresTheDesignSquareInAnyShapeOfPicture) {
   EXPECT_EQ(image.at(100, 50)[3], 255);
   EXPECT_EQ(image.at(50, 50)[3], 0);
 
-  Canvas tall(30, 60);  // 0.3 pixels a unit
+  IconCanvas tall(30, 60);  // 0.3 pixels a unit
   EXPECT_FLOAT_EQ(tall.pixel(), 100.0f / 30.0f);
   EXPECT_FLOAT_EQ(tall.top(), -50);
   tall.fill(S::rectangle({0, 0}, {100, 100}), Color{1, 1, 1});
@@ -103,8 +103,8 @@ TEST(Canvas, CentresTheDesignSquareInAnyShapeOfPicture) {
   EXPECT_EQ(tall.image().at(15, 45)[3], 0);
 }
 
-TEST(Canvas, GradientRunsFromStartToEnd) {
-  Canvas canvas(100, 100);
+TEST(IconCanvas, GradientRunsFromStartToEnd) {
+  IconCanvas canvas(100, 100);
   canvas.fill(S::rectangle({0, 0}, {100, 100}), Paint(Color{1, 0, 0}, Color{0, 0, 1}, {20, 0}, {80, 0}));
   Image image = canvas.image();
   EXPECT_EQ(image.at(5, 50)[0], 255);   // before the start: the first colour
@@ -114,8 +114,8 @@ TEST(Canvas, GradientRunsFromStartToEnd) {
   EXPECT_EQ(image.at(50, 10)[0], image.at(50, 90)[0]) << "a horizontal blend varies along x only";
 }
 
-TEST(Canvas, ShapesOffThePictureAreClippedSafely) {
-  Canvas canvas(16, 16);
+TEST(IconCanvas, ShapesOffThePictureAreClippedSafely) {
+  IconCanvas canvas(16, 16);
   canvas.fill(S::circle({-500, -500}, 30), Color{1, 1, 1});
   canvas.fill(S::circle({50, 50}, 1e6f), Color{1, 1, 1, 0.5f});
   canvas.fill(S::polygon({}), Color{1, 1, 1});
