@@ -1,0 +1,42 @@
+#include "enemy/AttackNPC.h"
+
+#include "enemy/BroadsideGunCycle.h"
+#include "enemy/hitGunsNPC.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Time.h"
+#include "platform/scene/TypeRegistry.h"
+
+namespace bs {
+
+void AttackNPC::onStart() {
+  if (SceneObject* flash = spriteFireNPC.get()) flash->setActive(false);
+  shotSpawnNPC_ = object().handle();
+  _hitGunsNPC_ = Handle<hitGunsNPC>(getComponentInParent<hitGunsNPC>());
+  if (!_hitGunsNPC_) {
+    noSensor_.write(scene().log(), object().path() + ": no hitGunsNPC here or above; never fires");
+  }
+}
+
+hitGunsNPC* AttackNPC::sensor() const { return _hitGunsNPC_.get(); }
+
+void AttackNPC::OnFireShipNPC() {
+  hitGunsNPC* seen = sensor();
+  BroadsideGunCycle::frame(*this, fields(), seen && seen->_canFireEnemyGL, time().deltaTime);
+}
+
+GunFields AttackNPC::fields() {
+  return {yadroNPC, spriteFireNPC, curFireRateNPC, fireRateNPC,
+          nextFireNPC, velocityYadroNPC_, canFireNPC_, noBall_};
+}
+
+void AttackNPC::registerType(TypeRegistry& registry) {
+  registry.add<AttackNPC>("AttackNPC")
+      .field("yadroNPC", &AttackNPC::yadroNPC, "cannonball template with a Rigidbody")
+      .field("spriteFireNPC", &AttackNPC::spriteFireNPC, "muzzle flash, 1 s after a shot")
+      .field("curFireRateNPC", &AttackNPC::curFireRateNPC, "reload time, seconds, > 0")
+      .field("fireRateNPC", &AttackNPC::fireRateNPC, "reload countdown, seconds; loaded at 0")
+      .field("nextFireNPC", &AttackNPC::nextFireNPC, "muzzle-flash countdown, seconds");
+}
+
+}  // namespace bs

@@ -1,0 +1,42 @@
+#include "enemy/AttackNPCGunRight.h"
+
+#include "enemy/BroadsideGunCycle.h"
+#include "enemy/hitGunsNPCRight.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Time.h"
+#include "platform/scene/TypeRegistry.h"
+
+namespace bs {
+
+void AttackNPCGunRight::onStart() {
+  if (SceneObject* flash = spriteFireNPCGR.get()) flash->setActive(false);
+  shotSpawnNPCGR_ = object().handle();
+  _hitGunsNPCGR_ = Handle<hitGunsNPCRight>(getComponentInParent<hitGunsNPCRight>());
+  if (!_hitGunsNPCGR_) {
+    noSensor_.write(scene().log(), object().path() + ": no hitGunsNPCRight here or above; never fires");
+  }
+}
+
+hitGunsNPCRight* AttackNPCGunRight::sensor() const { return _hitGunsNPCGR_.get(); }
+
+void AttackNPCGunRight::OnFireShipNPCGR() {
+  hitGunsNPCRight* seen = sensor();
+  BroadsideGunCycle::frame(*this, fields(), seen && seen->_canFireEnemyGR, time().deltaTime);
+}
+
+GunFields AttackNPCGunRight::fields() {
+  return {yadroNPCGR, spriteFireNPCGR, curFireRateNPCGR, fireRateNPCGR,
+          nextFireNPCGR, velocityYadroNPCGR_, canFireNPCGR_, noBall_};
+}
+
+void AttackNPCGunRight::registerType(TypeRegistry& registry) {
+  registry.add<AttackNPCGunRight>("AttackNPCGunRight")
+      .field("yadroNPCGR", &AttackNPCGunRight::yadroNPCGR, "cannonball template with a Rigidbody")
+      .field("spriteFireNPCGR", &AttackNPCGunRight::spriteFireNPCGR, "muzzle flash, 1 s after a shot")
+      .field("curFireRateNPCGR", &AttackNPCGunRight::curFireRateNPCGR, "reload time, seconds, > 0")
+      .field("fireRateNPCGR", &AttackNPCGunRight::fireRateNPCGR, "reload countdown, seconds; loaded at 0")
+      .field("nextFireNPCGR", &AttackNPCGunRight::nextFireNPCGR, "muzzle-flash countdown, seconds");
+}
+
+}  // namespace bs

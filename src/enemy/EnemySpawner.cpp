@@ -1,0 +1,71 @@
+#include "enemy/EnemySpawner.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "level/GameManager.h"
+#include "platform/core/Random.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Services.h"
+#include "platform/scene/TypeRegistry.h"
+
+namespace bs {
+
+void EnemySpawner::onStart() {
+  _gameManager_ = Handle<GameManager>(scene().findComponent<GameManager>(true));
+  spawnEnemy = true;
+  startRoutine(CreateEnemy());
+}
+
+Routine EnemySpawner::CreateEnemy() {
+  for (;;) {
+    co_await waitSeconds(drawInterval());
+    co_await nextFixedStep();
+    CreateNewEnemy();
+  }
+}
+
+float EnemySpawner::drawInterval() {
+  float halfWidth = std::fabs(variance);
+  float spread = services().random ? services().random->range(-halfWidth, halfWidth) : 0.0f;
+  return std::max(0.0f, spawnRate + spread);
+}
+
+Vector3 EnemySpawner::spawnPoint(Vector3 u) const {
+  Vector3 s = transform().lossyScale();
+  Vector3 p = transform().position();
+  return {u.x * radius * s.x + p.x, u.y * radius * s.y + p.y, u.z * radius * s.z + p.z};
+}
+
+// Without a level controller there is no count to keep the fleet in bounds, so nothing
+// is spawned.
+void EnemySpawner::CreateNewEnemy() {
+  if (!spawnEnemy) return;
+  GameManager* manager = _gameManager_.get();
+  if (!manager) {
+    noController_.write(scene().log(), object().path() + ": no GameManager to count ships; no spawning");
+    return;
+  }
+  SceneObject* prototype = EnemyPrefab.prototype();
+  if (!prototype || !services().random) {
+    noPrefab_.write(scene().log(), object().path() + ": no EnemyPrefab template; nothing is spawned");
+    return;
+  }
+  Vector3 at = spawnPoint(services().random->onUnitSphere());
+  scene().spawn(*prototype, at, prototype->transform().rotation());
+  manager->PlusEnemyShip();
+  if (manager->curEnemyShip > manager->maxEnemyShip) spawnEnemy = false;
+}
+
+void EnemySpawner::registerType(TypeRegistry& registry) {
+  registry.add<EnemySpawner>("EnemySpawner")
+      .field("radius", &EnemySpawner::radius, "world units before the spawner's world scale, >= 0")
+      .field("EnemyPrefab", &EnemySpawner::EnemyPrefab, "the enemy ship template")
+      .field("spawnRate", &EnemySpawner::spawnRate, "mean interval between attempts, seconds, > 0")
+      .field("variance", &EnemySpawner::variance, "half-width of the interval's spread, seconds, >= 0")
+      .field("spawnEnemy", &EnemySpawner::spawnEnemy, "attempts create ships; set at set-up")
+      .operation("CreateNewEnemy", &EnemySpawner::CreateNewEnemy);
+}
+
+}  // namespace bs

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "level/OneTimeNote.h"
+#include "platform/core/Vector3.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Handle.h"
+#include "platform/scene/Routine.h"
+#include "platform/scene/TemplateRef.h"
+
+namespace bs {
+
+class GameManager;
+class TypeRegistry;
+
+// Sends a new enemy ship at irregular intervals to a random point round itself while the
+// level's enemy count allows. The point is a uniform direction on the unit sphere, scaled
+// by the radius and the spawner's world scale per axis (a vertical scale of 0 keeps ships
+// at the spawner's height).
+class EnemySpawner : public Component {
+ public:
+  float radius = 330.0f;    // world units from the spawner before scaling, >= 0
+  TemplateRef EnemyPrefab;  // the enemy ship to copy
+  float spawnRate = 120.0f; // mean interval between spawn attempts, seconds, > 0
+  float variance = 10.0f;   // half-width of the interval's random spread, seconds, 0 to spawnRate
+  bool spawnEnemy = true;   // whether an attempt creates a ship; set at set-up
+
+  void onStart() override;
+
+  // One spawn attempt.
+  void CreateNewEnemy();
+  // Where a ship goes for the direction u on the unit sphere.
+  Vector3 spawnPoint(Vector3 u) const;
+
+  static void registerType(TypeRegistry& registry);
+
+ private:
+  // Waits an interval drawn anew each pass, then one fixed step, then makes an attempt.
+  Routine CreateEnemy();
+  float drawInterval();
+
+  Handle<GameManager> _gameManager_;
+  OneTimeNote noController_, noPrefab_;
+};
+
+}  // namespace bs

@@ -1,0 +1,177 @@
+#include "enemy/StateNPCAtackPlayer.h"
+
+#include <climits>
+#include <cmath>
+
+#include "enemy/EnemySpawner.h"
+#include "level/GameManager.h"
+#include "platform/core/Log.h"
+#include "platform/navigation/NavigationAgent.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/TypeRegistry.h"
+#include "platform/ui/Picture.h"
+
+namespace bs {
+
+float StateNPCAtackPlayer::healthForLevel(int level) {
+  if (level < 1 || level > 15) return 120.0f;
+  return 100.0f + 20.0f * static_cast<float>(level);
+}
+
+void StateNPCAtackPlayer::onStart() { setUp(); }
+
+// Runs once, before the first frame or before the first damage if that comes sooner (a
+// ship spawned inside a ball's path hears the contact before its first frame).
+void StateNPCAtackPlayer::setUp() {
+  if (setUp_) return;
+  setUp_ = true;
+  _gameManager_ = Handle<GameManager>(scene().findComponent<GameManager>(true));
+  if (!_gameManager_) noController_.write(scene().log(), object().path() + ": no GameManager to count ships");
+  Profile::LoadProfile();
+  targetPlayer_ = Handle<SceneObject>(scene().findWithTag("Player"));
+  _targetPlayerP_ = Handle<SceneObject>(scene().findWithTag("PosAtackEnemyP"));
+  _targetPlayerZ_ = Handle<SceneObject>(scene().findWithTag("PosAtackEnemyZ"));
+  targetCamera_ = Handle<SceneObject>(scene().findWithTag("MainCamera"));
+  agent_ = Handle<NavigationAgent>(getComponent<NavigationAgent>());
+  CanvasHealthNPC_ = Handle<SceneObject>(object().child("CanvasNPC"));
+  _fireEffect_ = hiddenChild("FireSmokeNPC");
+  _explosivEffect_ = hiddenChild("ExplosiveSmokeNPC");
+  startHealth_ = healthForLevel(plresobj.plObjGameLavelCur);
+  health = startHealth_;
+}
+
+Handle<SceneObject> StateNPCAtackPlayer::hiddenChild(const char* name) {
+  SceneObject* child = object().child(name);
+  if (child) {
+    child->setActive(false);
+  } else {
+    noChild_.write(scene().log(), object().path() + ": no child \"" + name + "\"; its effect is not shown");
+  }
+  return Handle<SceneObject>(child);
+}
+
+void StateNPCAtackPlayer::onFixedStep() {
+  faceCamera();
+  MoveToTarget();
+}
+
+void StateNPCAtackPlayer::faceCamera() {
+  SceneObject* canvas = CanvasHealthNPC_.get();
+  SceneObject* camera = targetCamera_.get();
+  if (canvas && camera) canvas->transform().lookAt(camera->transform().position(), Vector3::up());
+}
+
+void StateNPCAtackPlayer::MoveToTarget() {
+  SceneObject* player = targetPlayer_.get();
+  if (!player) {
+    noPlayer_.write(scene().log(), object().path() + ": no object tagged \"Player\" to chase");
+    return;
+  }
+  Vector3 here = transform().position();
+  Vector3 destination = player->transform().position();
+  curDistAttack_ = Vector3::distance(destination, here);
+  if (curDistAttack_ < distanceAttack_) {
+    SceneObject* pointP = _targetPlayerP_.get();
+    SceneObject* pointZ = _targetPlayerZ_.get();
+    if (pointP && pointZ) {
+      posAtackEnemyP_ = Vector3::distance(pointP->transform().position(), here);
+      posAtackEnemyZ_ = Vector3::distance(pointZ->transform().position(), here);
+      if (posAtackEnemyP_ > posAtackEnemyZ_) destination = pointZ->transform().position();
+      if (posAtackEnemyP_ < posAtackEnemyZ_) destination = pointP->transform().position();
+    } else {
+      noPoints_.write(scene().log(), object().path() + ": no attack points tagged \"PosAtackEnemyP\" and "
+                                                       "\"PosAtackEnemyZ\"; the ship heads for the player");
+    }
+  }
+  if (NavigationAgent* steering = agent_.get()) {
+    steering->setDestination(destination);
+  } else {
+    noAgent_.write(scene().log(), object().path() + ": no NavigationAgent; the ship cannot sail");
+  }
+}
+
+bool StateNPCAtackPlayer::rams(const SceneObject& other) {
+  return other.compareTag("Grund") || other.compareTag("Enemy") || other.compareTag("Player") ||
+         other.compareTag("Unit");
+}
+
+void StateNPCAtackPlayer::onCollisionEnter(SceneObject& other) {
+  if (rams(other)) TakeDamage(static_cast<float>(damag_));
+}
+
+void StateNPCAtackPlayer::TakeDamage(float damag) {
+  setUp();
+  if (sunk_) return;
+  loseHealth(damag);
+  EnemyDie();
+}
+
+void StateNPCAtackPlayer::loseHealth(float amount) {
+  if (!std::isfinite(amount)) return;
+  health -= amount;
+  if (Picture* bar = healthBarNPC.get()) bar->fill = health / startHealth_;
+  if (health <= kBurningHealth) {
+    if (SceneObject* fire = _fireEffect_.get()) fire->setActive(true);
+  }
+}
+
+void StateNPCAtackPlayer::EnemyDie() {
+  if (sunk_ || !(health <= 0.0f)) return;
+  sunk_ = true;
+  attackInTriggerBatary = false;
+  if (SceneObject* explosion = _explosivEffect_.get()) explosion->setActive(true);
+  spawnWreck();
+  Profile::LoadProfile();
+  if (plresobj.plSumEnemyDie < INT_MAX) ++plresobj.plSumEnemyDie;
+  lowerEnemyCount();
+  int sunk = plresobj.plSumEnemyDie;
+  if (sunk > 0 && sunk % 100 == 0 && plresobj.plSumEnemyDie100 < INT_MAX) ++plresobj.plSumEnemyDie100;
+  Profile::SaveProfile();
+  scene().remove(object());
+}
+
+void StateNPCAtackPlayer::spawnWreck() {
+  SceneObject* wreck = _instWreckEnemy.prototype();
+  if (!wreck) {
+    noWreck_.write(scene().log(), object().path() + ": no wreck template; the ship sinks without one");
+    return;
+  }
+  const Transform& at = _posWreckEn ? _posWreckEn->transform() : transform();
+  scene().spawn(*wreck, at.position(), at.rotation());
+}
+
+// The count never goes below zero: a scene that holds more ships than it counted would
+// otherwise leave the spawner thinking the sea is emptier than it is.
+void StateNPCAtackPlayer::lowerEnemyCount() {
+  GameManager* manager = _gameManager_.get();
+  if (!manager) return;
+  if (manager->curEnemyShip > 0) {
+    manager->MinusEnemyShip();
+  } else {
+    countAtZero_.write(scene().log(), object().path() + ": the enemy count is already 0; it stays there");
+  }
+  if (manager->curEnemyShip >= manager->maxEnemyShip) return;
+  SceneObject* spawnerObject = manager->enemySpawner.get();
+  EnemySpawner* spawner = spawnerObject ? spawnerObject->getComponent<EnemySpawner>() : nullptr;
+  if (spawner) {
+    spawner->spawnEnemy = true;
+  } else {
+    noSpawner_.write(scene().log(), object().path() + ": GameManager.enemySpawner holds no EnemySpawner");
+  }
+}
+
+void StateNPCAtackPlayer::registerType(TypeRegistry& registry) {
+  registry.add<StateNPCAtackPlayer>("StateNPCAtackPlayer")
+      .field("health", &StateNPCAtackPlayer::health, "hit points, full 120 to 400 by level; sinks at 0")
+      .field("attackInTriggerBatary", &StateNPCAtackPlayer::attackInTriggerBatary,
+             "a coastal battery holds the ship in range; a mark only")
+      .field("ActiveStateNPC", &StateNPCAtackPlayer::ActiveStateNPC, "declared mode; nothing reads it")
+      .field("healthBarNPC", &StateNPCAtackPlayer::healthBarNPC, "the health bar's fill picture")
+      .field("_instWreckEnemy", &StateNPCAtackPlayer::_instWreckEnemy, "wreck template spawned on sinking")
+      .field("_posWreckEn", &StateNPCAtackPlayer::_posWreckEn, "where the wreck goes (position and rotation)")
+      .operation("TakeDamage", &StateNPCAtackPlayer::TakeDamage)
+      .operation("SetBooleanNPC", &StateNPCAtackPlayer::SetBooleanNPC);
+}
+
+}  // namespace bs

@@ -1,0 +1,34 @@
+#include "enemy/hitGunsNPC.h"
+
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/TypeRegistry.h"
+
+namespace bs {
+
+void hitGunsNPC::onStart() {
+  HitRayLeftNPC = findChild("hitGunsLeftNPC");
+  HitRayRightNPC = findChild("hitGunsRightNPC");
+  leftGunsNPC = findChild("leftGuns");
+  rightGunsNPC = findChild("rightGuns");
+  if (SceneObject* guns = leftGunsNPC.get()) guns->setActive(false);
+  if (SceneObject* guns = rightGunsNPC.get()) guns->setActive(false);
+}
+
+Handle<SceneObject> hitGunsNPC::findChild(const char* name) {
+  SceneObject* found = object().child(name);
+  if (!found) missing_.write(scene().log(), object().path() + ": hitGunsNPC finds no child \"" + name + "\"");
+  return Handle<SceneObject>(found);
+}
+
+void hitGunsNPC::registerType(TypeRegistry& registry) {
+  registry.add<hitGunsNPC>("hitGunsNPC")
+      .field("HitRayLeftNPC", &hitGunsNPC::HitRayLeftNPC, "the child \"hitGunsLeftNPC\", found at set-up")
+      .field("HitRayRightNPC", &hitGunsNPC::HitRayRightNPC, "the child \"hitGunsRightNPC\", found at set-up")
+      .field("leftGunsNPC", &hitGunsNPC::leftGunsNPC, "the child \"leftGuns\", found at set-up and hidden")
+      .field("rightGunsNPC", &hitGunsNPC::rightGunsNPC, "the child \"rightGuns\", found at set-up and hidden")
+      .field("_canFireEnemyGL", &hitGunsNPC::_canFireEnemyGL, "lets AttackNPC guns fire; scene configuration")
+      .field("_canFireEnemyGR", &hitGunsNPC::_canFireEnemyGR, "scene configuration; no gun reads it");
+}
+
+}  // namespace bs
