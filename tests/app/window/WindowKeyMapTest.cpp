@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include "app/WindowKeyMap.h"
+#include "platform/ui/Input.h"
+
+namespace bs {
+namespace {
+
+TEST(WindowKeyMap, EveryActionHasKeysAndTheSuggestedOnesWork) {
+  struct Case {
+    SDL_Scancode key;
+    const char* action;
+  };
+  const Case cases[] = {
+      {SDL_SCANCODE_W, "Ahead"},       {SDL_SCANCODE_UP, "Ahead"},       {SDL_SCANCODE_S, "Stop"},
+      {SDL_SCANCODE_DOWN, "Stop"},     {SDL_SCANCODE_A, "Left"},         {SDL_SCANCODE_LEFT, "Left"},
+      {SDL_SCANCODE_D, "Right"},       {SDL_SCANCODE_RIGHT, "Right"},    {SDL_SCANCODE_Q, "FireLeft"},
+      {SDL_SCANCODE_E, "FireRight"},   {SDL_SCANCODE_1, "Elevation1"},   {SDL_SCANCODE_2, "Elevation2"},
+      {SDL_SCANCODE_3, "Elevation3"},  {SDL_SCANCODE_I, "IslandMenu"},   {SDL_SCANCODE_ESCAPE, "Back"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(WindowKeyMap::actionForKey(c.key), c.action) << c.action;
+  EXPECT_EQ(WindowKeyMap::actionForKey(SDL_SCANCODE_Z), "");
+  EXPECT_EQ(WindowKeyMap::bindings().size(), 11u);
+  for (const auto& binding : WindowKeyMap::bindings()) {
+    bool bound = false;
+    for (int code = 0; code < SDL_NUM_SCANCODES && !bound; ++code) bound = WindowKeyMap::actionForKey(code) == binding.action;
+    EXPECT_TRUE(bound) << binding.action;
+  }
+}
+
+TEST(WindowKeyMap, AnActionStaysHeldWhileAnyOfItsSourcesIs) {
+  WindowKeyMap keys;
+  Input input;
+  keys.key(SDL_SCANCODE_W, true, input);
+  EXPECT_TRUE(input.held("Ahead"));
+  EXPECT_TRUE(input.pressed("Ahead"));
+  input.endFrame();
+  keys.key(SDL_SCANCODE_UP, true, input);
+  keys.button(SDL_CONTROLLER_BUTTON_DPAD_UP, true, input);
+  keys.key(SDL_SCANCODE_W, false, input);
+  keys.key(SDL_SCANCODE_UP, false, input);
+  EXPECT_TRUE(input.held("Ahead"));  // the gamepad still holds it
+  EXPECT_FALSE(input.pressed("Ahead"));
+  keys.button(SDL_CONTROLLER_BUTTON_DPAD_UP, false, input);
+  EXPECT_FALSE(input.held("Ahead"));
+  EXPECT_TRUE(input.released("Ahead"));
+  // Letting go of a key never held does nothing.
+  keys.key(SDL_SCANCODE_S, false, input);
+  EXPECT_FALSE(input.released("Stop"));
+}
+
+TEST(WindowKeyMap, SticksAndTriggersCountPastHalfWay) {
+  WindowKeyMap keys;
+  Input input;
+  keys.axis(SDL_CONTROLLER_AXIS_LEFTY, -30000, input);  // stick pushed up
+  EXPECT_TRUE(input.held("Ahead"));
+  keys.axis(SDL_CONTROLLER_AXIS_LEFTY, -8000, input);  // back toward the middle
+  EXPECT_FALSE(input.held("Ahead"));
+  keys.axis(SDL_CONTROLLER_AXIS_LEFTX, 25000, input);
+  EXPECT_TRUE(input.held("Right"));
+  EXPECT_FALSE(input.held("Left"));
+  keys.axis(SDL_CONTROLLER_AXIS_LEFTX, -25000, input);
+  EXPECT_TRUE(input.held("Left"));
+  EXPECT_FALSE(input.held("Right"));
+  keys.axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767, input);
+  EXPECT_TRUE(input.held("FireRight"));
+  keys.releaseAll(input);
+  for (const char* action : {"Left", "FireRight", "Ahead"}) EXPECT_FALSE(input.held(action)) << action;
+}
+
+}  // namespace
+}  // namespace bs
