@@ -1,5 +1,6 @@
 #include "automation/DemoComponents.h"
 
+#include "localization/Languages.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Label.h"
@@ -18,6 +19,12 @@ Routine DemoBell::layBuoys() {
   }
 }
 
+void DemoBell::onFrame() {
+  ++frames;
+  const Lang& table = Languages::current();
+  if (titleLabel && !table.menuMain.empty()) titleLabel->text = table.menuMain[0];
+}
+
 void DemoBell::Ring() {
   ++rings;
   if (label) label->text = "Rings: " + std::to_string(rings);
@@ -32,6 +39,7 @@ void registerDemoComponents(TypeRegistry& registry) {
   registry.add<DemoBell>("DemoBell")
       .field("buoy", &DemoBell::buoy)
       .field("label", &DemoBell::label)
+      .field("titleLabel", &DemoBell::titleLabel)
       .field("interval", &DemoBell::interval, "seconds of game time, 0.1 to 60")
       .field("maxBuoys", &DemoBell::maxBuoys, "0 to 100")
       .field("rings", &DemoBell::rings)

@@ -15,6 +15,9 @@ class DemoBell : public Component {
  public:
   TemplateRef buoy;
   Handle<Label> label;
+  // Shows the play entry of the current language table, refilled every frame as the
+  // menus do, so a language switch shows at once.
+  Handle<Label> titleLabel;
   float interval = 1.0f;  // seconds of game time between buoys, 0.1 to 60
   int maxBuoys = 5;       // 0 to 100
   int rings = 0;
@@ -22,7 +25,7 @@ class DemoBell : public Component {
   int frames = 0;
 
   void onStart() override;
-  void onFrame() override { ++frames; }
+  void onFrame() override;
   void Ring();
   void Pause();
   void Resume();

@@ -1,13 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "automation/DemoComponents.h"
+#include "app/ComponentRegistration.h"
 #include "automation/ScriptRunner.h"
 #include "platform/scene/Engine.h"
 #include "platform/store/AssetFolder.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/ui/Input.h"
-#include "platform/ui/UiComponents.h"
 #include "platform/ui/WidgetSystem.h"
 #include "profile/Profile.h"
 #include "support/TestAssets.h"
@@ -21,8 +20,7 @@ class ScriptRunnerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine.log().setEcho(false);
-    registerUiComponents(engine.types());
-    registerDemoComponents(engine.types());
+    registerAllComponents(engine);
     assets = AssetFolder(repositoryAssets());
     engine.setAssets(&assets);
     auto opened = PreferenceStore::open(data.path(), engine.log());
@@ -79,6 +77,7 @@ TEST_F(ScriptRunnerTest, LinesThatCannotRunExitTwoNamingTheLine) {
       {"profile set plGold 3\n", "case.scn:1: the profile has no field plGold"},
       {"load demo\nset DemoBell.interval fast\n", "case.scn:2: DemoBell.interval: expected a number"},
       {"load demo\nclick DemoBell.label\n", "case.scn:2: DemoBell.label is not a button"},
+      {"load demo\nset DemoBell.label.active false\n", "case.scn:2: unknown name DemoBell.label.active"},
   };
   for (const Case& c : cases) {
     Run r = run(c.script);
@@ -117,25 +116,18 @@ TEST_F(ScriptRunnerTest, PreferencesProfileRollsClockAndKeptValues) {
   EXPECT_NE(store->getText("ResourceOne")->find("\"plObjResGold\":15"), std::string::npos);
 }
 
-TEST_F(ScriptRunnerTest, ClickOnlyPressesShownClickableButtons) {
+TEST_F(ScriptRunnerTest, ClickOnlyPressesClickableButtons) {
+  // Button[1] is the ring button (the flag button comes first in scene order).
   Run r = run(
       "load demo\n"
-      "set Button.clickable false\n"
-      "click Button\n"
+      "set Button[1].clickable false\n"
+      "click Button[1]\n"
       "expect DemoBell.rings == 0\n"
       "expect log contains \"not pressed: it is not clickable\"\n"
-      "set Button.clickable true\n"
-      "set DemoBell.label.active false\n"
-      "click Button\n"
-      "expect DemoBell.rings == 1\n");
-  // `.active` is not a field: setting it is refused.
-  EXPECT_EQ(r.status, 2);
-  EXPECT_THAT(r.error, HasSubstr("case.scn:7:"));
-  r = run(
-      "load demo\n"
-      "call DemoBell.Ring\n"
+      "set Button[1].clickable true\n"
+      "click Button[1]\n"
       "expect DemoBell.rings == 1\n"
-      "click Button\n"
+      "click path:/Canvas/RingButton\n"
       "expect DemoBell.rings == 2\n");
   EXPECT_EQ(r.status, 0) << r.error;
 }
