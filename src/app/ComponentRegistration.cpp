@@ -1,6 +1,8 @@
 #include "app/ComponentRegistration.h"
 
 #include "automation/DemoComponents.h"
+#include "battery/BatteryComponents.h"
+#include "enemy/EnemyComponents.h"
 #include "level/LevelComponents.h"
 #include "localization/LocalizationComponents.h"
 #include "platform/audio/AudioComponents.h"
@@ -29,6 +31,8 @@ void registerAllComponents(Engine& engine) {
   registerLocalizationComponents(types);
   registerLevelComponents(types);
   registerPlayerComponents(types);
+  registerEnemyComponents(types);
+  registerBatteryComponents(types);
 }
 
 }  // namespace bs

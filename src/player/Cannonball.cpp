@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "level/Damageable.h"
+#include "platform/physics/Collider.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 
@@ -19,7 +20,19 @@ void Cannonball::onStart() {
   if (SceneObject* impact = GrundDetonat.get()) impact->setActive(false);
 }
 
-void Cannonball::onTriggerEnter(SceneObject& other) { strike(other); }
+namespace {
+// A volume made only of triggers (a ship's broadside sensor, a battery's range) is not
+// the ship's hull: a ball passing through it hits nothing.
+bool sensorOnly(const SceneObject& other) {
+  std::vector<Collider*> colliders = other.getComponents<Collider>();
+  return !colliders.empty() &&
+         std::all_of(colliders.begin(), colliders.end(), [](const Collider* c) { return c->isTrigger; });
+}
+}  // namespace
+
+void Cannonball::onTriggerEnter(SceneObject& other) {
+  if (!sensorOnly(other)) strike(other);
+}
 
 void Cannonball::onCollisionEnter(SceneObject& other) {
   if (landed_) return;

@@ -1,0 +1,74 @@
+#include "battery/BattaryFireTrigger.h"
+
+#include "enemy/StateNPCAtackPlayer.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Time.h"
+
+namespace bs {
+
+void BattaryFireTrigger::onStart() {
+  hideFlash();
+  attackNPCBatary_ = Handle<StateNPCAtackPlayer>(scene().findComponent<StateNPCAtackPlayer>());
+}
+
+StateNPCAtackPlayer* BattaryFireTrigger::attackNPCBatary() const { return attackNPCBatary_.get(); }
+
+void BattaryFireTrigger::onFixedStep() {
+  setElevation();
+  if (hasTarget()) {
+    OnShotFire();
+  } else {
+    curTargetUnit = Handle<SceneObject>(SortTargets());
+  }
+}
+
+bool BattaryFireTrigger::OnShotFire() {
+  const float step = time().fixedDeltaTime;
+  return shotFire(step, step);
+}
+
+// A ship at exactly no distance is still a candidate: "none yet" is kept apart from the
+// best distance rather than stood for by 0.
+SceneObject* BattaryFireTrigger::SortTargets() const {
+  SceneObject* best = nullptr;
+  float bestDistance = 0.0f;
+  const Vector3 here = transform().position();
+  for (SceneObject* ship : scene().findAllWithTag("Enemy")) {
+    float distance = Vector3::distance(ship->transform().position(), here);
+    if (!best || distance < bestDistance) {
+      best = ship;
+      bestDistance = distance;
+    }
+  }
+  return best;
+}
+
+void BattaryFireTrigger::onTriggerStay(SceneObject& other) {
+  if (isEnemy(other)) {
+    mark(true);
+    canFire_ = true;
+  } else {
+    canFire_ = false;
+    curTargetUnit = Handle<SceneObject>(SortTargets());
+  }
+}
+
+void BattaryFireTrigger::onTriggerExit(SceneObject& other) {
+  if (!isEnemy(other)) return;
+  mark(false);
+  canFire_ = false;
+}
+
+void BattaryFireTrigger::mark(bool inRange) {
+  StateNPCAtackPlayer* ship = attackNPCBatary_.get();
+  if (!ship) return;
+  canAttackNPC_ = inRange;
+  ship->SetBooleanNPC(inRange);
+}
+
+void BattaryFireTrigger::registerType(TypeRegistry& registry) {
+  addCommonFields(registry.add<BattaryFireTrigger>("BattaryFireTrigger"));
+}
+
+}  // namespace bs

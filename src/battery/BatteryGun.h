@@ -1,0 +1,84 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "level/OneTimeNote.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Handle.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/TemplateRef.h"
+#include "platform/scene/TypeRegistry.h"
+
+namespace bs {
+
+// What both coastal battery variants share: a turret that turns toward its target, a
+// muzzle at a fixed elevation, the ballistic launch speed, the reload and flash
+// countdowns and the firing step. The variants differ in how they choose targets and how
+// often the firing step runs.
+class BatteryGun : public Component {
+ public:
+  Handle<SceneObject> Turret;         // turns toward the target (yaw only)
+  Handle<SceneObject> SpawnBullet;    // the muzzle, under the turret; carries the elevation
+  Handle<SceneObject> curTargetUnit;  // the current target
+  float AngleInDegress = 20.0f;       // muzzle elevation above the horizontal, degrees, 0 to 89
+  TemplateRef yadro;                  // the cannonball (with a Rigidbody)
+  Handle<SceneObject> spriteFire;     // muzzle flash
+
+  void onCreate() override;
+
+  // Sets the muzzle's local rotation to the elevation.
+  void setElevation();
+
+  float g() const { return g_; }
+  float curFireRate() const { return curFireRate_; }
+  float fireRate() const { return fireRate_; }
+  float nextFire() const { return nextFire_; }
+  bool canFire() const { return canFire_; }
+  // The speed of the last firing step; empty when the target was out of reach.
+  std::optional<float> launchSpeed() const { return launchSpeed_; }
+
+ protected:
+  explicit BatteryGun(float reloadTime) : curFireRate_(reloadTime) {}
+
+  // The firing step: reload, flash, aim and compute the speed, then fire when an enemy is
+  // in the volume and the gun is loaded. reloadStep and flashStep are what one step takes
+  // off the reload and flash countdowns, seconds. True when a ball was fired. A target
+  // out of reach is aimed at but not fired on; the gun stays loaded and the countdowns
+  // run on as usual.
+  bool shotFire(float reloadStep, float flashStep);
+  void hideFlash();
+  // A target taken and not sunk (a removed ship's handle reads null only from the frame's end).
+  bool hasTarget() const { return curTargetUnit && !curTargetUnit->removed(); }
+  static bool isEnemy(const SceneObject& other);
+
+  template <typename T>
+  static TypeBuilder<T> addCommonFields(TypeBuilder<T> builder);
+
+  float g_ = -9.81f;         // vertical gravity, world units per second squared, from physics
+  float curFireRate_;        // reload time, seconds
+  float fireRate_ = 0.0f;    // reload countdown, seconds
+  float nextFire_ = 0.0f;    // flash countdown, seconds
+  bool canFire_ = false;     // an enemy is inside the battery's volume
+
+ private:
+  void countDown(float reloadStep, float flashStep);
+  void aim(const SceneObject& target);
+  bool fire(float speed);
+
+  std::optional<float> launchSpeed_;
+  OneTimeNote noTurret_, noBall_;
+};
+
+template <typename T>
+TypeBuilder<T> BatteryGun::addCommonFields(TypeBuilder<T> builder) {
+  builder.field("Turret", &BatteryGun::Turret, "the part that turns toward the target, yaw only")
+      .field("SpawnBullet", &BatteryGun::SpawnBullet, "the muzzle under the turret; carries the elevation")
+      .field("curTargetUnit", &BatteryGun::curTargetUnit, "the current target")
+      .field("AngleInDegress", &BatteryGun::AngleInDegress, "muzzle elevation, degrees up, 0 to 89")
+      .field("yadro", &BatteryGun::yadro, "cannonball template with a Rigidbody")
+      .field("spriteFire", &BatteryGun::spriteFire, "muzzle flash, 1 s after a shot");
+  return builder;
+}
+
+}  // namespace bs
