@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "platform/physics/MeshCollider.h"
 #include "platform/physics/PhysicsFixture.h"
 
 namespace bs::test {
@@ -56,6 +59,61 @@ TEST_F(CollisionTest, AKinematicShipMovedIntoStaticLandReportsOneCollisionEach) 
   EXPECT_THAT(heard("ship"), ElementsAre("hit rock"));
   EXPECT_THAT(heard("rock"), ElementsAre("hit ship"));
 }
+
+// Notes the tag of whatever its object touches, as game code tells land from ships.
+class TagRecorder : public Component {
+ public:
+  std::vector<std::string> tags;
+  void onTriggerEnter(SceneObject& other) override { tags.push_back("enter " + other.tag()); }
+  void onCollisionEnter(SceneObject& other) override { tags.push_back("hit " + other.tag()); }
+};
+
+struct Land {
+  const char* name;
+  std::function<void(SceneObject& land)> build;  // land is at the origin, tagged "Grund"
+  const char* shipHears;
+};
+
+void PrintTo(const Land& land, std::ostream* out) { *out << land.name; }
+
+class ShipAgroundTest : public PhysicsFixture, public ::testing::WithParamInterface<Land> {};
+
+// The hull's keel is at y -0.5; both kinds of land reach above it near x 0.
+TEST_P(ShipAgroundTest, AKinematicShipSailingOntoStaticLandHearsItOnceWithItsTag) {
+  engine.addTag("Grund");
+  SceneObject& land = scene().createObject("land");
+  land.setTag("Grund");
+  GetParam().build(land);
+  SceneObject& ship = box("ship", {-6, 0, 0}, {1, 1, 1});
+  makeKinematic(ship);
+  auto& tags = ship.addComponent<TagRecorder>().tags;
+  for (int i = 0; i < 24; ++i) {
+    ship.transform().translate({0.25f, 0, 0}, Space::World);
+    frames(1);
+  }
+  EXPECT_THAT(tags, ElementsAre(std::string(GetParam().shipHears) + " Grund"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Land, ShipAgroundTest,
+    ::testing::Values(
+        // A beach rising from y -2 at x -2 to y 2 at x 2, as island meshes are made.
+        Land{"MeshBeach",
+             [](SceneObject& land) {
+               auto& mesh = land.addComponent<MeshCollider>();
+               mesh.vertices = {{-2, -2, -5}, {-2, -2, 5}, {2, 2, 5}, {2, 2, -5}};
+               mesh.triangles = {0, 1, 2, 0, 2, 3};
+             },
+             "hit"},
+        Land{"ShoalTrigger",
+             [](SceneObject& land) {
+               auto& shoal = land.addComponent<BoxCollider>();
+               shoal.size = {4, 1, 4};
+               shoal.center = {0, -0.8f, 0};  // its top is 0.3 above the keel
+               shoal.isTrigger = true;
+             },
+             "enter"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CollisionTest, TwoKinematicShipsRammingReportACollision) {
   SceneObject& a = box("a", {-3, 0, 0}, {1, 1, 1});
