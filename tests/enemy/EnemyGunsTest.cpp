@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include "enemy/AttackNPCGunRight.h"
+#include "enemy/FleetFixture.h"
+#include "enemy/StateNPCAtackPlayer.h"
+#include "enemy/hitGunsNPCLeft.h"
+#include "enemy/hitGunsNPCRight.h"
+#include "platform/navigation/NavigationAgent.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/Scene.h"
+
+namespace bs::test {
+namespace {
+
+// One enemy ship lying still at (0, 0, 200) heading +x, so its right broadside faces -z.
+class EnemyGunsTest : public FleetFixture {
+ protected:
+  void SetUp() override {
+    loadSea();
+    ship = &spawnEnemy({0, 0, 200}, 90.0f);
+    ship->getComponent<NavigationAgent>()->isStopped = true;
+  }
+  hitGunsNPCRight& right() { return *ship->object().child("rightGuns")->getComponent<hitGunsNPCRight>(); }
+  hitGunsNPCLeft& left() { return *ship->object().child("leftGuns")->getComponent<hitGunsNPCLeft>(); }
+  AttackNPCGunRight& gun(const char* name) {
+    return *ship->object().child("rightGuns")->child(name)->getComponent<AttackNPCGunRight>();
+  }
+  // A kinematic box with that tag, 15 units off the ship's side given by zOffset.
+  SceneObject& boat(const char* tag, float zOffset) {
+    SceneObject& b = scene().createObject(std::string("Boat") + tag);
+    b.setTag(tag);
+    b.transform().setPosition({0, 0, 200 + zOffset});
+    auto& box = b.addComponent<BoxCollider>();
+    box.size = {4, 2.2f, 4};
+    box.center = {0, 1.3f, 0};
+    b.addComponent<Rigidbody>().kind = Rigidbody::Kind::Kinematic;
+    return b;
+  }
+  // Sensor tests hold their fire: the ship's own balls in the volume would have the last word.
+  void silenceGuns() {
+    for (const char* side : {"leftGuns", "rightGuns"}) {
+      for (const auto& g : ship->object().child(side)->children()) g->setActive(false);
+    }
+  }
+
+  StateNPCAtackPlayer* ship = nullptr;
+};
+
+TEST_F(EnemyGunsTest, ASensorRaisesItsFlagForThePlayerAndTheEscortOnly) {
+  struct Case {
+    const char* tag;
+    bool raised;
+  };
+  silenceGuns();
+  for (Case c : {Case{"Player", true}, Case{"Unit", true}, Case{"Enemy", false}, Case{"Amm", false}}) {
+    SceneObject& b = boat(c.tag, -15);
+    frames(3);
+    EXPECT_EQ(right()._canFireEnemyGR, c.raised) << c.tag;
+    EXPECT_FALSE(left()._canFireEnemyGL) << "the other side sees nothing";
+    scene().remove(b);
+    frames(3);
+    EXPECT_FALSE(right()._canFireEnemyGR) << c.tag << " left";
+  }
+}
+
+TEST_F(EnemyGunsTest, AnEnemyLeavingDoesNotClearTheFlagThePlayerLeavingDoes) {
+  silenceGuns();
+  SceneObject& target = boat("Player", -15);
+  frames(3);
+  ASSERT_TRUE(right()._canFireEnemyGR);
+  SceneObject& other = boat("Enemy", -25);
+  frames(3);
+  // Stay reports of the player and the other ship both come each step; take the ship
+  // away and the last word is the player's.
+  other.transform().setPosition({0, 0, -300});
+  frames(3);
+  EXPECT_TRUE(right()._canFireEnemyGR) << "an enemy leaving leaves the flag up";
+  right()._canFireEnemyGR = true;
+  target.transform().setPosition({0, 0, -300});
+  frames(2);
+  EXPECT_FALSE(right()._canFireEnemyGR);
+}
+
+// Frames of a quarter second make the countdown land on exactly 0: the gun still reloads
+// and fires on the frame after, 15 s and one frame after the first shot.
+TEST_F(EnemyGunsTest, ACountdownLandingExactlyOnZeroCountsAsLoaded) {
+  boat("Player", -15);
+  frames(3);
+  ASSERT_TRUE(right()._canFireEnemyGR);
+  AttackNPCGunRight& g = gun("GunMid");
+  ASSERT_GT(g.fireRateNPCGR, 0.0f) << "fired on sight";
+  // Keep the sensor's word fixed: the balls of the shot pass through the volume.
+  scene().remove(*named("YadroNPC")[0]);
+  EXPECT_NEAR(g.fireRateNPCGR, 15.0f, 0.05f);
+  g.fireRateNPCGR = 15.0f;
+  int frame = 0;
+  while (g.fireRateNPCGR != 0.0f && frame < 100) {
+    engine.frame(0.25f);
+    right()._canFireEnemyGR = true;
+    ++frame;
+  }
+  ASSERT_EQ(g.fireRateNPCGR, 0.0f) << "exactly zero after " << frame << " frames";
+  EXPECT_EQ(frame, 60);
+  EXPECT_FALSE(g.loaded());
+  engine.frame(0.25f);
+  EXPECT_FLOAT_EQ(g.fireRateNPCGR, 15.0f) << "fired again on the next frame";
+}
+
+TEST_F(EnemyGunsTest, TheFlashShowsForASecondAfterAShotAndTheReloadTimeIsTheScenes) {
+  AttackNPCGunRight& g = gun("GunBow");
+  g.curFireRateNPCGR = 4.0f;
+  SceneObject& flash = *g.spriteFireNPCGR;
+  EXPECT_FALSE(flash.activeSelf());
+  boat("Player", -15);
+  frames(3);
+  ASSERT_TRUE(flash.activeSelf());
+  run(0.95);
+  EXPECT_TRUE(flash.activeSelf());
+  run(0.1);
+  EXPECT_FALSE(flash.activeSelf()) << "hidden once its countdown is spent";
+  std::vector<double> fired;
+  float last = g.fireRateNPCGR;
+  for (int f = 0; f < 60 * 9; ++f) {
+    frames(1);
+    if (g.fireRateNPCGR > last) fired.push_back(f / 60.0);
+    last = g.fireRateNPCGR;
+  }
+  ASSERT_EQ(fired.size(), 2u);
+  EXPECT_NEAR(fired[1] - fired[0], 4.0, 2.5 / 60.0) << "4 s and one or two frames";
+}
+
+}  // namespace
+}  // namespace bs::test
