@@ -6,12 +6,13 @@
 #include <recastnavigation/DetourNavMesh.h>
 #include <recastnavigation/DetourNavMeshQuery.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <vector>
 
+#include "PairedTiming.h"
 #include "platform/navigation/NavMeshBaker.h"
 #include "platform/navigation/NavigationAgent.h"
 #include "platform/navigation/NavigationArea.h"
@@ -178,13 +179,6 @@ void CrowdStep15AgentsRawDetour(benchmark::State& state) {
 }
 BENCHMARK(CrowdStep15AgentsRawDetour)->Unit(benchmark::kMicrosecond);
 
-double median(std::vector<double> values) {
-  if (values.empty()) return 0.0;
-  auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
-  std::nth_element(values.begin(), middle, values.end());
-  return *middle;
-}
-
 // Both fleets stepped in turn in the same run.
 void CrowdLayerOverRawDetour(benchmark::State& state) {
   LayerFleet layer;
@@ -193,23 +187,7 @@ void CrowdLayerOverRawDetour(benchmark::State& state) {
     state.SkipWithError("the mesh did not load");
     return;
   }
-  std::vector<double> layerTimes;
-  std::vector<double> rawTimes;
-  using Clock = std::chrono::steady_clock;
-  for (auto _ : state) {
-    auto started = Clock::now();
-    layer.step();
-    auto between = Clock::now();
-    raw.step();
-    auto ended = Clock::now();
-    layerTimes.push_back(std::chrono::duration<double, std::micro>(between - started).count());
-    rawTimes.push_back(std::chrono::duration<double, std::micro>(ended - between).count());
-  }
-  double layerMedian = median(layerTimes);
-  double rawMedian = median(rawTimes);
-  state.counters["layer_us"] = layerMedian;
-  state.counters["raw_us"] = rawMedian;
-  state.counters["ratio"] = rawMedian > 0.0 ? layerMedian / rawMedian : 0.0;
+  timeInTurn(state, [&] { layer.step(); }, [&] { raw.step(); });
 }
 BENCHMARK(CrowdLayerOverRawDetour)->Unit(benchmark::kMicrosecond);
 

@@ -5,12 +5,11 @@
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <memory>
 #include <vector>
 
+#include "PairedTiming.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsComponents.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -278,35 +277,12 @@ void PhysicsStepRawBullet(benchmark::State& state) {
 }
 BENCHMARK(PhysicsStepRawBullet)->Unit(benchmark::kMicrosecond);
 
-double median(std::vector<double> values) {
-  if (values.empty()) return 0.0;
-  auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
-  std::nth_element(values.begin(), middle, values.end());
-  return *middle;
-}
-
 // Both worlds stepped in turn in the same run, so the ratio is not skewed by what else
 // the machine is doing at the time.
 void PhysicsLayerOverRawBullet(benchmark::State& state) {
   LayerSea layer;
   RawSea raw;
-  std::vector<double> layerTimes;
-  std::vector<double> rawTimes;
-  using Clock = std::chrono::steady_clock;
-  for (auto _ : state) {
-    auto started = Clock::now();
-    layer.step();
-    auto between = Clock::now();
-    raw.step();
-    auto ended = Clock::now();
-    layerTimes.push_back(std::chrono::duration<double, std::micro>(between - started).count());
-    rawTimes.push_back(std::chrono::duration<double, std::micro>(ended - between).count());
-  }
-  double layerMedian = median(layerTimes);
-  double rawMedian = median(rawTimes);
-  state.counters["layer_us"] = layerMedian;
-  state.counters["raw_us"] = rawMedian;
-  state.counters["ratio"] = rawMedian > 0.0 ? layerMedian / rawMedian : 0.0;
+  timeInTurn(state, [&] { layer.step(); }, [&] { raw.step(); });
 }
 BENCHMARK(PhysicsLayerOverRawBullet)->Unit(benchmark::kMicrosecond);
 
