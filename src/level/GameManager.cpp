@@ -8,8 +8,10 @@
 #include "level/Stock.h"
 #include "localization/Languages.h"
 #include "platform/core/Log.h"
+#include "platform/core/NumberFormat.h"
 #include "platform/core/Random.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Services.h"
 #include "platform/scene/TypeRegistry.h"
@@ -273,6 +275,12 @@ int GameManager::roll(int low, int high) {
 }
 
 void GameManager::RandomRerource() {
+  // Only a find that a pickup opened pays, and only once, however often the button is pressed.
+  if (!_openMenuFindResource || resourceFindPaid_) {
+    engine().log().info("GameManager: no unopened resource find; RandomRerource pays nothing");
+    return;
+  }
+  resourceFindPaid_ = true;
   Profile::LoadProfile();
   resSamwillPlayer = roll(2, 3);
   resFermPlayer = roll(1, 2);
@@ -322,6 +330,11 @@ const std::array<WreckCandidate, 13> kWreckCandidates = {{
 }  // namespace
 
 void GameManager::RandomRerourceWreckage() {
+  if (!_openMenuFindWreckage || wreckFindPaid_) {
+    engine().log().info("GameManager: no unopened wreck find; RandomRerourceWreckage pays nothing");
+    return;
+  }
+  wreckFindPaid_ = true;
   Profile::LoadProfile();
   // Rolled in this order: sawmill, farm, quarry, mine, gold, then the nine wreck items.
   for (std::size_t i = 0; i < kWreckCandidates.size(); ++i) {
@@ -347,12 +360,14 @@ void GameManager::RandomRerourceWreckage() {
 
 void GameManager::CloseMenuFindResourse() {
   _openMenuFindResource = false;
+  resourceFindPaid_ = false;
   show(MenuFindResource, false);
   engine().setTimeScale(1.0f);
 }
 
 void GameManager::CloseMenuFindResourseWreckage() {
   _openMenuFindWreckage = false;
+  wreckFindPaid_ = false;
   show(MenuFindWreckage, false);
   engine().setTimeScale(1.0f);
 }
@@ -376,6 +391,22 @@ void GameManager::SelectWreckageFromMeshok() {
 }
 
 // --- registration -------------------------------------------------------------------------
+
+bool GameManager::checkScene(Scene& scene, std::string& why) {
+  bool sound = true;
+  scene.forEachObject(
+      [&](SceneObject& object) {
+        for (GameManager* level : object.getComponents<GameManager>()) {
+          if (level->DayDuration > 0.0f && std::isfinite(level->DayDuration)) continue;
+          why = "object '" + object.name() + "', GameManager.DayDuration: expected a positive number of seconds, got " +
+                formatNumber(level->DayDuration);
+          sound = false;
+        }
+        return sound;
+      },
+      true);
+  return sound;
+}
 
 void GameManager::registerType(TypeRegistry& registry) {
   TypeBuilder<GameManager> type = registry.add<GameManager>("GameManager");

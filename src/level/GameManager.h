@@ -16,6 +16,7 @@ namespace bs {
 
 class Label;
 class Picture;
+class Scene;
 class SceneObject;
 class TypeRegistry;
 
@@ -115,6 +116,9 @@ class GameManager : public Singleton<GameManager> {
   void RefreshResourceLabels();
 
   static void registerType(TypeRegistry& registry);
+  // Checks a scene about to go live: false, with why, when a GameManager's DayDuration is
+  // not a positive number of seconds (the clock would never move, or run to NaN).
+  static bool checkScene(Scene& scene, std::string& why);
 
  private:
   Routine dayRoutine();
@@ -128,6 +132,9 @@ class GameManager : public Singleton<GameManager> {
 
   double clock_ = 0.0;        // TimeOfDay kept in double so 36000 small steps make a whole day
   float clockShown_ = 0.0f;   // the TimeOfDay last written, to notice outside changes
+  // A find pays once: set when its panel's open button has paid, cleared as it closes.
+  bool resourceFindPaid_ = false;
+  bool wreckFindPaid_ = false;
   LeaderboardReport* leaderboardReport_ = nullptr;
   LeaderboardStandIn leaderboardStandIn_;
   OneTimeNote noSun_, noLamp_, noSalute_, noRandom_, badDay_;

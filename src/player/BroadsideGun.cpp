@@ -18,9 +18,11 @@ void BroadsideGun::runGun(float& nextFire, float& fireRate, bool& canFire, const
     fireRate -= dt;
   } else if (!countdown) {
     noHelm_.write(engine().log(), typeName() + " on '" + object().name() + "': no MovePlayerController; it holds fire");
-  } else if (*countdown > 0.0f) {
-    // A countdown of zero or less (caught as it starts over, or frozen there) would make
-    // the gun fire every frame; it waits until the countdown shows a time again.
+  } else if (*countdown > kCountdownTick + dt) {
+    // The countdown ticks in physics steps and the gun in frames, so a gun due at the end
+    // of a cycle may find the countdown at zero, below it, or a tick short of it (or frozen
+    // there). Taking that as a cooldown would fire again within a frame or two, or every
+    // frame; the gun waits for the countdown to start over instead.
     fireRate = *countdown;
     canFire = true;
   }

@@ -20,6 +20,9 @@ class BroadsideGun : public Component {
   float velocityYadro = 40.0f;     // launch speed of the ball, units per second, 0 to 500
 
   static constexpr float kFlashSeconds = 0.8f;  // how long the muzzle flash shows
+  // The reload countdown's tick, seconds (one physics step). A gun takes the countdown as
+  // its next cooldown only when more than a tick and a frame of it are left.
+  static constexpr float kCountdownTick = 0.02f;
 
   // The ball fired last (null before the first shot or once it is gone).
   SceneObject* lastBall() const { return lastBall_.get(); }

@@ -78,6 +78,17 @@ void MovePlayerController::clickRightOn() {
 
 void MovePlayerController::clickRightOff() { isTernedLeft = isTernedRight = false; }
 
+// A tap on a rudder button holds that rudder; a second tap centres it.
+void MovePlayerController::clickLeftToggle() {
+  if (isTernedLeft) clickLeftOff();
+  else clickLeftOn();
+}
+
+void MovePlayerController::clickRightToggle() {
+  if (isTernedRight) clickRightOff();
+  else clickRightOn();
+}
+
 void MovePlayerController::onFrame() { readHelmInput(); }
 
 // Keys and gamepad: ahead and stop act when pressed; a rudder holds while its key is held.
@@ -178,7 +189,11 @@ void MovePlayerController::showHealth() {
   if (Slider* bar = CanvasHealth.get()) bar->setValueSilently(healthcheckCurrent);
 }
 
+bool MovePlayerController::lost() const { return sunk_ || healthcheckCurrent <= 0.0f; }
+
 void MovePlayerController::TakeDamagePlayerCol(float damage) {
+  // A lost ship (sunk, or ended by the game over) takes no more damage and dies no more.
+  if (lost()) return;
   healthcheckCurrent -= damage;
   curSpeedShip = 0.0f;
   showHealth();
@@ -187,19 +202,17 @@ void MovePlayerController::TakeDamagePlayerCol(float damage) {
 }
 
 void MovePlayerController::onCollisionEnter(SceneObject& other) {
-  if (!other.compareTag("Amm")) return;
-  if (healthcheckCurrent > 0.0f) {
-    healthcheckCurrent -= static_cast<float>(damagAmm);
-    showHealth();
-    if (healthcheckCurrent < kFireHealth) show(_fireEffectPl, true);
-  }
+  if (!other.compareTag("Amm") || lost()) return;
+  healthcheckCurrent -= static_cast<float>(damagAmm);
+  showHealth();
+  if (healthcheckCurrent < kFireHealth) show(_fireEffectPl, true);
   PlayerDie();
 }
 
 void MovePlayerController::PlayerDie() {
   if (healthcheckCurrent > 0.0f) return;
   healthcheckCurrent = 0.0f;
-  // Two hits in one step, or a hit on a wreck already lost, must not count a second death.
+  // Two hits in one step must not count a second death.
   if (sunk_) return;
   sunk_ = true;
   Profile::LoadProfile();
@@ -247,6 +260,8 @@ void MovePlayerController::registerType(TypeRegistry& registry) {
       .operation("clickLeftOff", &M::clickLeftOff)
       .operation("clickRightOn", &M::clickRightOn)
       .operation("clickRightOff", &M::clickRightOff)
+      .operation("clickLeftToggle", &M::clickLeftToggle)
+      .operation("clickRightToggle", &M::clickRightToggle)
       .operation("OnFireRightShipPlayer", &M::OnFireRightShipPlayer)
       .operation("OnFireLeftShipPlayer", &M::OnFireLeftShipPlayer)
       .operation("noFire", &M::noFire)

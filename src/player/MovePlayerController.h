@@ -63,6 +63,9 @@ class MovePlayerController : public Component {
   void clickLeftOff();
   void clickRightOn();
   void clickRightOff();
+  // For tap buttons: the first tap holds the rudder, the next centres it.
+  void clickLeftToggle();
+  void clickRightToggle();
   void OnFireRightShipPlayer();
   void OnFireLeftShipPlayer();
   void noFire();
@@ -71,6 +74,8 @@ class MovePlayerController : public Component {
   void TakeDamagePlayerCol(float damage);
 
   bool sunk() const { return sunk_; }
+  // Sunk, or its health set to 0 by a game over: hits no longer count.
+  bool lost() const;
 
   // The crew values as the level reads them: a value of exactly 0 (a profile the main
   // menu has not filled yet) counts as the first crew's.
