@@ -9,8 +9,11 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
+#include "localization/LanguageLoader.h"
 #include "platform/core/Log.h"
+#include "platform/store/AssetFolder.h"
 #include "platform/store/PreferenceStore.h"
 #include "profile/Profile.h"
 #include "profile/ProfileText.h"
@@ -49,6 +52,12 @@ double percentile(std::vector<double> samples, double fraction) {
   return samples[std::min(index, samples.size() - 1)];
 }
 
+void reportPercentiles(benchmark::State& state, const std::vector<double>& milliseconds) {
+  state.counters["median_ms"] = percentile(milliseconds, 0.5);
+  state.counters["p99_ms"] = percentile(milliseconds, 0.99);
+  state.counters["max_ms"] = percentile(milliseconds, 1.0);
+}
+
 void BM_ProfileSave(benchmark::State& state) {
   fs::path folder = makeTempFolder();
   bs::Log log;
@@ -72,9 +81,7 @@ void BM_ProfileSave(benchmark::State& state) {
     benchmark::DoNotOptimize(saved);
     milliseconds.push_back(std::chrono::duration<double, std::milli>(end - start).count());
   }
-  state.counters["median_ms"] = percentile(milliseconds, 0.5);
-  state.counters["p99_ms"] = percentile(milliseconds, 0.99);
-  state.counters["max_ms"] = percentile(milliseconds, 1.0);
+  reportPercentiles(state, milliseconds);
   if (log.errorCount() > 0) state.SkipWithError(log.text().c_str());
 
   bs::Profile::connect(nullptr, nullptr);
@@ -83,6 +90,75 @@ void BM_ProfileSave(benchmark::State& state) {
   fs::remove_all(folder, ignored);
 }
 BENCHMARK(BM_ProfileSave)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// The floor under BM_ProfileSave: one upsert of the same text straight through SQLite with
+// the store's settings (WAL, synchronous=FULL), no load, history or checks. The ratio of the
+// two medians is what our layer costs on top of the disk's flush.
+void BM_RawSqliteUpsert(benchmark::State& state) {
+  fs::path folder = makeTempFolder();
+  sqlite3* database = nullptr;
+  if (sqlite3_open((folder / "raw.sqlite3").c_str(), &database) != SQLITE_OK) {
+    state.SkipWithError("cannot open the raw database");
+    sqlite3_close(database);
+    return;
+  }
+  sqlite3_exec(database,
+               "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
+               "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);",
+               nullptr, nullptr, nullptr);
+  sqlite3_stmt* upsert = nullptr;
+  sqlite3_prepare_v2(database,
+                     "INSERT INTO prefs(key, value) VALUES(?1, ?2)"
+                     " ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+                     -1, &upsert, nullptr);
+  bs::PlResObj record = playedProfile();
+  std::vector<double> milliseconds;
+  for (auto _ : state) {
+    record.plObjResGold += 5;
+    std::string text = bs::ProfileText::write(record);
+    auto start = std::chrono::steady_clock::now();
+    sqlite3_bind_text(upsert, 1, "ResourceOne", -1, SQLITE_STATIC);
+    sqlite3_bind_text(upsert, 2, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    int code = sqlite3_step(upsert);
+    sqlite3_reset(upsert);
+    auto end = std::chrono::steady_clock::now();
+    if (code != SQLITE_DONE) {
+      state.SkipWithError(sqlite3_errmsg(database));
+      break;
+    }
+    milliseconds.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+  }
+  reportPercentiles(state, milliseconds);
+  sqlite3_finalize(upsert);
+  sqlite3_close(database);
+  std::error_code ignored;
+  fs::remove_all(folder, ignored);
+}
+BENCHMARK(BM_RawSqliteUpsert)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// Loading a language file into the class-wide table, as a language switch does.
+void BM_LanguageFileLoad(benchmark::State& state) {
+  fs::path folder = makeTempFolder();
+  bs::Log log;
+  log.setEcho(false);
+  auto opened = bs::PreferenceStore::open(folder, log);
+  if (!opened.ok()) {
+    state.SkipWithError(opened.error.c_str());
+    return;
+  }
+  bs::AssetFolder assets(BROADSIDE_BENCH_ASSETS);
+  bs::LanguageLoader loader(*opened.store, assets, log);
+  loader.chooseOnFirstStart("ru_RU");
+  for (auto _ : state) {
+    bool loaded = loader.LangLoad();
+    benchmark::DoNotOptimize(loaded);
+  }
+  if (log.errorCount() > 0) state.SkipWithError(log.text().c_str());
+  opened.store.reset();
+  std::error_code ignored;
+  fs::remove_all(folder, ignored);
+}
+BENCHMARK(BM_LanguageFileLoad)->Unit(benchmark::kMicrosecond);
 
 // The text part alone, without the store.
 void BM_ProfileTextRoundTrip(benchmark::State& state) {

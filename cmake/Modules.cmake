@@ -2,6 +2,11 @@
 
 function(bs_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+  # GCC 12 at -O2 reports false -Wrestrict overlaps inside libstdc++ for string concatenation
+  # ("a" + text + "b"); the warning is wrong there, so it is off for that compiler only.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
 endfunction()
 
 # bs_module(NAME FOLDER DEPENDENCIES...): a static library bs_NAME of every .cpp in FOLDER
