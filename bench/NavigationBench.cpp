@@ -9,7 +9,10 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <memory>
+#include <random>
+#include <string>
 #include <vector>
 
 #include "PairedTiming.h"
@@ -192,26 +195,35 @@ void CrowdLayerOverRawDetour(benchmark::State& state) {
 BENCHMARK(CrowdLayerOverRawDetour)->Unit(benchmark::kMicrosecond);
 
 // A 1000 x 1000 sea with 36 islands of 8 to 40 units radius on a jittered grid.
-NavMeshBakeInput largeSea() {
-  NavMeshBakeInput input;
-  input.width = 1000.0f;
-  input.depth = 1000.0f;
-  input.agentRadius = kAgentRadius;
+constexpr float kLargeSea = 1000.0f;
+std::vector<Island> largeSeaIslands() {
+  std::vector<Island> islands;
   for (int row = 0; row < 6; ++row) {
     for (int column = 0; column < 6; ++column) {
       unsigned mix = static_cast<unsigned>(row * 6 + column) * 2654435761u;
       float jitterX = static_cast<float>(mix % 60u) - 30.0f;
       float jitterZ = static_cast<float>((mix >> 8) % 60u) - 30.0f;
-      float radius = 8.0f + static_cast<float>((mix >> 16) % 33u);
-      Vector3 middle{-420.0f + 168.0f * static_cast<float>(column) + jitterX, 0.0f,
-                     -420.0f + 168.0f * static_cast<float>(row) + jitterZ};
-      std::vector<Vector3> outline;
-      for (int k = 0; k < 16; ++k) {
-        float angle = 6.2831853f * static_cast<float>(k) / 16.0f;
-        outline.push_back({middle.x + std::cos(angle) * radius, 0.0f, middle.z + std::sin(angle) * radius});
-      }
-      input.obstacles.push_back(std::move(outline));
+      islands.push_back({{-420.0f + 168.0f * static_cast<float>(column) + jitterX, 0.0f,
+                          -420.0f + 168.0f * static_cast<float>(row) + jitterZ},
+                         8.0f + static_cast<float>((mix >> 16) % 33u)});
     }
+  }
+  return islands;
+}
+
+NavMeshBakeInput largeSea() {
+  NavMeshBakeInput input;
+  input.width = kLargeSea;
+  input.depth = kLargeSea;
+  input.agentRadius = kAgentRadius;
+  for (const Island& island : largeSeaIslands()) {
+    std::vector<Vector3> outline;
+    for (int k = 0; k < 16; ++k) {
+      float angle = 6.2831853f * static_cast<float>(k) / 16.0f;
+      outline.push_back({island.center.x + std::cos(angle) * island.radius, 0.0f,
+                         island.center.z + std::sin(angle) * island.radius});
+    }
+    input.obstacles.push_back(std::move(outline));
   }
   return input;
 }
@@ -235,6 +247,53 @@ void BakeSeaMesh1000x1000With36Islands(benchmark::State& state) {
   state.counters["median_ms"] = median(times);
 }
 BENCHMARK(BakeSeaMesh1000x1000With36Islands)->Unit(benchmark::kMillisecond);
+
+// What loading that level costs once its bake is in the cache folder: reading and checking
+// the file and setting up Detour, as a fresh run of the game does.
+void LoadSeaMesh1000x1000FromDiskCache(benchmark::State& state) {
+  Engine engine;
+  engine.log().setEcho(false);
+  registerNavigationComponents(engine.types());
+  engine.addTag("Grund");
+  Scene& scene = engine.scene();
+  auto& area = scene.createObject("Sea").addComponent<NavigationArea>();
+  area.size = {kLargeSea, kLargeSea};
+  area.agentRadius = kAgentRadius;
+  for (const Island& island : largeSeaIslands()) {
+    SceneObject& land = scene.createObject("Island");
+    land.setTag("Grund");
+    land.transform().setPosition(island.center);
+    land.addComponent<NavigationObstacle>().radius = island.radius;
+  }
+  std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                 ("broadside-bench-navmesh-" + std::to_string(std::random_device{}()));
+  auto prepared = [&](NavigationWorld& world) {
+    world.setCacheFolder(folder);
+    world.setDiskCacheBudget(0.0);  // every bake goes to the file
+    std::string error;
+    return world.prepare(scene, error) && world.hasMesh();
+  };
+  NavigationWorld first;
+  if (!prepared(first)) {
+    state.SkipWithError("the large sea did not bake");
+    return;
+  }
+  std::vector<double> times;
+  for (auto _ : state) {
+    auto started = std::chrono::steady_clock::now();
+    NavigationWorld world;
+    bool loaded = prepared(world) && world.lastBake().source == NavMeshCache::Source::Disk;
+    times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
+    if (!loaded) {
+      state.SkipWithError("the mesh was not read from the cache file");
+      break;
+    }
+  }
+  std::error_code ignored;
+  std::filesystem::remove_all(folder, ignored);
+  state.counters["median_ms"] = median(times);
+}
+BENCHMARK(LoadSeaMesh1000x1000FromDiskCache)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace bs
