@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "level/Damageable.h"
+#include "level/LevelFixture.h"
+
+namespace bs {
+class FirePlayerGunsController;
+class MovePlayerController;
+}  // namespace bs
+
+namespace bs::test {
+
+// A ship others can hurt, writing down every hit.
+class TargetShip : public Damageable {
+ public:
+  void TakeDamage(float damag) override { hits.push_back(damag); }
+  std::vector<float> hits;
+};
+
+// The player's ship on open water with its screen labels, both broadsides (two right guns,
+// one left) and a ball template "TestBall" without gravity, so shots fly straight.
+class PlayerFixture : public LevelFixture {
+ protected:
+  PlayerFixture();
+
+  // Loads the ship scene with the extra objects given (JSON objects, comma-separated).
+  void loadShip(const std::string& extraObjects = "");
+
+  MovePlayerController& helm();
+  FirePlayerGunsController& panel();
+  std::string text(const std::string& path);
+  // Every live ball (an object named "Ball") in scene order.
+  std::vector<SceneObject*> balls();
+};
+
+}  // namespace bs::test
