@@ -11,7 +11,7 @@ std::optional<float> BallisticLaunch::speed(float horizontalDistance, float heig
   const bool usable = horizontalDistance >= kMinimumDistance && gravityY < 0.0f && cosine > 1e-4f;
   if (!usable) return std::nullopt;
   const float belowLine = heightDifference - horizontalDistance * std::tan(theta);
-  if (!(belowLine < 0.0f)) return std::nullopt;
+  if (!(belowLine < -kLineTolerance * horizontalDistance)) return std::nullopt;
   const float q = horizontalDistance * (horizontalDistance * gravityY) /
                   (cosine * cosine * (belowLine * kTrajectoryFactor));
   if (!std::isfinite(q) || !(q > 0.0f)) return std::nullopt;

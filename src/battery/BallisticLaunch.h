@@ -16,6 +16,10 @@ class BallisticLaunch {
   // that puts them on the target; a larger one would always fall short.
   static constexpr float kTrajectoryFactor = 2.0f;
   static constexpr float kMinimumDistance = 1e-3f;  // world units: nearer is "straight above or below"
+  // Fraction of the distance, 0 to 0.01: a point this close under the muzzle line counts as
+  // on it. Rounding would otherwise turn "on the line" into speeds of thousands of units a
+  // second.
+  static constexpr float kLineTolerance = 1e-3f;
 
   // horizontal distance R >= 0 and height difference dy (target minus muzzle) in world
   // units, elevation in degrees above the horizontal, gravityY the vertical component of
