@@ -82,7 +82,12 @@ std::optional<std::string> Application::start() {
 
   // A script loads its own scenes.
   if (options_.script && !options_.scene) return std::nullopt;
-  std::string scene = options_.scene.value_or("0");
+  std::string scene = options_.scene.value_or(kStartScene);
+  // Until the main menu is built, a plain start opens the first level instead of failing.
+  if (!options_.scene && !assets_.exists("scenes/" + scene + ".json")) {
+    engine_.log().info("no main menu scene yet; starting level 1 (scene " + std::string(kFirstLevelScene) + ")");
+    scene = kFirstLevelScene;
+  }
   if (auto failure = engine_.loadSceneNow(scene)) return *failure;
   return std::nullopt;
 }

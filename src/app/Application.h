@@ -22,6 +22,8 @@ class PreferenceStore;
 // registered and the start scene loaded. Runs headless or in a window.
 class Application {
  public:
+  static constexpr const char* kStartScene = "0";       // the main menu
+  static constexpr const char* kFirstLevelScene = "2";  // level 1
   Application(CommandLine options, std::filesystem::path binaryPath);
   ~Application();
   Application(const Application&) = delete;
