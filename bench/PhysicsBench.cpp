@@ -11,6 +11,7 @@
 
 #include "PairedTiming.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/MeshCollider.h"
 #include "platform/physics/PhysicsComponents.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
@@ -285,6 +286,37 @@ void PhysicsLayerOverRawBullet(benchmark::State& state) {
   timeInTurn(state, [&] { layer.step(); }, [&] { raw.step(); });
 }
 BENCHMARK(PhysicsLayerOverRawBullet)->Unit(benchmark::kMicrosecond);
+
+// The land shape of an island as the art kit makes it: a 64 x 64 grid of quads (8192
+// triangles) whose vertices are shared. Built once per island at level load.
+void BuildIslandMeshShape(benchmark::State& state) {
+  PhysicsWorld world;
+  constexpr int kSide = 64;
+  TriangleMesh land;
+  for (int z = 0; z <= kSide; ++z) {
+    for (int x = 0; x <= kSide; ++x) {
+      float height = 4.0f - 0.004f * static_cast<float>((x - 32) * (x - 32) + (z - 32) * (z - 32));
+      land.vertices.push_back({static_cast<float>(x), height, static_cast<float>(z)});
+    }
+  }
+  for (int z = 0; z < kSide; ++z) {
+    for (int x = 0; x < kSide; ++x) {
+      int corner = z * (kSide + 1) + x;
+      land.triangles.insert(land.triangles.end(),
+                            {corner, corner + kSide + 1, corner + 1, corner + 1, corner + kSide + 1, corner + kSide + 2});
+    }
+  }
+  world.defineMesh("island", land);
+  MeshCollider collider;
+  collider.shapeName = "island";
+  std::string error;
+  for (auto _ : state) {
+    BuiltShape shape = collider.buildShape({1, 1, 1}, world, error);
+    benchmark::DoNotOptimize(shape.shape.get());
+  }
+  if (!error.empty()) state.SkipWithError(error.c_str());
+}
+BENCHMARK(BuildIslandMeshShape)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace bs

@@ -7,6 +7,15 @@
 
 namespace bs {
 
+namespace {
+// The arrays a Bullet mesh shape reads its triangles from; kept alive beside the shape.
+struct IndexedTriangles {
+  std::vector<btScalar> points;  // x, y, z of each vertex, scaled
+  std::vector<int> indices;      // three a triangle
+  btTriangleIndexVertexArray array;
+};
+}  // namespace
+
 const TriangleMesh* MeshCollider::mesh(const PhysicsWorld& world, TriangleMesh& scratch) const {
   if (!shapeName.empty()) return world.mesh(shapeName);
   scratch.vertices = vertices;
@@ -29,18 +38,29 @@ BuiltShape MeshCollider::buildShape(Vector3 worldScale, const PhysicsWorld& worl
     error = "the object's scale must be finite and non-zero";
     return {};
   }
-  auto triangleMesh = std::make_shared<btTriangleMesh>();
-  auto point = [&](int index) {
-    Vector3 v = Vector3::scale(source->vertices[static_cast<std::size_t>(index)], worldScale);
-    return btVector3(v.x, v.y, v.z);
-  };
-  for (std::size_t i = 0; i + 2 < source->triangles.size(); i += 3) {
-    triangleMesh->addTriangle(point(source->triangles[i]), point(source->triangles[i + 1]),
-                              point(source->triangles[i + 2]), true);
+  // Our lists already share vertices, so Bullet reads them as they are: its own triangle
+  // mesh would search every earlier vertex for each one added, a level load's worth of
+  // time for a few large islands.
+  auto data = std::make_shared<IndexedTriangles>();
+  data->points.reserve(source->vertices.size() * 3);
+  for (Vector3 vertex : source->vertices) {
+    Vector3 v = Vector3::scale(vertex, worldScale);
+    data->points.insert(data->points.end(), {v.x, v.y, v.z});
   }
+  data->indices = source->triangles;
+  btIndexedMesh part;
+  part.m_numTriangles = static_cast<int>(data->indices.size() / 3);
+  part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(data->indices.data());
+  part.m_triangleIndexStride = 3 * static_cast<int>(sizeof(int));
+  part.m_numVertices = static_cast<int>(source->vertices.size());
+  part.m_vertexBase = reinterpret_cast<const unsigned char*>(data->points.data());
+  part.m_vertexStride = 3 * static_cast<int>(sizeof(btScalar));
+  part.m_indexType = PHY_INTEGER;
+  part.m_vertexType = PHY_FLOAT;
+  data->array.addIndexedMesh(part, PHY_INTEGER);
   BuiltShape built;
-  built.data = triangleMesh;
-  built.shape = std::make_shared<btBvhTriangleMeshShape>(triangleMesh.get(), true);
+  built.shape = std::make_shared<btBvhTriangleMeshShape>(&data->array, true);
+  built.data = std::move(data);
   built.staticOnly = true;
   return built;
 }

@@ -72,6 +72,21 @@ TEST_F(ColliderSettingsTest, MeshCollidersFromListsOrByName) {
   EXPECT_NEAR(hit->distance, 8.0f, 1e-3f);
 }
 
+TEST_F(ColliderSettingsTest, MeshLandGrowsWithItsObjectsScale) {
+  TriangleMesh raised = floor();
+  for (Vector3& vertex : raised.vertices) vertex.y = 1.0f;
+  world.defineMesh("raised", raised);
+  SceneObject& land = scene().createObject("land");
+  land.transform().setPosition({0, -3, 0});
+  land.transform().setLocalScale({2, 3, 2});
+  land.addComponent<MeshCollider>().shapeName = "raised";
+  // The surface is at -3 + 1 x 3 = 0 and reaches out to x 20.
+  std::optional<RaycastHit> hit = world.raycast({15, 5, 0}, {0, -1, 0}, 10);
+  ASSERT_TRUE(hit);
+  EXPECT_NEAR(hit->distance, 5.0f, 1e-3f);
+  EXPECT_FALSE(world.raycast({25, 5, 0}, {0, -1, 0}, 10));
+}
+
 TEST_F(ColliderSettingsTest, ABallLandsOnMeshLand) {
   world.defineMesh("beach", floor());
   scene().createObject("beach").addComponent<MeshCollider>().shapeName = "beach";
