@@ -1,11 +1,25 @@
 #include "app/Window.h"
 
+#include <string_view>
+
 #include <SDL.h>
 
 namespace bs {
 
 namespace {
 constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS;
+
+// SDL falls back to a driver that shows nothing when no display answers; a game running
+// unseen would look hung. Those drivers are used only when asked for by SDL_VIDEODRIVER
+// (tests and benchmarks draw offscreen on purpose).
+bool unseenDriverNotAskedFor() {
+  const char* chosen = SDL_GetCurrentVideoDriver();
+  if (!chosen) return true;
+  std::string_view driver(chosen);
+  if (driver != "offscreen" && driver != "dummy") return false;
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  return !asked || std::string_view(asked).find(driver) == std::string_view::npos;
+}
 }  // namespace
 
 Window::OpenResult Window::open(const Settings& settings) {
@@ -16,6 +30,12 @@ Window::OpenResult Window::open(const Settings& settings) {
   if (SDL_InitSubSystem(kSubsystems) != 0) {
     result.error = std::string("no display to open a window on (") + SDL_GetError() +
                    "); run with --headless to play without a window";
+    return result;
+  }
+  if (unseenDriverNotAskedFor()) {
+    SDL_QuitSubSystem(kSubsystems);
+    result.error = "no display to open a window on (DISPLAY is not set or no display answers); "
+                   "run with --headless to play without a window";
     return result;
   }
   std::unique_ptr<Window> window(new Window());

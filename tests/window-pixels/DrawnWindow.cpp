@@ -1,0 +1,76 @@
+#include "window-pixels/DrawnWindow.h"
+
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+#include "platform/scene/Engine.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
+
+namespace bs::test {
+
+namespace {
+bool unset(const char* name) {
+  const char* value = std::getenv(name);
+  return !value || !*value;
+}
+}  // namespace
+
+void useDriversWithoutDevices() {
+  if (unset("SDL_VIDEODRIVER") && unset("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  if (unset("SDL_AUDIODRIVER")) setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
+DrawnWindow::DrawnWindow(const std::string& scene, int width, int height) {
+  useDriversWithoutDevices();
+  CommandLine options;
+  options.scene = scene;
+  options.seed = 7;
+  options.dataDir = data_.path().string();
+  options.windowWidth = width;
+  options.windowHeight = height;
+  application_ = std::make_unique<Application>(options, BROADSIDE_BINARY);
+  if (auto failure = application_->start()) {
+    error_ = *failure;
+    return;
+  }
+  WindowSession::OpenResult opened =
+      WindowSession::open({width, height, false, "Broadside test"}, application_->engine().log());
+  if (!opened.session) {
+    error_ = opened.error;
+    return;
+  }
+  session_ = std::move(opened.session);
+}
+
+// The window and its GL context go before the game's services, as in the window loop.
+DrawnWindow::~DrawnWindow() { session_.reset(); }
+
+void DrawnWindow::run(int frames) {
+  for (int i = 0; i < frames; ++i) {
+    application_->frame(1.0f / 60.0f);
+    session_->drawFrame(application_->engine(), widgets());
+    session_->show();
+  }
+}
+
+Image DrawnWindow::still() {
+  application_->frame(0.0f);
+  session_->drawFrame(application_->engine(), widgets());
+  if (session_->iconsPending()) {
+    session_->finishPendingIcons();
+    session_->drawFrame(application_->engine(), widgets());
+  }
+  Image image = session_->capture();
+  session_->show();
+  return image;
+}
+
+SceneObject* DrawnWindow::object(const std::string& path) {
+  SceneObject* found = scene().findPath(path);
+  if (!found) ADD_FAILURE() << "no object " << path << " in scene " << scene().name();
+  return found;
+}
+
+}  // namespace bs::test

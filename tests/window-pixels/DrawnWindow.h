@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/Application.h"
+#include "app/WindowSession.h"
+#include "platform/render/artkit/Image.h"
+#include "support/TestAssets.h"
+
+namespace bs::test {
+
+// The game as a player sees it: the application on a scene, in a real window with the
+// real renderer. Draws offscreen (SDL's offscreen driver on EGL) when there is no display,
+// so these tests run in ctest with or without Xvfb.
+class DrawnWindow {
+ public:
+  DrawnWindow(const std::string& scene, int width, int height);
+  DrawnWindow(const DrawnWindow&) = delete;
+  DrawnWindow& operator=(const DrawnWindow&) = delete;
+  ~DrawnWindow();
+
+  // Why the window or scene could not be opened; empty when it is up.
+  const std::string& error() const { return error_; }
+
+  // Runs and draws frames of 1/60 s, as the window loop does.
+  void run(int frames);
+  // Draws the current moment again without moving game time (particles, sea and camera
+  // stand still), with every icon ready, and reads the pixels back.
+  Image still();
+
+  Application& application() { return *application_; }
+  Scene& scene() { return application_->engine().scene(); }
+  WidgetSystem& widgets() { return application_->widgets(); }
+  WindowSession& session() { return *session_; }
+  // The scene object at a path such as "/Canvas/Title"; null (and a failure) when missing.
+  SceneObject* object(const std::string& path);
+
+ private:
+  TempFolder data_;
+  std::unique_ptr<Application> application_;
+  std::unique_ptr<WindowSession> session_;
+  std::string error_;
+};
+
+// Picks SDL drivers that need no display or sound device unless the caller chose some.
+void useDriversWithoutDevices();
+
+}  // namespace bs::test

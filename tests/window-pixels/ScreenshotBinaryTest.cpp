@@ -1,0 +1,94 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include <stb_image.h>
+
+#include "support/TestAssets.h"
+#include "window-pixels/DrawnWindow.h"
+#include "window-pixels/PixelChecks.h"
+
+namespace bs::test {
+namespace {
+
+using ::testing::HasSubstr;
+
+struct GameRun {
+  int status = -1;
+  std::string output;
+};
+
+// The game binary in a window (offscreen when there is no display), with its own data folder.
+GameRun runGame(const std::string& environment, const std::string& arguments, const TempFolder& data) {
+  useDriversWithoutDevices();
+  std::string command = environment + " " + BROADSIDE_BINARY + " --data-dir " + data.path().string() + " " +
+                        arguments + " 2>&1";
+  GameRun run;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return run;
+  char buffer[512];
+  while (std::fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
+  int status = pclose(pipe);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+Image readPng(const std::filesystem::path& file) {
+  int width = 0, height = 0, channels = 0;
+  std::unique_ptr<stbi_uc, void (*)(void*)> data(stbi_load(file.c_str(), &width, &height, &channels, 4),
+                                                 &stbi_image_free);
+  Image image;
+  if (!data) return image;
+  image = Image(width, height);
+  std::copy(data.get(), data.get() + image.pixels.size(), image.pixels.begin());
+  return image;
+}
+
+TEST(ScreenshotBinary, WritesThePictureOfTheWindowAtTheAskedSize) {
+  TempFolder data;
+  std::filesystem::path file = data.path() / "gallery.png";
+  GameRun run = runGame("", "--scene gallery --window 960x540 --screenshot " + file.string() + " --screenshot-after 0.3",
+                    data);
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_THAT(run.output, HasSubstr("screenshot written to " + file.string()));
+  Image image = readPng(file);
+  ASSERT_EQ(image.width, 960);
+  ASSERT_EQ(image.height, 540);
+  EXPECT_GT(distinctColours(image), 1000);
+  EXPECT_GT(countPixels(image, {0, 270, 960, 270}, looksLikeSea), 960 * 270 * 35 / 100);
+}
+
+TEST(ScreenshotBinary, FullscreenFillsTheDisplay) {
+  TempFolder data;
+  std::filesystem::path file = data.path() / "full.png";
+  GameRun run = runGame("", "--scene gallery --window 640x360 --fullscreen --screenshot " + file.string() +
+                            " --screenshot-after 0.1",
+                    data);
+  ASSERT_EQ(run.status, 0) << run.output;
+  Image image = readPng(file);
+  // Whatever the display is, it is larger than the window asked for.
+  EXPECT_GT(image.width * image.height, 640 * 360) << image.width << "x" << image.height;
+}
+
+TEST(ScreenshotBinary, FailuresAreNamed) {
+  TempFolder data;
+  GameRun badFolder = runGame("", "--scene gallery --screenshot " + (data.path() / "no/such/folder.png").string() +
+                                  " --screenshot-after 0",
+                          data);
+  EXPECT_EQ(badFolder.status, 2);
+  EXPECT_THAT(badFolder.output, HasSubstr("does not exist"));
+
+  // No display at all: SDL would fall back to drawing unseen, which looks like a hung game.
+  GameRun noDisplay = runGame("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=",
+                          "--scene gallery --screenshot " + (data.path() / "x.png").string(), data);
+  EXPECT_EQ(noDisplay.status, 2);
+  EXPECT_THAT(noDisplay.output, HasSubstr("no display"));
+  EXPECT_THAT(noDisplay.output, HasSubstr("--headless"));
+  EXPECT_FALSE(std::filesystem::exists(data.path() / "x.png"));
+}
+
+}  // namespace
+}  // namespace bs::test
