@@ -359,3 +359,26 @@ TEST_F(GameManagerTest, TheInstanceIsFoundOnceAndAMissingOneIsLogged) {
 
 }  // namespace
 }  // namespace bs::test
+
+namespace bs::test {
+namespace {
+
+// A day of no length would stop the clock for good (0) or run it backwards or to NaN.
+TEST_F(GameManagerTest, ADayOfNoLengthFailsTheLoadNamingTheField) {
+  for (const char* duration : {"0", "-600", "-0.5"}) {
+    writeScene("bad", std::string(R"({"name": "Bad day", "objects": [{"name": "Level", "components": [
+        {"type": "GameManager", "DayDuration": )") + duration + "}]}]}");
+    auto failure = engine.loadSceneNow("bad");
+    ASSERT_TRUE(failure) << duration;
+    EXPECT_NE(failure->find("assets/scenes/bad.json"), std::string::npos) << *failure;
+    EXPECT_NE(failure->find("DayDuration: expected a positive number of seconds, got " + std::string(duration)),
+              std::string::npos)
+        << *failure;
+  }
+  writeScene("good", R"({"name": "Short day", "objects": [{"name": "Level", "components": [
+      {"type": "GameManager", "DayDuration": 0.5}]}]})");
+  EXPECT_FALSE(engine.loadSceneNow("good"));
+}
+
+}  // namespace
+}  // namespace bs::test

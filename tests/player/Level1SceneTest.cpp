@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include "level/GameManager.h"
+#include "level/LevelFixture.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Button.h"
+#include "player/BroadsideGun.h"
+#include "player/FirePlayerGunsController.h"
+#include "player/IslandInterfaceStandIn.h"
+#include "player/MovePlayerController.h"
+#include "profile/Profile.h"
+
+namespace bs::test {
+namespace {
+
+// The first level as the game ships it, stepped headless.
+class Level1SceneTest : public LevelFixture {
+ protected:
+  Level1SceneTest() {
+    useRepositoryAssets();
+    PlResObj crew;
+    crew.plControlSpeed = 10.0f;
+    crew.plControlRotate = 4.5f;
+    crew.plControlReload = 20.0f;
+    crew.plObjResGold = 12;
+    crew.plSumDay = 4;
+    store(crew);
+    load("2");
+  }
+  MovePlayerController& helm() { return component<MovePlayerController>("/Player"); }
+  FirePlayerGunsController& panel() { return component<FirePlayerGunsController>("/Player"); }
+  void press(const std::string& path) { ASSERT_TRUE(component<Button>(path).press()) << path; }
+  void place(Vector3 at) { object("/Player").transform().setPosition(at); }
+  SceneObject* lastBall(const std::string& group) {
+    SceneObject* newest = nullptr;
+    for (const auto& gun : object("/Player/Broadsides/" + group).children()) {
+      if (SceneObject* ball = gun->getComponent<BroadsideGun>()->lastBall()) newest = ball;
+    }
+    return newest;
+  }
+};
+
+TEST_F(Level1SceneTest, TheLevelStartsWithTheStoredDayAndStocksOnScreen) {
+  EXPECT_EQ(component<Label>("/Screen/TopBar/GoldCount").text, "12");
+  EXPECT_EQ(component<Label>("/Screen/TopBar/DayCount").text, "4");
+  EXPECT_EQ(component<Label>("/Screen/Health/Text").text, "100");
+  EXPECT_FALSE(shown("/Screen/CollisionDetect"));
+  EXPECT_FALSE(shown("/Screen/FindResource"));
+  EXPECT_FALSE(shown("/Screen/GameOverPanel"));
+  EXPECT_EQ(engine.timeScale(), 1.0f);
+  EXPECT_NE(scene().findWithTag("MainCamera"), nullptr);
+  EXPECT_GE(scene().findAllWithTag("Grund").size(), 5u);
+}
+
+TEST_F(Level1SceneTest, KeysReachTheHelmAndTheGuns) {
+  input.setHeld("Ahead", true);
+  frames(1);
+  input.setHeld("Ahead", false);
+  EXPECT_TRUE(helm().isForwardOn);
+  input.setHeld("Right", true);
+  frames(1);
+  EXPECT_TRUE(helm().isTernedRight);
+  input.setHeld("Right", false);
+  input.setHeld("Elevation3", true);
+  input.setHeld("FireRight", true);
+  frames(1);
+  input.setHeld("Elevation3", false);
+  input.setHeld("FireRight", false);
+  EXPECT_TRUE(panel().isDistMax);
+  EXPECT_TRUE(panel().clickFireRight);
+  EXPECT_TRUE(helm()._canFireGunPlRight && helm().canFireGun);
+  frames(30);
+  SceneObject* ball = lastBall("rightGuns");
+  ASSERT_NE(ball, nullptr);
+  Vector3 velocity = ball->getComponent<Rigidbody>()->getVelocity();
+  EXPECT_GT(velocity.y, 0.0f) << "the long preset raises the guns";
+  Vector3 starboard = object("/Player").transform().rotation() * Vector3::right();
+  EXPECT_GT(velocity.x * starboard.x + velocity.z * starboard.z, 35.0f) << "the right broadside fires to starboard";
+  input.setHeld("FireRight", true);
+  frames(1);
+  EXPECT_TRUE(panel().clickFireOff) << "pressed again, the key ceases fire";
+  EXPECT_FALSE(helm().canFireGun);
+}
+
+TEST_F(Level1SceneTest, TheScreenButtonsSteerAndFire) {
+  press("/Screen/Controls/Helm/Ahead");
+  EXPECT_TRUE(helm().isForwardOn);
+  press("/Screen/Controls/Helm/Left");
+  EXPECT_TRUE(helm().isTernedLeft);
+  press("/Screen/Controls/Helm/Left");
+  EXPECT_FALSE(helm().isTernedLeft) << "a second tap centres the rudder";
+  press("/Screen/Controls/Guns/Elevation1");
+  EXPECT_TRUE(panel().isDistMin);
+  press("/Screen/Controls/Guns/FireLeft");
+  EXPECT_TRUE(panel().clickFireLeft);
+  EXPECT_TRUE(helm()._canFireGunPlLeft);
+  EXPECT_TRUE(shown("/Screen/Controls/Guns/FireLeft/Manned"));
+  frames(30);
+  SceneObject* ball = lastBall("leftGuns");
+  ASSERT_NE(ball, nullptr);
+  EXPECT_GT(ball->getComponent<Rigidbody>()->getVelocity().y, 0.0f) << "the low preset raises the guns too";
+  press("/Screen/Controls/Guns/CeaseFire");
+  EXPECT_TRUE(panel().clickFireOff);
+  EXPECT_FALSE(helm().canFireGun);
+  EXPECT_FALSE(shown("/Player/Broadsides/leftGuns"));
+}
+
+TEST_F(Level1SceneTest, AShoalLightsTheIndicatorAndItsHazardSinksTheShip) {
+  // Shoal1 lies at (150, 0, 120), turned 30 degrees; the ship comes at it from the south.
+  place({150, 0, 95});
+  frames(3);
+  EXPECT_TRUE(shown("/Screen/CollisionDetect")) << "the sensor ahead of the bow reaches the shoal";
+  place({150, 0, 60});
+  frames(3);
+  EXPECT_FALSE(shown("/Screen/CollisionDetect"));
+  place({150, 0, 118});
+  frames(3);
+  EXPECT_EQ(helm().healthcheckCurrent, 0.0f);
+  EXPECT_EQ(stored().plSumPlayerDie, 1);
+  EXPECT_TRUE(shown("/Screen/GameOverPanel"));
+  EXPECT_EQ(engine.timeScale(), 0.0f);
+}
+
+TEST_F(Level1SceneTest, SailingBeyondTheBoundaryWarnsThenEndsTheLevelWithoutADeath) {
+  place({0, 0, -449});
+  run(1.1);
+  EXPECT_FALSE(shown("/Screen/FarWarning"));
+  place({0, 0, -451});
+  run(1.0);
+  EXPECT_TRUE(shown("/Screen/FarWarning"));
+  place({0, 0, -550});
+  run(1.0);
+  EXPECT_TRUE(shown("/Screen/FarWarning"));
+  EXPECT_FALSE(shown("/Screen/GameOverPanel"));
+  place({0, 0, -551});
+  run(1.0);
+  EXPECT_TRUE(shown("/Screen/GameOverPanel"));
+  EXPECT_FALSE(shown("/Screen/FarWarning"));
+  EXPECT_FALSE(shown("/Screen/Controls"));
+  EXPECT_EQ(engine.timeScale(), 0.0f);
+  EXPECT_EQ(stored().plSumPlayerDie, 0) << "leaving the sea is no death";
+  // Time resumed behind the game-over panel: the lost ship takes no more hits.
+  engine.setTimeScale(1.0f);
+  helm().TakeDamagePlayerCol(300.0f);
+  EXPECT_EQ(helm().healthcheckCurrent, 0.0f);
+  EXPECT_EQ(stored().plSumPlayerDie, 0);
+  EXPECT_EQ(component<IslandInterfaceStandIn>("/IslandInterface").gameOvers(), 1);
+}
+
+}  // namespace
+}  // namespace bs::test
