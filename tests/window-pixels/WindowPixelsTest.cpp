@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -181,6 +183,45 @@ TEST_P(WidgetHits, HitTestsMatchWhereWidgetsAreDrawn) {
   widgets.pointerUp(window.scene(), middle);
   window.run(1);
   EXPECT_LT(camera->zoom, zoom);
+}
+
+TEST(WindowPixels, ResizedWindowDrawsAndLaysOutAtItsNewSize) {
+  DrawnWindow window("gallery", 1280, 720);
+  ASSERT_EQ(window.error(), "");
+  window.run(1);
+  Window& shown = window.session().window();
+  // The display server answers a resize in its own time.
+  auto settle = [] {
+    for (int i = 0; i < 10; ++i) {
+      SDL_PumpEvents();
+      SDL_Delay(20);
+    }
+  };
+  SDL_SetWindowSize(shown.handle(), 800, 600);
+  settle();
+  ASSERT_EQ(shown.size().x, 800.0f);
+
+  Image frame = window.still();
+  ASSERT_EQ(frame.width, 800);
+  ASSERT_EQ(frame.height, 600);
+  // The right-anchored button follows the right edge.
+  SceneObject* button = window.object("/Canvas/ZoomButton");
+  ASSERT_NE(button, nullptr);
+  PixelRect rect = laidOut(window, *button);
+  EXPECT_NEAR(rect.x + rect.width, 800.0f - 30.0f * 600.0f / 1080.0f, 1.0f);
+  PixelBox box = drawnPixels(window, *button, frame);
+  EXPECT_TRUE(inside(box, rect, 2.0f)) << box.text() << " outside " << rect.width << "x" << rect.height << " at "
+                                       << rect.x << "," << rect.y;
+  EXPECT_GT(countPixels(frame, {0, 300, 800, 300}, looksLikeSea), 800 * 300 * 35 / 100);
+
+  // F11's toggle, there and back. The sizes it gives are the display server's business: Xvfb
+  // without a window manager never resizes the window it reports as fullscreen.
+  shown.toggleFullscreen();
+  settle();
+  EXPECT_TRUE(shown.fullscreen());
+  shown.toggleFullscreen();
+  settle();
+  EXPECT_FALSE(shown.fullscreen());
 }
 
 INSTANTIATE_TEST_SUITE_P(TwoWindowSizes, WidgetHits, ::testing::Values(WindowSize{1280, 720}, WindowSize{1024, 768}),
