@@ -162,11 +162,7 @@ TEST_F(BroadsideTest, AHiddenGroupFreezesItsGunsAndResumesTheirCooldowns) {
 // A gun used to take a countdown standing at zero (frozen by cease-fire, or caught as it
 // starts over) as its cooldown, and then fired every frame.
 TEST_F(BroadsideTest, AGunNeverFiresFasterThanTheReload) {
-  PlResObj quick;
-  quick.plControlReload = 1.0f;
-  quick.plControlSpeed = 10.0f;
-  quick.plControlRotate = 4.5f;
-  store(quick);
+  store(firstCrew(1.0f));
   loadShip();
   manRight();
   auto shots = watchShots(40);

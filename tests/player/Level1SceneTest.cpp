@@ -9,6 +9,7 @@
 #include "player/FirePlayerGunsController.h"
 #include "player/IslandInterfaceStandIn.h"
 #include "player/MovePlayerController.h"
+#include "player/PlayerFixture.h"
 #include "profile/Profile.h"
 
 namespace bs::test {
@@ -19,10 +20,7 @@ class Level1SceneTest : public LevelFixture {
  protected:
   Level1SceneTest() {
     useRepositoryAssets();
-    PlResObj crew;
-    crew.plControlSpeed = 10.0f;
-    crew.plControlRotate = 4.5f;
-    crew.plControlReload = 20.0f;
+    PlResObj crew = firstCrew();
     crew.plObjResGold = 12;
     crew.plSumDay = 4;
     store(crew);

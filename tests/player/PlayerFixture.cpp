@@ -61,14 +61,18 @@ const char* kBall = R"({
 })";
 }  // namespace
 
-PlayerFixture::PlayerFixture() {
-  engine.types().add<TargetShip>("TargetShip");
-  writeTemplate("TestBall", kBall);
+PlResObj firstCrew(float reload) {
   PlResObj crew;
   crew.plControlSpeed = 10.0f;
   crew.plControlRotate = 4.5f;
-  crew.plControlReload = 20.0f;
-  store(crew);
+  crew.plControlReload = reload;
+  return crew;
+}
+
+PlayerFixture::PlayerFixture() {
+  engine.types().add<TargetShip>("TargetShip");
+  writeTemplate("TestBall", kBall);
+  store(firstCrew());
 }
 
 void PlayerFixture::loadShip(const std::string& extraObjects) {

@@ -13,6 +13,9 @@ class MovePlayerController;
 
 namespace bs::test {
 
+// A profile with the first crew's values (speed 10, turning 4.5) and the given reload time.
+PlResObj firstCrew(float reload = 20.0f);
+
 // A ship others can hurt, writing down every hit.
 class TargetShip : public Damageable {
  public:
