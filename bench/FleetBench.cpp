@@ -1,0 +1,137 @@
+// Level 1 at war: ten enemy ships fighting the player's ship and four coastal batteries,
+// headless, as the game runs it (physics, navigation, every component type).
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "app/ComponentRegistration.h"
+#include "enemy/StateNPCAtackPlayer.h"
+#include "level/GameManager.h"
+#include "platform/navigation/NavigationWorld.h"
+#include "platform/physics/ColliderFootprint.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/TemplateLibrary.h"
+#include "platform/store/AssetFolder.h"
+#include "platform/store/PreferenceStore.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/WidgetSystem.h"
+#include "player/FirePlayerGunsController.h"
+#include "player/MovePlayerController.h"
+#include "profile/Profile.h"
+
+namespace bs {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;  // headless frame, seconds
+constexpr int kEnemyShips = 10;
+
+class Battle {
+ public:
+  Battle() : data_(std::filesystem::temp_directory_path() / ("broadside-fleet-bench-" + std::to_string(getpid()))) {
+    engine.log().setEcho(false);
+    std::filesystem::create_directories(data_);
+    physics.attach(engine);
+    navigation.setObstacleShapes([this](const SceneObject& shape, std::vector<std::vector<Vector3>>& out) {
+      ColliderFootprint::append(shape, &physics, out);
+    });
+    navigation.attach(engine);
+    engine.services().input = &input;
+    engine.services().widgets = &widgets;
+    store = PreferenceStore::open(data_, engine.log()).store;
+    engine.services().preferences = store.get();
+    Profile::connect(store.get(), &engine.log());
+    assets = AssetFolder(BROADSIDE_SOURCE_ASSETS);
+    engine.setAssets(&assets);
+    registerAllComponents(engine);
+    if (auto failure = engine.loadSceneNow("2")) throw std::runtime_error(*failure);
+    engine.frame(kFrame);
+    arm();
+  }
+  ~Battle() {
+    engine.unloadScene();
+    Profile::connect(nullptr, nullptr);
+    std::error_code ignored;
+    std::filesystem::remove_all(data_, ignored);
+  }
+
+  // Eight more ships round the player (two lie in the level), two more batteries on the
+  // island, the player's right broadside firing and its hull kept afloat.
+  void arm() {
+    Scene& scene = engine.scene();
+    SceneObject* ship = engine.templates().find("EnemyShip");
+    SceneObject* battery = engine.templates().find("CoastalBatteryTrigger");
+    Vector3 player = scene.findWithTag("Player")->transform().position();
+    for (int i = 0; i < kEnemyShips - 2; ++i) {
+      float angle = 0.785f * static_cast<float>(i);
+      float distance = 70.0f + 12.0f * static_cast<float>(i);
+      scene.spawn(*ship, player + Vector3{distance * std::sin(angle), 0, distance * std::cos(angle)},
+                  Quaternion::identity());
+    }
+    scene.spawn(*battery, {-30, 1.8f, -30}, Quaternion::identity());
+    scene.spawn(*engine.templates().find("CoastalBattery"), {36, 1.8f, 8}, Quaternion::identity());
+    scene.findComponent<GameManager>()->curEnemyShip = kEnemyShips;
+    auto* guns = scene.findComponent<FirePlayerGunsController>();
+    guns->FireRightOn();
+    scene.findComponent<MovePlayerController>()->OnFireRightShipPlayer();
+    engine.frame(kFrame);
+    // No sinking or lost hull ends the fight while it is measured.
+    for (StateNPCAtackPlayer* enemy : scene.findComponents<StateNPCAtackPlayer>()) enemy->health = 1e9f;
+    scene.findComponent<MovePlayerController>()->healthcheckCurrent = 1e9f;
+  }
+  Scene& scene() { return engine.scene(); }
+
+  PhysicsWorld physics;  // first: it outlives the engine's scenes
+  NavigationWorld navigation;
+  Engine engine;
+  Input input;
+  WidgetSystem widgets;
+  std::unique_ptr<PreferenceStore> store;
+  AssetFolder assets;
+
+ private:
+  std::filesystem::path data_;
+};
+
+void FleetBattleFrame(benchmark::State& state) {
+  Battle battle;
+  for (int i = 0; i < 600; ++i) battle.engine.frame(kFrame);  // ten seconds to close in
+  for (auto _ : state) battle.engine.frame(kFrame);
+  state.counters["enemies"] = static_cast<double>(battle.scene().findComponents<StateNPCAtackPlayer>().size());
+  state.counters["simulated_x_realtime"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * kFrame, benchmark::Counter::kIsRate);
+}
+BENCHMARK(FleetBattleFrame)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
+
+// What one enemy ship's own components cost in a frame: its steering step and the cycle of
+// its six guns (the crowd, physics and contacts are shared and measured above).
+void OneEnemyFrame(benchmark::State& state) {
+  Battle battle;
+  for (int i = 0; i < 600; ++i) battle.engine.frame(kFrame);
+  StateNPCAtackPlayer* enemy = battle.scene().findComponent<StateNPCAtackPlayer>();
+  std::vector<Component*> parts;
+  enemy->object().scene().forEachObject([&](SceneObject& object) {
+    for (SceneObject* at = &object; at; at = at->parent()) {
+      if (at == &enemy->object()) {
+        for (const auto& component : object.components()) parts.push_back(component.get());
+        break;
+      }
+    }
+    return true;
+  });
+  for (auto _ : state) {
+    enemy->onFixedStep();
+    for (Component* part : parts) part->onFrame();
+  }
+}
+BENCHMARK(OneEnemyFrame)->Unit(benchmark::kNanosecond);
+
+}  // namespace
+}  // namespace bs
