@@ -47,7 +47,13 @@ std::string Screenshot::writePng(const Image& image, const std::filesystem::path
     auto* bytes = static_cast<std::uint8_t*>(data);
     out->insert(out->end(), bytes, bytes + size);
   };
-  if (!stbi_write_png_to_func(append, &encoded, image.width, image.height, 4, image.pixels.data(), image.width * 4)) {
+  // A window is opaque: three channels and stb's tightest compression make a smaller file.
+  std::vector<std::uint8_t> rgb(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 3);
+  for (std::size_t from = 0, to = 0; to < rgb.size(); from += 4, to += 3) {
+    std::memcpy(&rgb[to], &image.pixels[from], 3);
+  }
+  stbi_write_png_compression_level = 9;
+  if (!stbi_write_png_to_func(append, &encoded, image.width, image.height, 3, rgb.data(), image.width * 3)) {
     return "cannot encode screenshot " + name;
   }
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
