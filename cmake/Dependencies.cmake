@@ -37,3 +37,6 @@ target_include_directories(bs_imgui_backends SYSTEM PUBLIC /usr/include/imgui/ba
 target_link_libraries(bs_imgui_backends PUBLIC PkgConfig::IMGUI SDL2::SDL2 OpenGL::GL ${CMAKE_DL_LIBS})
 # Third-party code: its warnings are not ours to fix.
 target_compile_options(bs_imgui_backends PRIVATE -w)
+# Its GL loader fills a 54-entry union through a member declared with 53 entries: the write
+# stays inside the union, but the sanitizer's bounds check stops the program there.
+target_compile_options(bs_imgui_backends PRIVATE -fno-sanitize=bounds)
