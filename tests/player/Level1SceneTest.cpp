@@ -81,6 +81,21 @@ TEST_F(Level1SceneTest, KeysReachTheHelmAndTheGuns) {
   EXPECT_FALSE(helm().canFireGun);
 }
 
+TEST_F(Level1SceneTest, EscapePausesAndResumes) {
+  auto tap = [&] {
+    input.setHeld("Back", true);
+    frames(1);
+    input.setHeld("Back", false);
+    frames(1);
+  };
+  tap();
+  EXPECT_EQ(engine.timeScale(), 0.0f);
+  EXPECT_TRUE(shown("/Screen/PausePanel"));
+  tap();
+  EXPECT_EQ(engine.timeScale(), 1.0f);
+  EXPECT_FALSE(shown("/Screen/PausePanel"));
+}
+
 TEST_F(Level1SceneTest, TheScreenButtonsSteerAndFire) {
   press("/Screen/Controls/Helm/Ahead");
   EXPECT_TRUE(helm().isForwardOn);

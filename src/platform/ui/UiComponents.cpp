@@ -2,6 +2,7 @@
 
 #include "platform/scene/TypeRegistry.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ButtonShortcut.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/WidgetRect.h"
@@ -42,6 +43,9 @@ void registerUiComponents(TypeRegistry& registry) {
       .field("pressedTint", &Button::pressedTint)
       .field("disabledTint", &Button::disabledTint)
       .operation("Press", &Button::press);
+  registry.add<ButtonShortcut>("ButtonShortcut")
+      .field("action", &ButtonShortcut::action, "input action name, e.g. Back")
+      .field("buttons", &ButtonShortcut::buttons, "tried in order; the first shown and clickable is pressed");
   registry.add<Slider>("Slider")
       .field("minValue", &Slider::minValue)
       .field("maxValue", &Slider::maxValue)

@@ -4,6 +4,7 @@
 #include "platform/scene/TestComponents.h"
 #include "platform/store/AssetFolder.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ButtonShortcut.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Picture.h"
@@ -131,6 +132,47 @@ TEST_F(WidgetTest, PressWorksOnlyWhenShownAndClickable) {
   EXPECT_FALSE(b.press());
   EXPECT_TRUE(engine.log().contains("button 'fire' not pressed: it is not shown"));
   EXPECT_EQ(settings->presses, 1);
+}
+
+TEST_F(WidgetTest, ShortcutPressesTheFirstShownClickableButtonOncePerKeyPress) {
+  Input input;
+  engine.services().input = &input;
+  // A pause button on the screen and a resume button on a hidden panel, each with its own target.
+  Button& pause = button(widget("Pause", {0, 0}, {10, 10}, {0, 0}));
+  SceneObject& panel = widget("PausePanel", {0.5f, 0.5f}, {100, 100}, {0, 0});
+  panel.setActive(false);
+  Button& resume = button(widget("Resume", {0, 0}, {10, 10}, {0, 0}, &panel));
+  SceneObject& resumeTarget = engine.scene().createObject("ResumeTarget");
+  Settings& resumed = resumeTarget.addComponent<Settings>();
+  resume.onClick = {resumeTarget.handle(), "Settings", "Press"};
+  auto& shortcut = engine.scene().createObject("Keys").addComponent<ButtonShortcut>();
+  shortcut.action = "Back";
+  shortcut.buttons = {Handle<Button>(&resume), Handle<Button>(&pause)};
+
+  auto frame = [&](bool held) {
+    input.setHeld("Back", held);
+    engine.frame(1.0f / 60);
+    input.endFrame();
+  };
+  frame(false);
+  EXPECT_EQ(settings->presses, 0);
+  frame(true);  // the panel is hidden: the pause button takes it
+  frame(true);  // still held: no second press
+  EXPECT_EQ(settings->presses, 1);
+  EXPECT_EQ(resumed.presses, 0);
+
+  panel.setActive(true);
+  frame(false);
+  frame(true);  // the panel is shown: resume comes first
+  EXPECT_EQ(resumed.presses, 1);
+  EXPECT_EQ(settings->presses, 1);
+
+  resume.clickable = false;
+  frame(false);
+  frame(true);  // resume cannot be pressed: the next one in the list is
+  EXPECT_EQ(resumed.presses, 1);
+  EXPECT_EQ(settings->presses, 2);
+  engine.services().input = nullptr;
 }
 
 TEST_F(WidgetTest, SlidersClampRoundAndCallTheirBindingWithTheValue) {

@@ -1,0 +1,24 @@
+#include "platform/ui/ButtonShortcut.h"
+
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Services.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Input.h"
+
+namespace bs {
+
+Button* ButtonShortcut::target() const {
+  for (const Handle<Button>& handle : buttons) {
+    Button* button = handle.get();
+    if (button && button->clickable && button->object().activeInHierarchy()) return button;
+  }
+  return nullptr;
+}
+
+void ButtonShortcut::onFrame() {
+  const Input* input = services().input;
+  if (!input || action.empty() || !input->pressed(action)) return;
+  if (Button* button = target()) button->press();
+}
+
+}  // namespace bs

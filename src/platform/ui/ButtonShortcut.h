@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Handle.h"
+
+namespace bs {
+
+class Button;
+
+// A key for on-screen buttons: when its input action is pressed, the first of its buttons
+// that is shown and clickable is pressed as a pointer would press it. Listing the pause
+// panel's resume button before the pause button lets one key pause and resume.
+class ButtonShortcut : public Component {
+ public:
+  std::string action;                  // input action name, e.g. "Back"
+  std::vector<Handle<Button>> buttons;  // tried in order
+
+  void onFrame() override;
+  // The button the action would press now, or null.
+  Button* target() const;
+};
+
+}  // namespace bs
