@@ -50,8 +50,17 @@ void BattaryFireTrigger::onTriggerStay(SceneObject& other) {
     canFire_ = true;
   } else {
     canFire_ = false;
-    curTargetUnit = Handle<SceneObject>(SortTargets());
+    curTargetUnit = Handle<SceneObject>(nearestThisStep());
   }
+}
+
+SceneObject* BattaryFireTrigger::nearestThisStep() {
+  SceneObject* cached = nearest_.get();
+  if (nearestStep_ != time().fixedStepCount || (cached && cached->removed())) {
+    nearest_ = Handle<SceneObject>(SortTargets());
+    nearestStep_ = time().fixedStepCount;
+  }
+  return nearest_.get();
 }
 
 void BattaryFireTrigger::onTriggerExit(SceneObject& other) {

@@ -33,8 +33,13 @@ class BattaryFireTrigger : public BatteryGun {
 
  private:
   void mark(bool inRange);
+  // SortTargets for a stay report: every report of one step gets the same answer, so it
+  // is looked up once a step however many objects stand in the volume.
+  SceneObject* nearestThisStep();
 
   Handle<StateNPCAtackPlayer> attackNPCBatary_;
+  Handle<SceneObject> nearest_;
+  long long nearestStep_ = -1;
   bool canAttackNPC_ = false;
 };
 
