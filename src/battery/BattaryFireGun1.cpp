@@ -1,5 +1,6 @@
 #include "battery/BattaryFireGun1.h"
 
+#include "enemy/EnemySensorRule.h"
 #include "platform/scene/SceneObject.h"
 
 namespace bs {
@@ -17,7 +18,9 @@ Routine BattaryFireGun1::RotateGunToEnemyCoroutine() {
   }
 }
 
+// Volumes in range (the ships' own sensors among them) are not targets and have no say.
 void BattaryFireGun1::onTriggerStay(SceneObject& other) {
+  if (EnemySensorRule::volumeOnly(other)) return;
   canFire_ = isEnemy(other);
   if (canFire_) curTargetUnit = other.handle();
 }

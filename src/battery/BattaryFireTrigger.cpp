@@ -2,6 +2,7 @@
 
 #include "enemy/StateNPCAtackPlayer.h"
 #include "platform/scene/Scene.h"
+#include "enemy/EnemySensorRule.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Time.h"
 
@@ -44,7 +45,9 @@ SceneObject* BattaryFireTrigger::SortTargets() const {
   return best;
 }
 
+// Volumes in range (the ships' own sensors among them) are not targets and have no say.
 void BattaryFireTrigger::onTriggerStay(SceneObject& other) {
+  if (EnemySensorRule::volumeOnly(other)) return;
   if (isEnemy(other)) {
     mark(true);
     canFire_ = true;

@@ -13,8 +13,7 @@
 namespace bs::test {
 namespace {
 
-// Batteries over open sea and stand-in targets: objects tagged "Enemy" whose only
-// collider is a trigger, so the battery's volume sees them and balls fly through them.
+// Batteries over open sea and stand-in targets: small kinematic spheres tagged "Enemy".
 class BatteryTest : public FleetFixture {
  protected:
   static std::string battery(const char* type, Vector3 at, float elevation, float range = 200) {
@@ -30,7 +29,7 @@ class BatteryTest : public FleetFixture {
   static std::string target(const char* name, Vector3 at) {
     std::ostringstream json;
     json << R"({"name": ")" << name << R"(", "tag": "Enemy", "position": [)" << at.x << ", " << at.y << ", "
-         << at.z << R"(], "components": [{"type": "SphereCollider", "radius": 1, "isTrigger": true},
+         << at.z << R"(], "components": [{"type": "SphereCollider", "radius": 0.1},
       {"type": "Rigidbody", "kind": 1}]})";
     return json.str();
   }
@@ -43,8 +42,8 @@ class BatteryTest : public FleetFixture {
   bool flashShown() { return shown("/Battery/Turret/Muzzle/Flash"); }
 };
 
-// Each case fires one ball and follows it step by step: it must pass within 1 unit of
-// the target point. Bullet integrates gravity once per 0.02 s step (semi-implicit Euler),
+// Each case fires one ball and follows it step by step until it strikes: it must come
+// within 1 unit of the target point (a strike stops it 0.35 units off). Bullet integrates gravity once per 0.02 s step (semi-implicit Euler),
 // which lowers the path by about g t dt / 2 (0.3 units after a 3 s flight), and the
 // samples lie a step's travel (under 1 unit) apart, so 1 unit bounds both; a hull is
 // 4 units wide.
@@ -79,6 +78,7 @@ TEST_F(BatteryTest, TheLaunchSpeedPutsTheBallOnTheTarget) {
       nearest = std::min(nearest, Vector3::distance(ball->transform().position(), aim));
       engine.frame(0.02f);
     }
+    if (ball) nearest = std::min(nearest, Vector3::distance(ball->transform().position(), aim));
     EXPECT_LT(nearest, 1.0f) << label.str();
   }
 }
@@ -102,6 +102,20 @@ TEST_F(BatteryTest, ATargetOutOfReachIsAimedAtButNotFiredOn) {
   EXPECT_EQ(balls(), 1);
   ASSERT_TRUE(g.launchSpeed());
   EXPECT_TRUE(std::isfinite(*g.launchSpeed()));
+}
+
+// A real ship brings its broadside sensors into the volume; they have no say, so the
+// battery of the game's template opens fire on it.
+TEST_F(BatteryTest, TheGamesBatteryFiresOnAnEnemyShipDespiteItsSensors) {
+  PlResObj record;
+  record.plObjGameLavelCur = 1;
+  store(record);
+  loadSea(R"({"name": "Battery", "template": "CoastalBattery", "position": [200, 6, 200]},
+    {"name": "Ship", "template": "EnemyShip", "position": [250, 0, 230], "rotation": [0, 90, 0]})");
+  object("/Ship").getComponent<NavigationAgent>()->isStopped = true;
+  run(1.5);
+  EXPECT_EQ(gun<BattaryFireGun1>().curTargetUnit.get(), &object("/Ship"));
+  EXPECT_EQ(balls(), 1);
 }
 
 TEST_F(BatteryTest, ATargetStraightOverheadGivesNoShot) {

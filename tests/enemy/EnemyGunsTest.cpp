@@ -64,6 +64,19 @@ TEST_F(EnemyGunsTest, ASensorRaisesItsFlagForThePlayerAndTheEscortOnly) {
   }
 }
 
+// The player's ship carries a collision sensor of its own, a volume round its hull; a
+// volume has no say, so the ship is still seen.
+TEST_F(EnemyGunsTest, TheTargetsOwnSensorVolumeDoesNotHideIt) {
+  silenceGuns();
+  SceneObject& target = boat("Player", -15);
+  SceneObject& sensor = scene().createObject("Sensor", &target);
+  auto& volume = sensor.addComponent<BoxCollider>();
+  volume.size = {14, 6, 30};
+  volume.isTrigger = true;
+  frames(3);
+  EXPECT_TRUE(right()._canFireEnemyGR);
+}
+
 TEST_F(EnemyGunsTest, AnEnemyLeavingDoesNotClearTheFlagThePlayerLeavingDoes) {
   silenceGuns();
   SceneObject& target = boat("Player", -15);
