@@ -63,20 +63,23 @@ class Battle {
   }
 
   // Eight more ships round the player (two lie in the level), two more batteries on the
-  // island, the player's right broadside firing and its hull kept afloat.
+  // shore, the player's right broadside firing; no ship sinks while it is measured.
   void arm() {
     Scene& scene = engine.scene();
     SceneObject* ship = engine.templates().find("EnemyShip");
     SceneObject* battery = engine.templates().find("CoastalBatteryTrigger");
-    Vector3 player = scene.findWithTag("Player")->transform().position();
+    // The fight off the island's south-west shore, in reach of its battery there.
+    SceneObject& own = *scene.findWithTag("Player");
+    own.transform().setPosition({-60, 0, -100});
+    Vector3 player = own.transform().position();
     for (int i = 0; i < kEnemyShips - 2; ++i) {
       float angle = 0.785f * static_cast<float>(i);
       float distance = 70.0f + 12.0f * static_cast<float>(i);
       scene.spawn(*ship, player + Vector3{distance * std::sin(angle), 0, distance * std::cos(angle)},
                   Quaternion::identity());
     }
-    scene.spawn(*battery, {-30, 1.8f, -30}, Quaternion::identity());
-    scene.spawn(*engine.templates().find("CoastalBattery"), {36, 1.8f, 8}, Quaternion::identity());
+    scene.spawn(*battery, {-66, 0.5f, 0}, Quaternion::identity());
+    scene.spawn(*engine.templates().find("CoastalBattery"), {0, 0.5f, -57}, Quaternion::identity());
     scene.findComponent<GameManager>()->curEnemyShip = kEnemyShips;
     auto* guns = scene.findComponent<FirePlayerGunsController>();
     guns->FireRightOn();
@@ -104,6 +107,8 @@ void FleetBattleFrame(benchmark::State& state) {
   Battle battle;
   for (int i = 0; i < 600; ++i) battle.engine.frame(kFrame);  // ten seconds to close in
   for (auto _ : state) battle.engine.frame(kFrame);
+  state.counters["contacts"] = static_cast<double>(battle.physics.contactCount());
+  state.counters["bodies"] = static_cast<double>(battle.physics.bodyCount());
   state.counters["enemies"] = static_cast<double>(battle.scene().findComponents<StateNPCAtackPlayer>().size());
   state.counters["simulated_x_realtime"] =
       benchmark::Counter(static_cast<double>(state.iterations()) * kFrame, benchmark::Counter::kIsRate);

@@ -1,8 +1,5 @@
 #include "enemy/EnemySensorRule.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "platform/physics/Collider.h"
 #include "platform/scene/SceneObject.h"
 
@@ -12,10 +9,16 @@ bool EnemySensorRule::isTarget(const SceneObject& other) {
   return other.compareTag("Player") || other.compareTag("Unit");
 }
 
+// Asked for every object in a sensor every step, so it looks without building a list.
 bool EnemySensorRule::volumeOnly(const SceneObject& other) {
-  std::vector<Collider*> colliders = other.getComponents<Collider>();
-  return !colliders.empty() &&
-         std::all_of(colliders.begin(), colliders.end(), [](const Collider* c) { return c->isTrigger; });
+  bool anyCollider = false;
+  for (const auto& component : other.components()) {
+    const auto* collider = dynamic_cast<const Collider*>(component.get());
+    if (!collider) continue;
+    if (!collider->isTrigger) return false;
+    anyCollider = true;
+  }
+  return anyCollider;
 }
 
 }  // namespace bs
