@@ -52,7 +52,8 @@ std::string CommandLine::usage() {
   --screenshot-after SECONDS  game time before the screenshot (default 1)
   --ads house|fail|none       advert provider (default house)
   --services local|offline    game services provider (default local)
-  --frame-time SECONDS        fixed frame time (headless default 1/60)
+  --frame-time SECONDS        game time per frame (headless default 1/60; in a window it
+                              fast-forwards: 0.16 at 60 frames a second is about 10x)
   --help                      show this text
   --version                   show the version
 )";

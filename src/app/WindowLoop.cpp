@@ -72,7 +72,9 @@ int runWindow(Application& application) {
     last = now;
     Vector2 size = window.size();
     widgets.setWindowSize(static_cast<int>(size.x), static_cast<int>(size.y));
-    application.frame(std::min(elapsed, kLongestFrame));
+    // --frame-time in a window gives every drawn frame that much game time: a fast-forward
+    // for watching days pass (the engine still runs at most 8 fixed steps a frame).
+    application.frame(options.frameTime ? *options.frameTime : std::min(elapsed, kLongestFrame));
     if (engine.quitRequested()) break;
     session.drawFrame(engine, widgets, &inspector);
 
