@@ -134,16 +134,22 @@ TEST_F(BatteryTest, OnceASecondBatteryFiresWithinASecondThenEverySevenSeconds) {
   EXPECT_EQ(balls(), 0);
   EXPECT_FALSE(gun<BattaryFireGun1>().curTargetUnit) << "it takes targets only from its volume";
   object("/Target").transform().setPosition({30, 1, 30});
-  std::vector<double> shots;
+  std::vector<double> shots, flashOff;
   int seen = 0;
+  bool lit = false;
   for (int frame = 0; frame < 60 * 16; ++frame) {
     frames(1);
     int now = balls();
     if (now > seen) shots.push_back(frame / 60.0);
     seen = now;
+    if (lit && !flashShown()) flashOff.push_back(frame / 60.0);
+    lit = flashShown();
   }
   ASSERT_EQ(shots.size(), 3u);
   EXPECT_LE(shots[0], 1.0 + 1e-6);
+  // The flash countdown loses half a second a pass: hidden on the third pass after a shot.
+  ASSERT_GE(flashOff.size(), 1u);
+  EXPECT_NEAR(flashOff[0] - shots[0], 3.0, 0.05);
   EXPECT_NEAR(shots[1] - shots[0], 7.0, 0.05);
   EXPECT_NEAR(shots[2] - shots[1], 7.0, 0.05);
 }
