@@ -154,11 +154,12 @@ void SceneRenderer::draw(Scene& scene, Vector2 drawableSize) {
   gl.disable(GL_BLEND);
 
   meshPass_.draw(frame_, opaque_, false);
-  skyPass_.draw(frame_);
   if (sea_) {
     if (bakedSea_.get() != sea_) bakeShore(scene, *sea_);
     seaPass_.draw(frame_, *sea_, seaCenter_);
   }
+  // Last of the solid passes, so its pixels are shaded only where nothing else is.
+  skyPass_.draw(frame_);
   meshPass_.draw(frame_, translucent_, true);
   particlePass_.draw(frame_, covering_, false);
   particlePass_.draw(frame_, glowing_, true);

@@ -1,7 +1,9 @@
 #include "platform/render/SeaPass.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "platform/render/SeaSurface.h"
@@ -11,26 +13,23 @@ namespace bs {
 namespace {
 
 // The swell is shared by both stages: the vertices rise with it, the pixels take its slope.
+// Each wave's numbers come worked out from the sea's settings (see waves()).
 const char* kWaves = R"(
-uniform float uWaveHeight;
-uniform float uWaveLength;
+uniform vec3 uWaves[3];  // wave number (radians a unit), angular speed (radians a second), height
 uniform float uTime;
 const vec2 kDirections[3] = vec2[3](vec2(0.8, 0.6), vec2(-0.45, 0.89), vec2(0.97, -0.24));
-const float kLengths[3] = float[3](1.0, 0.61, 0.37);
-const float kHeights[3] = float[3](0.5, 0.3, 0.2);
-float swell(vec2 p, out vec2 slope) {
+float swell(vec2 p) {
   float h = 0.0;
-  slope = vec2(0.0);
-  for (int i = 0; i < 3; ++i) {
-    float len = max(uWaveLength * kLengths[i], 0.5);
-    float k = 6.2831853 / len;
-    float w = sqrt(9.81 * k);
-    float a = uWaveHeight * kHeights[i];
-    float phase = k * dot(kDirections[i], p) - w * uTime;
-    h += a * sin(phase);
-    slope += a * k * cos(phase) * kDirections[i];
-  }
+  for (int i = 0; i < 3; ++i) h += uWaves[i].z * sin(uWaves[i].x * dot(kDirections[i], p) - uWaves[i].y * uTime);
   return h;
+}
+vec2 swellSlope(vec2 p) {
+  vec2 slope = vec2(0.0);
+  for (int i = 0; i < 3; ++i) {
+    vec3 wave = uWaves[i];
+    slope += wave.z * wave.x * cos(wave.x * dot(kDirections[i], p) - wave.y * uTime) * kDirections[i];
+  }
+  return slope;
 }
 )";
 
@@ -43,8 +42,7 @@ out vec3 vWorld;
 out vec2 vShoreUv;
 void main() {
   vec2 p = uCenter.xz + (aGrid - 0.5) * uSize;
-  vec2 slope;
-  float h = swell(p, slope);
+  float h = swell(p);
   vWorld = vec3(p.x, uCenter.y + h, p.y);
   vShoreUv = aGrid;
   gl_Position = uViewProjection * vec4(vWorld, 1.0);
@@ -69,8 +67,14 @@ uniform float uFogDensity;
 uniform vec3 uCamera;
 out vec4 outColor;
 void main() {
-  vec2 slope;
-  swell(vWorld.xz, slope);
+  float d = length(vWorld - uCamera) * uFogDensity;
+  float fog = 1.0 - exp(-d * d);
+  // Lost in the haze: nothing below would show.
+  if (fog > 0.995) {
+    outColor = vec4(uFogColor, 1.0);
+    return;
+  }
+  vec2 slope = swellSlope(vWorld.xz);
   // Small ripples on top of the swell, across the axes so they do not line up.
   vec2 q = vWorld.xz;
   float r1 = dot(q, vec2(0.83, 0.55)) * 1.3 + uTime * 1.9;
@@ -99,8 +103,6 @@ void main() {
   color = mix(color, foamColor, foam);
   // Clear enough over the shallows to show the ground beneath.
   float alpha = max(mix(0.45, 1.0, smoothstep(-1.0, max(uShallowWidth, 0.1) * 0.5, shore)), foam);
-  float d = length(vWorld - uCamera) * uFogDensity;
-  float fog = 1.0 - exp(-d * d);
   outColor = vec4(mix(color, uFogColor, fog), mix(alpha, 1.0, fog));
 }
 )";
@@ -129,9 +131,26 @@ std::string SeaPass::init(const GlFunctions& gl) {
   return "";
 }
 
+std::array<Vector3, 3> SeaPass::waves(const SeaSurface& sea) {
+  // The long swell and two shorter ones across it, as fractions of its length and height.
+  constexpr float kLengths[3] = {1.0f, 0.61f, 0.37f};
+  constexpr float kHeights[3] = {0.5f, 0.3f, 0.2f};
+  constexpr float kGravity = 9.81f;  // units a second squared: deep-water waves run at sqrt(g k)
+  float height = std::clamp(std::isfinite(sea.waveHeight) ? sea.waveHeight : 0.0f, 0.0f, 5.0f);
+  float length = std::clamp(std::isfinite(sea.waveLength) ? sea.waveLength : 28.0f, 2.0f, 500.0f);
+  std::array<Vector3, 3> result;
+  for (std::size_t i = 0; i < result.size(); ++i) {
+    float number = 2.0f * std::numbers::pi_v<float> / std::max(length * kLengths[i], 0.5f);
+    result[i] = {number, std::sqrt(kGravity * number), height * kHeights[i]};
+  }
+  return result;
+}
+
 int SeaPass::gridCells(float size) {
   if (!std::isfinite(size)) return 16;
-  return std::clamp(static_cast<int>(size / 4.0f), 16, 256);
+  // The swell is a fraction of a unit high, so cells of 8 units lose nothing to see while
+  // the normals, worked out per pixel, carry the waves; a finer grid costs llvmpipe dearly.
+  return std::clamp(static_cast<int>(size / 8.0f), 16, 160);
 }
 
 void SeaPass::buildGrid(int cells) {
@@ -191,8 +210,10 @@ void SeaPass::draw(const FrameContext& frame, const SeaSurface& sea, Vector3 cen
   frame.applyTo(program_);
   program_.set("uCenter", center);
   program_.set("uSize", size);
-  program_.set("uWaveHeight", std::clamp(sea.waveHeight, 0.0f, 5.0f));
-  program_.set("uWaveLength", std::clamp(sea.waveLength, 2.0f, 500.0f));
+  std::array<Vector3, 3> swell = waves(sea);
+  program_.set("uWaves[0]", swell[0]);
+  program_.set("uWaves[1]", swell[1]);
+  program_.set("uWaves[2]", swell[2]);
   program_.set("uDeep", sea.deepColor);
   program_.set("uShallow", sea.shallowColor);
   program_.set("uFoamWidth", std::clamp(sea.foamWidth, 0.0f, 50.0f));

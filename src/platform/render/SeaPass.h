@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "platform/core/Color.h"
@@ -26,8 +27,11 @@ class SeaPass {
   void setShore(const ShoreDistanceField& field);
   void draw(const FrameContext& frame, const SeaSurface& sea, Vector3 center);
 
-  // Grid cells along each side for a sea of that size: about four units a cell.
+  // Grid cells along each side for a sea of that size: about eight units a cell.
   static int gridCells(float size);
+  // The three waves of the swell: wave number (radians a unit), angular speed (radians a
+  // second) and height (units).
+  static std::array<Vector3, 3> waves(const SeaSurface& sea);
 
  private:
   void buildGrid(int cells);
