@@ -125,7 +125,9 @@ void WidgetPainter::paintObject(SceneObject& object, const PixelRect& rect, floa
   const Button* button = object.getComponent<Button>();
   if (const Picture* picture = object.getComponent<Picture>()) {
     Color tint = button ? picture->tint * button->currentTint() : picture->tint;
-    paintPicture(*picture, tint, rect, scale, list);
+    const WidgetRect* widgetRect = object.getComponent<WidgetRect>();
+    paintPicture(*picture, tint, rect, scale, list, object.transform().localEulerAngles().z,
+                 widgetRect ? widgetRect->pivot : Vector2{0.5f, 0.5f});
   } else if (button) {
     paintButtonFace(*button, rect, scale, list);
   }
@@ -134,7 +136,7 @@ void WidgetPainter::paintObject(SceneObject& object, const PixelRect& rect, floa
 }
 
 void WidgetPainter::paintPicture(const Picture& picture, Color tint, const PixelRect& r, float scale,
-                                 ImDrawList& list) {
+                                 ImDrawList& list, float turnDegrees, Vector2 pivot) {
   if (tint.a <= 0.0f || r.width <= 0.0f || r.height <= 0.0f) return;
   float fill = picture.fillMethod == Picture::Fill::Whole ? 1.0f : picture.clampedFill();
   if (fill <= 0.0f) return;
@@ -155,6 +157,25 @@ void WidgetPainter::paintPicture(const Picture& picture, Color tint, const Pixel
     shown.height = r.height * fill;
     shown.y = r.y + r.height - shown.height;
     uvMin.y = 1.0f - fill;
+  }
+  if (picture.fillMethod == Picture::Fill::Whole && std::fmod(turnDegrees, 360.0f) != 0.0f) {
+    // A turned picture (a compass needle): its corners turned about the pivot. Screen y
+    // points down, so a positive turn is anticlockwise as seen. Corners are not rounded.
+    float radians = -turnDegrees * std::numbers::pi_v<float> / 180.0f;
+    float c = std::cos(radians), s = std::sin(radians);
+    float px = r.x + pivot.x * r.width, py = r.y + pivot.y * r.height;
+    auto corner = [&](float x, float y) {
+      float dx = x - px, dy = y - py;
+      return at(px + dx * c - dy * s, py + dx * s + dy * c);
+    };
+    ImVec2 a = corner(r.x, r.y), b = corner(r.x + r.width, r.y);
+    ImVec2 d = corner(r.x + r.width, r.y + r.height), e = corner(r.x, r.y + r.height);
+    if (texture) {
+      list.AddImageQuad(textureId(texture), a, b, d, e, ImVec2(0, 0), ImVec2(1, 0), ImVec2(1, 1), ImVec2(0, 1), color);
+    } else {
+      list.AddQuadFilled(a, b, d, e, color);
+    }
+    return;
   }
   if (texture) {
     if (picture.fillMethod == Picture::Fill::Radial) {

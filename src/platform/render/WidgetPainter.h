@@ -59,7 +59,10 @@ class WidgetPainter {
  private:
   void paintTree(SceneObject& object, Vector2 canvasSize, const Mapping& mapping, ImDrawList& list);
   void paintObject(SceneObject& object, const PixelRect& rect, float scale, ImDrawList& list);
-  void paintPicture(const Picture& picture, Color tint, const PixelRect& rect, float scale, ImDrawList& list);
+  // turnDegrees: the object's own turn about z (positive turns anticlockwise on screen),
+  // about pivot (a fraction of the rectangle). Only whole pictures turn.
+  void paintPicture(const Picture& picture, Color tint, const PixelRect& rect, float scale, ImDrawList& list,
+                    float turnDegrees = 0.0f, Vector2 pivot = {0.5f, 0.5f});
   void paintButtonFace(const Button& button, const PixelRect& rect, float scale, ImDrawList& list);
   void paintSlider(const Slider& slider, const PixelRect& rect, ImDrawList& list);
   void paintLabel(const Label& label, const PixelRect& rect, float scale, ImDrawList& list);

@@ -118,6 +118,44 @@ TEST_F(WidgetPainterTest, PicturesLandWhereTheWidgetSystemPutsThemAtAnyWindowSiz
   }
 }
 
+TEST_F(WidgetPainterTest, TurnedPicturesTurnAboutTheirPivot) {
+  // 200 x 100 at 100..300 x 100..200 of a 1920 x 1080 window, pivot at its centre (200, 150).
+  SceneObject& needle = widget("needle", {0, 0}, {200, 100}, {100, 100});
+  needle.getComponent<WidgetRect>()->pivot = {0.5f, 0.5f};
+  needle.getComponent<WidgetRect>()->position = {200, 150};
+  needle.addComponent<Picture>().tint = {1, 1, 0, 1};
+  struct Case {
+    float turn;
+    Box expected;
+  };
+  const Case cases[] = {
+      {0, {100, 100, 300, 200}},
+      {90, {150, 50, 250, 250}},
+      {-90, {150, 50, 250, 250}},
+      {180, {100, 100, 300, 200}},
+      {360, {100, 100, 300, 200}},
+  };
+  for (const Case& c : cases) {
+    needle.transform().setEulerAngles({0, 0, c.turn});
+    Box box = boxOf(paint({1920, 1080}), IM_COL32(255, 255, 0, 255));
+    EXPECT_NEAR(box.minX, c.expected.minX, 0.5f) << c.turn;
+    EXPECT_NEAR(box.minY, c.expected.minY, 0.5f) << c.turn;
+    EXPECT_NEAR(box.maxX, c.expected.maxX, 0.5f) << c.turn;
+    EXPECT_NEAR(box.maxY, c.expected.maxY, 0.5f) << c.turn;
+  }
+  // A positive turn is anticlockwise on screen: the right end of the bar rises.
+  needle.transform().setEulerAngles({0, 0, 30});
+  ImDrawList& list = paint({1920, 1080});
+  float rightmostY = 0, rightmostX = -1e9f;
+  for (const ImDrawVert& v : list.VtxBuffer) {
+    if (v.col == IM_COL32(255, 255, 0, 255) && v.pos.x > rightmostX) {
+      rightmostX = v.pos.x;
+      rightmostY = v.pos.y;
+    }
+  }
+  EXPECT_LT(rightmostY, 150.0f);
+}
+
 TEST_F(WidgetPainterTest, FillsCutThePictureFromTheirSide) {
   struct Case {
     Picture::Fill method;
