@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "platform/render/Camera.h"
@@ -44,10 +45,22 @@ PixelBox drawnPixels(DrawnWindow& window, SceneObject& object, const Image& show
 
 bool nearWhite(Rgb c) { return c.r > 225 && c.g > 225 && c.b > 225; }
 
-TEST(WindowPixels, GalleryShowsSkyAboveAndSeaInTheLowerHalf) {
-  DrawnWindow window("gallery", 1280, 720);
-  ASSERT_EQ(window.error(), "");
-  window.run(3);
+// The gallery in a 1280x720 window, a couple of frames in.
+class GalleryWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window_ = std::make_unique<DrawnWindow>("gallery", 1280, 720);
+    ASSERT_EQ(window_->error(), "");
+    window_->run(2);
+  }
+  DrawnWindow& gallery() { return *window_; }
+
+ private:
+  std::unique_ptr<DrawnWindow> window_;
+};
+
+TEST_F(GalleryWindow, ShowsSkyAboveAndSeaInTheLowerHalf) {
+  DrawnWindow& window = gallery();
   Image frame = window.still();
   ASSERT_EQ(frame.width, 1280);
   ASSERT_EQ(frame.height, 720);
@@ -62,10 +75,8 @@ TEST(WindowPixels, GalleryShowsSkyAboveAndSeaInTheLowerHalf) {
   EXPECT_LT(countPixels(frame, {400, 0, 480, 10}, looksLikeSea), skyStrip / 20);
 }
 
-TEST(WindowPixels, LabelTextIsDrawnWhereTheLabelIs) {
-  DrawnWindow window("gallery", 1280, 720);
-  ASSERT_EQ(window.error(), "");
-  window.run(2);
+TEST_F(GalleryWindow, LabelTextIsDrawnWhereTheLabelIs) {
+  DrawnWindow& window = gallery();
   SceneObject* title = window.object("/Canvas/Title");
   ASSERT_NE(title, nullptr);
   Label& label = *title->getComponent<Label>();
@@ -96,10 +107,8 @@ TEST(WindowPixels, LabelTextIsDrawnWhereTheLabelIs) {
   label.text = text;
 }
 
-TEST(WindowPixels, HealthBarFacesTheCameraFromAnySide) {
-  DrawnWindow window("gallery", 1280, 720);
-  ASSERT_EQ(window.error(), "");
-  window.run(2);
+TEST_F(GalleryWindow, HealthBarFacesTheCameraFromAnySide) {
+  DrawnWindow& window = gallery();
   SceneObject* bar = window.object("/EnemyShip/CanvasNPC");
   ASSERT_NE(bar, nullptr);
   Camera* camera = SceneRenderer::mainCamera(window.scene());
@@ -185,10 +194,8 @@ TEST_P(WidgetHits, HitTestsMatchWhereWidgetsAreDrawn) {
   EXPECT_LT(camera->zoom, zoom);
 }
 
-TEST(WindowPixels, ResizedWindowDrawsAndLaysOutAtItsNewSize) {
-  DrawnWindow window("gallery", 1280, 720);
-  ASSERT_EQ(window.error(), "");
-  window.run(1);
+TEST_F(GalleryWindow, ResizedWindowDrawsAndLaysOutAtItsNewSize) {
+  DrawnWindow& window = gallery();
   Window& shown = window.session().window();
   // The display server answers a resize in its own time.
   auto settle = [] {
