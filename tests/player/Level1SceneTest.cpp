@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <vector>
+
 #include "level/GameManager.h"
 #include "level/LevelFixture.h"
 #include "platform/physics/Rigidbody.h"
@@ -94,6 +97,41 @@ TEST_F(Level1SceneTest, EscapePausesAndResumes) {
   tap();
   EXPECT_EQ(engine.timeScale(), 1.0f);
   EXPECT_FALSE(shown("/Screen/PausePanel"));
+}
+
+TEST_F(Level1SceneTest, EveryBallOfBothBroadsidesAtEveryElevationFliesClearOfTheHull) {
+  // Every gun's next ball at each elevation, six frames after it left: still in flight at
+  // launch speed, not stopped against the ship's own hull or a ball of the same broadside.
+  // One broadside is manned at a time.
+  for (const char* side : {"Left", "Right"}) {
+    press(std::string("/Screen/Controls/Guns/Fire") + side);
+    std::vector<SceneObject*> guns;
+    std::string group = std::string("/Player/Broadsides/") + (side[0] == 'L' ? "leftGuns" : "rightGuns");
+    for (const auto& gun : object(group).children()) guns.push_back(gun.get());
+    for (const char* elevation : {"Elevation1", "Elevation2", "Elevation3"}) {
+      press(std::string("/Screen/Controls/Guns/") + elevation);
+      std::map<SceneObject*, Handle<SceneObject>> before, fresh;
+      std::map<SceneObject*, int> age;
+      for (SceneObject* gun : guns) before[gun] = Handle<SceneObject>(gun->getComponent<BroadsideGun>()->lastBall());
+      std::size_t checked = 0;
+      for (int frame = 0; frame < 3000 && checked < guns.size(); ++frame) {
+        frames(1);
+        for (SceneObject* gun : guns) {
+          SceneObject* ball = gun->getComponent<BroadsideGun>()->lastBall();
+          if (!fresh[gun] && ball && !(Handle<SceneObject>(ball) == before[gun])) fresh[gun] = Handle<SceneObject>(ball);
+          if (!fresh[gun] || age[gun] < 0 || ++age[gun] < 6) continue;
+          SceneObject* flying = fresh[gun].get();
+          std::string where = std::string(elevation) + " " + gun->parent()->name() + "/" + gun->name();
+          ASSERT_NE(flying, nullptr) << where;
+          EXPECT_TRUE(flying->activeSelf()) << where;
+          EXPECT_GT(flying->getComponent<Rigidbody>()->getVelocity().length(), 35.0f) << where;
+          age[gun] = -1;
+          ++checked;
+        }
+      }
+      EXPECT_EQ(checked, guns.size()) << side << " " << elevation << ": some guns never fired";
+    }
+  }
 }
 
 TEST_F(Level1SceneTest, TheScreenButtonsSteerAndFire) {

@@ -41,14 +41,17 @@ PhysicsBody::Motion PhysicsBody::resolveMotion(Rigidbody* owner) const {
   }
 }
 
+PhysicsBody::OwnerSettings PhysicsBody::settingsOf(const Rigidbody& owner) {
+  return {owner.kind, owner.mass, owner.useGravity, owner.continuousCollision, owner.meetsDynamic};
+}
+
 bool PhysicsBody::stale(const PhysicsWorld& world) const {
   if (object_->parent() != parentSeen_) return true;
   if (collider_->isTrigger != trigger_) return true;
   Rigidbody* owner = owner_.get();
   if (hadOwner_ && !owner) return true;
   if (owner) {
-    OwnerSettings now{owner->kind, owner->mass, owner->useGravity, owner->continuousCollision};
-    if (!(now == ownerSettings_)) return true;
+    if (!(settingsOf(*owner) == ownerSettings_)) return true;
   }
   if (!(collider_->shapeKey(world) == shapeKey_)) return true;
   return object_->transform().lossyScale() != scale_;
@@ -61,8 +64,7 @@ bool PhysicsBody::build(btDiscreteDynamicsWorld& bullet, const PhysicsWorld& wor
   Rigidbody* owner = object_->getComponentInParent<Rigidbody>();
   owner_ = Handle<Rigidbody>(owner);
   hadOwner_ = owner != nullptr;
-  ownerSettings_ = owner ? OwnerSettings{owner->kind, owner->mass, owner->useGravity, owner->continuousCollision}
-                         : OwnerSettings{};
+  ownerSettings_ = owner ? settingsOf(*owner) : OwnerSettings{};
   parentSeen_ = object_->parent();
   trigger_ = collider_->isTrigger;
   shapeKey_ = collider_->shapeKey(world);
@@ -111,6 +113,7 @@ bool PhysicsBody::build(btDiscreteDynamicsWorld& bullet, const PhysicsWorld& wor
   if (motion_ != Motion::Static) {
     group = motion_ == Motion::Dynamic ? kDynamicGroup : kKinematicGroup;
     mask = kStaticGroup | kKinematicGroup | kDynamicGroup;
+    if (dynamic && !owner->meetsDynamic) mask &= ~kDynamicGroup;
   }
   bullet.addRigidBody(body_.get(), group, mask);
 

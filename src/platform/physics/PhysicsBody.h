@@ -73,8 +73,10 @@ class PhysicsBody {
     float mass = 0.0f;
     bool useGravity = false;
     bool continuous = false;
+    bool meetsDynamic = true;
     bool operator==(const OwnerSettings&) const = default;
   };
+  static OwnerSettings settingsOf(const Rigidbody& owner);
   Motion resolveMotion(Rigidbody* owner) const;
   void placeBody(Vector3 position, Quaternion rotation);
   Vector3 scaledCenter(Quaternion rotation) const;

@@ -38,6 +38,8 @@ void registerPhysicsComponents(TypeRegistry& types) {
       .field("useGravity", &Rigidbody::useGravity, "dynamic only")
       .field("continuousCollision", &Rigidbody::continuousCollision,
              "dynamic only: sweeps fast bodies so they cannot pass through thin walls")
+      .field("meetsDynamic", &Rigidbody::meetsDynamic,
+             "dynamic only: false lets the body pass through other dynamic bodies (no contact, no event)")
       .field("velocity", &Rigidbody::velocity, "world units per second");
 }
 

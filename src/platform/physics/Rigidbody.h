@@ -19,6 +19,7 @@ class Rigidbody : public Component {
   float mass = 1.0f;                 // dynamic only; > 0, in mass units (only ratios matter)
   bool useGravity = true;            // dynamic only
   bool continuousCollision = true;   // dynamic only: sweep fast bodies so they cannot pass through thin walls
+  bool meetsDynamic = true;          // dynamic only: false passes through other dynamic bodies (balls in flight)
   Vector3 velocity;                  // units per second; the start velocity, then kept up to date
 
   // Dynamic bodies: Bullet's current velocity; others: the stored value.

@@ -135,6 +135,22 @@ TEST_F(CollisionTest, StaticBodiesNeverMeetEachOther) {
   EXPECT_THAT(contactLog(), IsEmpty());
 }
 
+TEST_F(CollisionTest, BallsThatDoNotMeetDynamicBodiesPassEachOtherButStillHitAWall) {
+  // Two lanes far apart: in the first the eastbound ball meets dynamic bodies, in the second not.
+  for (bool meets : {true, false}) {
+    float z = meets ? 0.0f : 50.0f;
+    std::string lane = meets ? "1" : "2";
+    SceneObject& east = ball("east" + lane, {-5, 0, z}, 0.2f, {20, 0, 0});
+    ball("west" + lane, {5, 0, z}, 0.2f, {-20, 0, 0});
+    east.getComponent<Rigidbody>()->meetsDynamic = meets;
+    box("wall" + lane, {12, 0, z}, {1, 10, 10});
+  }
+  frames(80);
+  EXPECT_THAT(heard("east1"), ElementsAre("hit west1"));
+  EXPECT_THAT(heard("east2"), ElementsAre("hit wall2")) << "passed the other ball, stopped at the wall";
+  EXPECT_THAT(heard("west2"), IsEmpty());
+}
+
 TEST_F(CollisionTest, CollidersOfOneRigidbodyIgnoreEachOtherButMeetOthers) {
   SceneObject& ship = box("ship", {0, 0, 0}, {2, 1, 4});
   makeKinematic(ship);
