@@ -3,64 +3,24 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <filesystem>
-#include <memory>
-#include <string>
 #include <vector>
 
-#include <unistd.h>
-
-#include "app/ComponentRegistration.h"
+#include "HeadlessLevel.h"
 #include "enemy/StateNPCAtackPlayer.h"
 #include "level/GameManager.h"
-#include "platform/navigation/NavigationWorld.h"
-#include "platform/physics/ColliderFootprint.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/scene/Engine.h"
-#include "platform/scene/Scene.h"
 #include "platform/scene/TemplateLibrary.h"
-#include "platform/store/AssetFolder.h"
-#include "platform/store/PreferenceStore.h"
-#include "platform/ui/Input.h"
-#include "platform/ui/WidgetSystem.h"
 #include "player/FirePlayerGunsController.h"
 #include "player/MovePlayerController.h"
-#include "profile/Profile.h"
 
 namespace bs {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;  // headless frame, seconds
+constexpr float kFrame = HeadlessLevel::kFrame;
 constexpr int kEnemyShips = 10;
 
 class Battle {
  public:
-  Battle() : data_(std::filesystem::temp_directory_path() / ("broadside-fleet-bench-" + std::to_string(getpid()))) {
-    engine.log().setEcho(false);
-    std::filesystem::create_directories(data_);
-    physics.attach(engine);
-    navigation.setObstacleShapes([this](const SceneObject& shape, std::vector<std::vector<Vector3>>& out) {
-      ColliderFootprint::append(shape, &physics, out);
-    });
-    navigation.attach(engine);
-    engine.services().input = &input;
-    engine.services().widgets = &widgets;
-    store = PreferenceStore::open(data_, engine.log()).store;
-    engine.services().preferences = store.get();
-    Profile::connect(store.get(), &engine.log());
-    assets = AssetFolder(BROADSIDE_SOURCE_ASSETS);
-    engine.setAssets(&assets);
-    registerAllComponents(engine);
-    if (auto failure = engine.loadSceneNow("2")) throw std::runtime_error(*failure);
-    engine.frame(kFrame);
-    arm();
-  }
-  ~Battle() {
-    engine.unloadScene();
-    Profile::connect(nullptr, nullptr);
-    std::error_code ignored;
-    std::filesystem::remove_all(data_, ignored);
-  }
+  Battle() : level("fleet-bench", "2", PlResObj{}), physics(level.physics), engine(level.engine) { arm(); }
 
   // Eight more ships round the player (two lie in the level), two more batteries on the
   // shore, the player's right broadside firing; no ship sinks while it is measured.
@@ -91,16 +51,9 @@ class Battle {
   }
   Scene& scene() { return engine.scene(); }
 
-  PhysicsWorld physics;  // first: it outlives the engine's scenes
-  NavigationWorld navigation;
-  Engine engine;
-  Input input;
-  WidgetSystem widgets;
-  std::unique_ptr<PreferenceStore> store;
-  AssetFolder assets;
-
- private:
-  std::filesystem::path data_;
+  HeadlessLevel level;
+  PhysicsWorld& physics;
+  Engine& engine;
 };
 
 void FleetBattleFrame(benchmark::State& state) {
