@@ -55,12 +55,12 @@ void DrawnWindow::run(int frames) {
   }
 }
 
-Image DrawnWindow::still() {
+Image DrawnWindow::still(Inspector* inspector) {
   application_->frame(0.0f);
-  session_->drawFrame(application_->engine(), widgets());
+  session_->drawFrame(application_->engine(), widgets(), inspector);
   if (session_->iconsPending()) {
     session_->finishPendingIcons();
-    session_->drawFrame(application_->engine(), widgets());
+    session_->drawFrame(application_->engine(), widgets(), inspector);
   }
   Image image = session_->capture();
   session_->show();

@@ -8,6 +8,10 @@
 #include "platform/render/artkit/Image.h"
 #include "support/TestAssets.h"
 
+namespace bs {
+class Inspector;
+}
+
 namespace bs::test {
 
 // The game as a player sees it: the application on a scene, in a real window with the
@@ -26,8 +30,9 @@ class DrawnWindow {
   // Runs and draws frames of 1/60 s, as the window loop does.
   void run(int frames);
   // Draws the current moment again without moving game time (particles, sea and camera
-  // stand still), with every icon ready, and reads the pixels back.
-  Image still();
+  // stand still), with every icon ready, and reads the pixels back. The inspector is drawn
+  // over it when given and open.
+  Image still(Inspector* inspector = nullptr);
 
   Application& application() { return *application_; }
   Scene& scene() { return application_->engine().scene(); }

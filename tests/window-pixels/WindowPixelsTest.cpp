@@ -6,7 +6,9 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "app/Inspector.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/ViewProjection.h"
@@ -229,6 +231,34 @@ TEST_F(GalleryWindow, ResizedWindowDrawsAndLaysOutAtItsNewSize) {
   shown.toggleFullscreen();
   settle();
   EXPECT_FALSE(shown.fullscreen());
+}
+
+// F1's inspector over the game: every object of the gallery selected in turn, so the field
+// of every component type the gallery uses is drawn once.
+TEST_F(GalleryWindow, InspectorShowsEveryObjectOverTheGame) {
+  DrawnWindow& window = gallery();
+  Image game = window.still();
+  Inspector inspector;
+  inspector.toggle();
+  std::vector<SceneObject*> objects;
+  window.scene().forEachObject([&](SceneObject& object) {
+    objects.push_back(&object);
+    return true;
+  });
+  ASSERT_GT(objects.size(), 50u);
+  Image shown;
+  for (SceneObject* object : objects) {
+    inspector.select(object);
+    shown = window.still(&inspector);
+  }
+  // Its window sits at the top left, over the game, and leaves the rest as it was.
+  PixelBox box = changedPixels(game, shown);
+  ASSERT_FALSE(box.empty());
+  EXPECT_LT(box.left, 40);
+  EXPECT_LT(box.top, 40);
+  EXPECT_LT(box.right, 640);
+  EXPECT_GT(box.count, 100 * 100);
+  EXPECT_EQ(inspector.selected(), objects.back());
 }
 
 INSTANTIATE_TEST_SUITE_P(TwoWindowSizes, WidgetHits, ::testing::Values(WindowSize{1280, 720}, WindowSize{1024, 768}),
