@@ -48,6 +48,7 @@ PhysicsBody::OwnerSettings PhysicsBody::settingsOf(const Rigidbody& owner) {
 bool PhysicsBody::stale(const PhysicsWorld& world) const {
   if (object_->parent() != parentSeen_) return true;
   if (collider_->isTrigger != trigger_) return true;
+  if ((trigger_ && !collider_->meetsTriggers) != skipsTriggers_) return true;
   Rigidbody* owner = owner_.get();
   if (hadOwner_ && !owner) return true;
   if (owner) {
@@ -67,6 +68,7 @@ bool PhysicsBody::build(btDiscreteDynamicsWorld& bullet, const PhysicsWorld& wor
   ownerSettings_ = owner ? settingsOf(*owner) : OwnerSettings{};
   parentSeen_ = object_->parent();
   trigger_ = collider_->isTrigger;
+  skipsTriggers_ = trigger_ && !collider_->meetsTriggers;
   shapeKey_ = collider_->shapeKey(world);
   scale_ = object_->transform().lossyScale();
 

@@ -41,6 +41,8 @@ class PhysicsBody {
   std::uint32_t objectId() const { return objectId_; }
   Motion motion() const { return motion_; }
   bool trigger() const { return trigger_; }
+  // A trigger that skips other triggers.
+  bool skipsTriggers() const { return skipsTriggers_; }
   // The Rigidbody whose dynamic body this is, else null.
   Rigidbody* leadOf() const { return motion_ == Motion::Dynamic ? owner_.get() : nullptr; }
   btRigidBody* body() const { return body_.get(); }
@@ -88,6 +90,7 @@ class PhysicsBody {
   std::uint32_t objectId_;
   Motion motion_ = Motion::Static;
   bool trigger_ = false;
+  bool skipsTriggers_ = false;
 
   Handle<Rigidbody> owner_;
   bool hadOwner_ = false;

@@ -14,6 +14,8 @@ template <typename T>
 TypeBuilder<T> colliderType(TypeRegistry& types, std::string name) {
   TypeBuilder<T> builder = types.add<T>(std::move(name));
   builder.field("isTrigger", &Collider::isTrigger, "true: reports overlaps and never pushes anything")
+      .field("meetsTriggers", &Collider::meetsTriggers,
+             "triggers only: false skips other triggers (no overlap, no event), for sensors of solid bodies")
       .field("center", &Collider::center, "offset in the object's own axes, world units before scaling");
   return builder;
 }

@@ -20,15 +20,23 @@ namespace {
 // A pair is closer than this (world units) to count as touching.
 constexpr float kTouchDistance = 0.01f;
 
-// Group and mask as Bullet's default test, and colliders of one Rigidbody never meet.
+// Group and mask as Bullet's default test, colliders of one Rigidbody never meet, and a
+// trigger that skips triggers never meets another trigger.
 class PairFilter : public btOverlapFilterCallback {
  public:
   bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
     if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask)) return false;
     if (!(b->m_collisionFilterGroup & a->m_collisionFilterMask)) return false;
-    int ownerA = static_cast<const btCollisionObject*>(a->m_clientObject)->getUserIndex();
-    int ownerB = static_cast<const btCollisionObject*>(b->m_clientObject)->getUserIndex();
-    return ownerA == 0 || ownerA != ownerB;
+    const auto* objectA = static_cast<const btCollisionObject*>(a->m_clientObject);
+    const auto* objectB = static_cast<const btCollisionObject*>(b->m_clientObject);
+    int ownerA = objectA->getUserIndex();
+    if (ownerA != 0 && ownerA == objectB->getUserIndex()) return false;
+    const auto* bodyA = static_cast<const PhysicsBody*>(objectA->getUserPointer());
+    const auto* bodyB = static_cast<const PhysicsBody*>(objectB->getUserPointer());
+    if (bodyA && bodyB && bodyA->trigger() && bodyB->trigger() && (bodyA->skipsTriggers() || bodyB->skipsTriggers())) {
+      return false;
+    }
+    return true;
   }
 };
 

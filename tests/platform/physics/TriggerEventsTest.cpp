@@ -46,6 +46,29 @@ TEST_F(TriggerEventsTest, MovingInStayingAndMovingOutReportEnterStayEachStepAndE
   EXPECT_THAT(heard("ship"), ElementsAre("enter zone", "stay zone x4", "exit zone"));
 }
 
+TEST_F(TriggerEventsTest, ASensorThatSkipsTriggersHearsOnlySolidBodies) {
+  // The kinematic ship carries a sensor, a child trigger; a second zone and a rock lie where it goes.
+  SceneObject& sensor = box("sensor", {-10, 0, 0}, {2, 2, 2}, true, &ship);  // around the hull
+  box("rock", {20, 0, 0}, {1, 1, 1});
+  for (bool skips : {false, true}) {
+    sensor.getComponent<Collider>()->meetsTriggers = !skips;
+    contactLog().clear();
+    place(ship, 0.0f);  // into the zone (a trigger)
+    frames(2);
+    place(ship, 20.0f);  // onto the rock (solid)
+    frames(2);
+    place(ship, -10.0f);
+    frames(2);
+    if (skips) {
+      EXPECT_THAT(heard("sensor"), ElementsAre("enter rock", "stay rock", "exit rock"));
+      EXPECT_THAT(heard("zone"), ElementsAre("enter ship", "stay ship", "exit ship")) << "the ship's hull still counts";
+    } else {
+      EXPECT_THAT(heard("sensor"), ElementsAre("enter zone", "stay zone", "exit zone", "enter rock", "stay rock",
+                                               "exit rock"));
+    }
+  }
+}
+
 TEST_F(TriggerEventsTest, NothingIsReportedWhileTimeIsStopped) {
   engine.setTimeScale(0.0f);
   place(ship, 0.0f);
