@@ -49,7 +49,7 @@ std::string CommandLine::usage() {
   --window WxH                window size (default 1280x720)
   --fullscreen                start in fullscreen (F11 toggles)
   --screenshot FILE           write a PNG of the window and exit
-  --screenshot-after SECONDS  game time before the screenshot (default 1)
+  --screenshot-after SECONDS  real time before the screenshot (default 1)
   --ads house|fail|none       advert provider (default house)
   --services local|offline    game services provider (default local)
   --frame-time SECONDS        game time per frame (headless default 1/60; in a window it
