@@ -14,8 +14,8 @@ constexpr float kRadians = 0.017453292519943295f;
 float wrapDegrees(float degrees) {
   float wrapped = std::fmod(degrees, 360.0f);
   if (wrapped < 0.0f) wrapped += 360.0f;
-  // fmod of a tiny negative number plus 360 can round to exactly 360.
-  if (wrapped >= 360.0f) wrapped = 0.0f;
+  // fmod of a tiny negative number plus 360 can round to exactly 360; and -0 reads as 0.
+  if (wrapped >= 360.0f || wrapped == 0.0f) wrapped = 0.0f;
   return wrapped;
 }
 

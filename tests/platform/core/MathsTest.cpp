@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/core/Quaternion.h"
 
 namespace bs {
@@ -40,6 +42,7 @@ TEST(Maths, EulerRoundTripsReadBackInZeroTo360) {
     for (float angle : {back.x, back.y, back.z}) {
       EXPECT_GE(angle, 0.0f);
       EXPECT_LT(angle, 360.0f);
+      EXPECT_FALSE(std::signbit(angle)) << euler << ": a zero reads back as 0, not -0";
     }
     // Same rotation, whatever angles it reads back as.
     EXPECT_LT(Quaternion::angle(Quaternion::euler(back), q), 0.05f) << euler << " read back as " << back;
