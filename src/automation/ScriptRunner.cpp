@@ -389,29 +389,29 @@ void ScriptRunner::expect(const std::vector<std::string>& words) {
   fail(1, "expected " + words[1] + " " + op + " " + words[3] + ", got " + (shown.empty() ? "\"\"" : shown));
 }
 
-Component& ScriptRunner::componentOf(const std::string& typeSpec) {
-  auto [type, index] = splitIndex(typeSpec);
-  if (index < 0) fail(2, "bad index in " + typeSpec);
+Component& ScriptRunner::componentOf(const std::string& typeName) {
+  auto [type, index] = splitIndex(typeName);
+  if (index < 0) fail(2, "bad index in " + typeName);
   if (!host_.engine.types().find(type)) fail(2, "unknown name " + type);
   Component* component = host_.engine.scene().findComponentOfType(type, index, true);
-  if (!component) fail(2, "no " + typeSpec + " in scene " + host_.engine.scene().name());
+  if (!component) fail(2, "no " + typeName + " in scene " + host_.engine.scene().name());
   return *component;
 }
 
-ScriptRunner::Target ScriptRunner::resolveTarget(const std::string& spec) {
+ScriptRunner::Target ScriptRunner::resolveTarget(const std::string& name) {
   Scene& scene = host_.engine.scene();
-  if (spec.rfind("tag:", 0) == 0) {
-    SceneObject* object = scene.findWithTag(spec.substr(4), true);
-    if (!object) fail(2, "no object tagged " + spec.substr(4));
+  if (name.rfind("tag:", 0) == 0) {
+    SceneObject* object = scene.findWithTag(name.substr(4), true);
+    if (!object) fail(2, "no object tagged " + name.substr(4));
     return {object, nullptr};
   }
-  if (spec.rfind("path:", 0) == 0) {
-    SceneObject* object = scene.findPath(spec.substr(5));
-    if (!object) fail(2, "no object at " + spec.substr(5));
+  if (name.rfind("path:", 0) == 0) {
+    SceneObject* object = scene.findPath(name.substr(5));
+    if (!object) fail(2, "no object at " + name.substr(5));
     return {object, nullptr};
   }
   Target landed;
-  walk(spec, &landed);
+  walk(name, &landed);
   return landed;
 }
 

@@ -40,8 +40,8 @@ class ScriptRunner {
   ScriptValue query(const std::string& name);
   // Follows TYPE[n].field.field...; `landed` gets the object and component it ends on.
   ScriptValue walk(const std::string& name, Target* landed);
-  Target resolveTarget(const std::string& spec);
-  Component& componentOf(const std::string& typeSpec);
+  Target resolveTarget(const std::string& name);
+  Component& componentOf(const std::string& typeName);
   void expect(const std::vector<std::string>& words);
   std::string substitute(const std::string& word) const;
   void runFrames(long long count);
