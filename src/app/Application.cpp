@@ -84,7 +84,7 @@ std::optional<std::string> Application::start() {
   if (options_.script && !options_.scene) return std::nullopt;
   std::string scene = options_.scene.value_or(kStartScene);
   // Until the main menu is built, a plain start opens the first level instead of failing.
-  if (!options_.scene && !assets_.exists("scenes/" + scene + ".json")) {
+  if (!options_.scene && !engine_.sceneExists(scene)) {
     engine_.log().info("no main menu scene yet; starting level 1 (scene " + std::string(kFirstLevelScene) + ")");
     scene = kFirstLevelScene;
   }

@@ -155,7 +155,15 @@ int ScriptRunner::runText(const std::string& text, const std::string& fileLabel)
       ++line_;
       if (!line.empty() && line.back() == '\r') line.pop_back();
       runLine(line);
-      if (host_.engine.quitRequested()) break;
+      if (host_.engine.quitRequested()) {
+        // Lines after the game quit cannot run: a check among them would pass unseen.
+        while (std::getline(lines, line)) {
+          ++line_;
+          std::size_t start = line.find_first_not_of(" \t\r");
+          if (start != std::string::npos && line[start] != '#') fail(1, "the game quit before this line could run");
+        }
+        break;
+      }
     }
   } catch (const ScriptFailure& failure) {
     std::fprintf(stderr, "%s\n", failure.message.c_str());

@@ -35,7 +35,10 @@ class ScriptRunnerTest : public ::testing::Test {
     std::string error;
   };
   Run run(const std::string& script) {
-    ScriptHost host{engine, widgets, input, store.get(), nullptr, [this] { engine.frame(1.0f / 60.0f); }};
+    ScriptHost host{engine, widgets, input, store.get(), nullptr, [this] {
+                      engine.frame(1.0f / 60.0f);
+                      if (++framesRun == quitAfterFrames) engine.quit();
+                    }};
     ScriptRunner runner(host);
     ::testing::internal::CaptureStderr();
     ::testing::internal::CaptureStdout();
@@ -52,6 +55,8 @@ class ScriptRunnerTest : public ::testing::Test {
   WidgetSystem widgets;
   Input input;
   std::string printed;
+  int framesRun = 0;
+  int quitAfterFrames = -1;  // the game asks to quit after this many frames
 };
 
 TEST_F(ScriptRunnerTest, FailedExpectationExitsOneNamingFileLineAndValues) {
@@ -84,6 +89,19 @@ TEST_F(ScriptRunnerTest, LinesThatCannotRunExitTwoNamingTheLine) {
     EXPECT_EQ(r.status, 2) << c.script;
     EXPECT_THAT(r.error, HasSubstr(c.message)) << c.script;
   }
+}
+
+// The game quits three frames into `frames 10`: what is left of the script cannot run.
+TEST_F(ScriptRunnerTest, ACheckLeftWhenTheGameQuitsFailsTheScript) {
+  quitAfterFrames = 3;
+  Run r = run("load demo\nframes 10\n# then\nexpect DemoBell.rings == 99\n");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_THAT(r.error, HasSubstr("case.scn:4: the game quit before this line could run"));
+}
+
+TEST_F(ScriptRunnerTest, OnlyCommentsLeftWhenTheGameQuitsIsASuccess) {
+  quitAfterFrames = 3;
+  EXPECT_EQ(run("load demo\nframes 10\n# nothing more to check\n\n").status, 0);
 }
 
 TEST_F(ScriptRunnerTest, PreferencesProfileRollsClockAndKeptValues) {

@@ -99,6 +99,14 @@ TEST_F(Level1SceneTest, EscapePausesAndResumes) {
   EXPECT_FALSE(shown("/Screen/PausePanel"));
 }
 
+TEST_F(Level1SceneTest, ExitFromThePausePanelLeavesTheGameWhileThereIsNoLevelSelect) {
+  press("/Screen/PauseButton");
+  EXPECT_TRUE(shown("/Screen/PausePanel"));
+  press("/Screen/PausePanel/Exit");
+  EXPECT_TRUE(engine.quitRequested());
+  EXPECT_TRUE(engine.log().contains("no level-select scene yet; exit quits the game"));
+}
+
 TEST_F(Level1SceneTest, EveryBallOfBothBroadsidesAtEveryElevationFliesClearOfTheHull) {
   // Every gun's next ball at each elevation, six frames after it left: still in flight at
   // launch speed, not stopped against the ship's own hull or a ball of the same broadside.

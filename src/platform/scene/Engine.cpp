@@ -47,6 +47,10 @@ bool Engine::validSceneName(std::string_view name) {
   });
 }
 
+bool Engine::sceneExists(std::string_view name) const {
+  return validSceneName(name) && services_.assets && services_.assets->exists("scenes/" + std::string(name) + ".json");
+}
+
 void Engine::frame(float seconds) {
   if (!std::isfinite(seconds) || seconds < 0.0f) seconds = 0.0f;
   time_.unscaledDeltaTime = seconds;

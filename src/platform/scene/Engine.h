@@ -66,6 +66,8 @@ class Engine {
   // Scene files: a number ("2") or a name of letters, digits, '-' and '_' ("gallery"),
   // read from assets/scenes/NAME.json. Anything else is refused.
   static bool validSceneName(std::string_view name);
+  // True when the asset folder has a file for that scene name.
+  bool sceneExists(std::string_view name) const;
   // Loads a scene at once, replacing the current one. Gives the error message on failure
   // (the current scene then stays).
   std::optional<std::string> loadSceneNow(std::string_view name);
