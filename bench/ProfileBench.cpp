@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,11 +23,38 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path makeTempFolder() {
-  std::string pattern = (fs::temp_directory_path() / "broadside-bench-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) return {};
-  return pattern;
-}
+// A throwaway folder, removed with everything in it.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    std::string pattern = (fs::temp_directory_path() / "broadside-bench-XXXXXX").string();
+    if (mkdtemp(pattern.data())) path_ = pattern;
+  }
+  ~ScratchFolder() {
+    std::error_code ignored;
+    if (!path_.empty()) fs::remove_all(path_, ignored);
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+// A preference store in a scratch folder, logging quietly. Null store: `error` says why.
+struct ScratchStore {
+  ScratchStore() {
+    log.setEcho(false);
+    auto opened = bs::PreferenceStore::open(folder.path(), log);
+    store = std::move(opened.store);
+    error = opened.error;
+  }
+  ScratchFolder folder;  // first: outlives the store
+  bs::Log log;
+  std::unique_ptr<bs::PreferenceStore> store;
+  std::string error;
+};
 
 // A profile some way into the game, so the text has its usual length.
 bs::PlResObj playedProfile() {
@@ -59,15 +87,12 @@ void reportPercentiles(benchmark::State& state, const std::vector<double>& milli
 }
 
 void BM_ProfileSave(benchmark::State& state) {
-  fs::path folder = makeTempFolder();
-  bs::Log log;
-  log.setEcho(false);
-  auto opened = bs::PreferenceStore::open(folder, log);
-  if (!opened.ok()) {
-    state.SkipWithError(opened.error.c_str());
+  ScratchStore scratch;
+  if (!scratch.store) {
+    state.SkipWithError(scratch.error.c_str());
     return;
   }
-  bs::Profile::connect(opened.store.get(), &log);
+  bs::Profile::connect(scratch.store.get(), &scratch.log);
   bs::Profile::record() = playedProfile();
   bs::Profile::SaveProfile();
 
@@ -82,12 +107,8 @@ void BM_ProfileSave(benchmark::State& state) {
     milliseconds.push_back(std::chrono::duration<double, std::milli>(end - start).count());
   }
   reportPercentiles(state, milliseconds);
-  if (log.errorCount() > 0) state.SkipWithError(log.text().c_str());
-
+  if (scratch.log.errorCount() > 0) state.SkipWithError(scratch.log.text().c_str());
   bs::Profile::connect(nullptr, nullptr);
-  opened.store.reset();
-  std::error_code ignored;
-  fs::remove_all(folder, ignored);
 }
 BENCHMARK(BM_ProfileSave)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
@@ -95,9 +116,9 @@ BENCHMARK(BM_ProfileSave)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 // the store's settings (WAL, synchronous=FULL), no load, history or checks. The ratio of the
 // two medians is what our layer costs on top of the disk's flush.
 void BM_RawSqliteUpsert(benchmark::State& state) {
-  fs::path folder = makeTempFolder();
+  ScratchFolder folder;
   sqlite3* database = nullptr;
-  if (sqlite3_open((folder / "raw.sqlite3").c_str(), &database) != SQLITE_OK) {
+  if (sqlite3_open((folder.path() / "raw.sqlite3").c_str(), &database) != SQLITE_OK) {
     state.SkipWithError("cannot open the raw database");
     sqlite3_close(database);
     return;
@@ -131,32 +152,24 @@ void BM_RawSqliteUpsert(benchmark::State& state) {
   reportPercentiles(state, milliseconds);
   sqlite3_finalize(upsert);
   sqlite3_close(database);
-  std::error_code ignored;
-  fs::remove_all(folder, ignored);
 }
 BENCHMARK(BM_RawSqliteUpsert)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 // Loading a language file into the class-wide table, as a language switch does.
 void BM_LanguageFileLoad(benchmark::State& state) {
-  fs::path folder = makeTempFolder();
-  bs::Log log;
-  log.setEcho(false);
-  auto opened = bs::PreferenceStore::open(folder, log);
-  if (!opened.ok()) {
-    state.SkipWithError(opened.error.c_str());
+  ScratchStore scratch;
+  if (!scratch.store) {
+    state.SkipWithError(scratch.error.c_str());
     return;
   }
   bs::AssetFolder assets(BROADSIDE_BENCH_ASSETS);
-  bs::LanguageLoader loader(*opened.store, assets, log);
+  bs::LanguageLoader loader(*scratch.store, assets, scratch.log);
   loader.chooseOnFirstStart("ru_RU");
   for (auto _ : state) {
     bool loaded = loader.LangLoad();
     benchmark::DoNotOptimize(loaded);
   }
-  if (log.errorCount() > 0) state.SkipWithError(log.text().c_str());
-  opened.store.reset();
-  std::error_code ignored;
-  fs::remove_all(folder, ignored);
+  if (scratch.log.errorCount() > 0) state.SkipWithError(scratch.log.text().c_str());
 }
 BENCHMARK(BM_LanguageFileLoad)->Unit(benchmark::kMicrosecond);
 

@@ -13,7 +13,7 @@ WavReader::Result failure(std::string error) { return {std::nullopt, std::move(e
 
 // Owns what SDL_LoadWAV_RW allocated.
 struct LoadedWav {
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec format{};
   Uint8* buffer = nullptr;
   Uint32 length = 0;
   ~LoadedWav() { SDL_FreeWAV(buffer); }
@@ -29,18 +29,18 @@ WavReader::Result WavReader::read(std::string clipName, std::string_view bytes) 
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!stream) return failure(SDL_GetError());
   LoadedWav wav;
-  if (!SDL_LoadWAV_RW(stream, 1, &wav.spec, &wav.buffer, &wav.length)) {
+  if (!SDL_LoadWAV_RW(stream, 1, &wav.format, &wav.buffer, &wav.length)) {
     return failure(std::string("not a WAV file SDL can read: ") + SDL_GetError());
   }
-  if (wav.spec.freq < AudioClip::kMinSampleRate || wav.spec.freq > AudioClip::kMaxSampleRate) {
-    return failure("unsupported sample rate " + std::to_string(wav.spec.freq) + " Hz");
+  if (wav.format.freq < AudioClip::kMinSampleRate || wav.format.freq > AudioClip::kMaxSampleRate) {
+    return failure("unsupported sample rate " + std::to_string(wav.format.freq) + " Hz");
   }
-  if (wav.spec.channels < 1) return failure("the file has no channels");
+  if (wav.format.channels < 1) return failure("the file has no channels");
   if (wav.length == 0) return failure("the file holds no samples");
-  int channels = wav.spec.channels == 1 ? 1 : 2;
+  int channels = wav.format.channels == 1 ? 1 : 2;
   SDL_AudioCVT conversion;
-  if (SDL_BuildAudioCVT(&conversion, wav.spec.format, wav.spec.channels, wav.spec.freq, AUDIO_F32SYS,
-                        static_cast<Uint8>(channels), wav.spec.freq) < 0) {
+  if (SDL_BuildAudioCVT(&conversion, wav.format.format, wav.format.channels, wav.format.freq, AUDIO_F32SYS,
+                        static_cast<Uint8>(channels), wav.format.freq) < 0) {
     return failure(std::string("cannot convert its samples: ") + SDL_GetError());
   }
   std::vector<Uint8> work(static_cast<std::size_t>(wav.length) *
@@ -63,7 +63,7 @@ WavReader::Result WavReader::read(std::string clipName, std::string_view bytes) 
   for (float& sample : samples) {
     if (!(sample >= -1.0f && sample <= 1.0f)) sample = sample > 0.0f ? 1.0f : (sample < 0.0f ? -1.0f : 0.0f);
   }
-  return {AudioClip(std::move(clipName), wav.spec.freq, channels, std::move(samples)), {}};
+  return {AudioClip(std::move(clipName), wav.format.freq, channels, std::move(samples)), {}};
 }
 
 }  // namespace bs
