@@ -54,6 +54,7 @@ std::string CommandLine::usage() {
   --services local|offline    game services provider (default local)
   --frame-time SECONDS        game time per frame (headless default 1/60; in a window it
                               fast-forwards: 0.16 at 60 frames a second is about 10x)
+  --list-types                print every component type with its fields, as Markdown
   --help                      show this text
   --version                   show the version
 )";
@@ -135,7 +136,8 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& arguments
        }},
   };
   const std::map<std::string, bool*> flags = {
-      {"--headless", &o.headless}, {"--fullscreen", &o.fullscreen}, {"--help", &o.help}, {"--version", &o.version}};
+      {"--headless", &o.headless}, {"--fullscreen", &o.fullscreen}, {"--help", &o.help}, {"--version", &o.version},
+      {"--list-types", &o.listTypes}};
 
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     std::string name = arguments[i];

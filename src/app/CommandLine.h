@@ -26,6 +26,7 @@ struct CommandLine {
   std::optional<float> frameTime;         // --frame-time SECONDS, 0.001 to 1
   bool help = false;
   bool version = false;
+  bool listTypes = false;                 // --list-types: the scene reference as Markdown
 
   struct Result;
   static Result parse(const std::vector<std::string>& arguments);

@@ -127,7 +127,9 @@ void Inspector::drawField(Component& component, const FieldInfo& field, const Fi
   float numbers[4] = {};
   int count = 0;
   const char* name = field.name.c_str();
-  if (value.is_boolean()) {
+  if (field.doc.readOnly) {
+    ImGui::TextDisabled("%s: %s", name, value.dump(-1, ' ', false, Json::error_handler_t::replace).c_str());
+  } else if (value.is_boolean()) {
     bool flag = value.get<bool>();
     if ((changed = ImGui::Checkbox(name, &flag))) edited = flag;
   } else if (value.is_number_integer() || value.is_number_unsigned()) {
@@ -151,7 +153,8 @@ void Inspector::drawField(Component& component, const FieldInfo& field, const Fi
   } else {
     ImGui::Text("%s: %s", name, value.dump().c_str());
   }
-  if (!field.note.empty() && ImGui::IsItemHovered()) ImGui::SetTooltip("%s", field.note.c_str());
+  std::string summary = field.doc.summary();
+  if (!summary.empty() && ImGui::IsItemHovered()) ImGui::SetTooltip("%s", summary.c_str());
   if (!changed) return;
   try {
     field.set(component, edited, context);

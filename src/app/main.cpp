@@ -4,7 +4,10 @@
 
 #include "app/Application.h"
 #include "app/CommandLine.h"
+#include "app/ComponentRegistration.h"
+#include "app/SceneReference.h"
 #include "app/Version.h"
+#include "platform/scene/Engine.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -19,6 +22,12 @@ int main(int argc, char** argv) {
   }
   if (parsed.options.version) {
     std::printf("%s\n", bs::versionText());
+    return 0;
+  }
+  if (parsed.options.listTypes) {
+    bs::Engine engine;
+    bs::registerAllComponents(engine);
+    std::fputs(bs::sceneReferenceMarkdown(engine.types()).c_str(), stdout);
     return 0;
   }
   bs::Application application(parsed.options, argv[0]);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -10,6 +11,7 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/FieldCodec.h"
+#include "platform/scene/FieldDoc.h"
 
 namespace bs {
 
@@ -17,11 +19,12 @@ namespace bs {
 // shown in the inspector and reached by scripts. Nothing else looks members up by name.
 struct FieldInfo {
   std::string name;
-  std::string note;      // unit and range
+  FieldDoc doc;
   std::string typeName;  // what a value must look like, for error messages
   bool reference = false;
   std::function<Json(const Component&)> get;
-  std::function<void(Component&, const Json&, const FieldContext&)> set;  // throws FieldError
+  // Reads a value from a scene file or a script, range checked; throws FieldError.
+  std::function<void(Component&, const Json&, const FieldContext&)> set;
   std::function<void(Component&, const RemapTable&)> remap;
   // For reference fields: the objects referred to (one for a single reference).
   std::function<std::vector<SceneObject*>(const Component&)> targets;
@@ -82,25 +85,49 @@ class TypeBuilder {
  public:
   TypeBuilder(TypeRegistry& registry, TypeInfo& info) : registry_(registry), info_(info) {}
 
-  // A field; `member` may belong to a base class of T.
+  // A field; `member` may belong to a base class of T. The doc is the one place its
+  // meaning, unit and accepted range are written.
   template <typename Owner, typename F>
     requires std::is_base_of_v<Owner, T>
-  TypeBuilder& field(std::string name, F Owner::*member, std::string note = "") {
+  TypeBuilder& field(std::string name, F Owner::*member, FieldDoc doc = {}) {
+    if (doc.range && !RangeCheck<F>::applies) {
+      throw std::logic_error(info_.name + "." + name + ": a range is declared on a field that holds no numbers");
+    }
     FieldInfo f;
     f.name = std::move(name);
-    f.note = std::move(note);
     f.typeName = FieldCodec<F>::typeName(&registry_);
     f.reference = isReference<F>();
     f.get = [member](const Component& c) { return FieldCodec<F>::write(static_cast<const T&>(c).*member); };
-    f.set = [member](Component& c, const Json& j, const FieldContext& context) {
-      FieldCodec<F>::read(static_cast<T&>(c).*member, j, context);
+    f.set = [member, range = doc.range, readOnly = doc.readOnly, unit = doc.unit](Component& c, const Json& j,
+                                                                                 const FieldContext& context) {
+      if (readOnly) throw FieldError("working state, read-only: it is not set from outside");
+      F& target = static_cast<T&>(c).*member;
+      if (!range) {
+        FieldCodec<F>::read(target, j, context);
+        return;
+      }
+      // Read into a copy so a value out of range leaves the field as it was.
+      F value = target;
+      FieldCodec<F>::read(value, j, context);
+      RangeCheck<F>::check(value, *range, unit);
+      target = std::move(value);
     };
     f.remap = [member](Component& c, const RemapTable& table) {
       FieldCodec<F>::remap(static_cast<T&>(c).*member, table);
     };
     f.targets = [member](const Component& c) { return targetsOf(static_cast<const T&>(c).*member); };
+    f.doc = std::move(doc);
     info_.fields.push_back(std::move(f));
     return *this;
+  }
+
+  // Working state a rule depends on: readable by scripts and the inspector, never set
+  // from a scene file or a script.
+  template <typename Owner, typename F>
+    requires std::is_base_of_v<Owner, T>
+  TypeBuilder& state(std::string name, F Owner::*member, FieldDoc doc = {}) {
+    doc.readOnly = true;
+    return field(std::move(name), member, std::move(doc));
   }
 
   template <typename Owner, typename R>

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "platform/scene/FieldContext.h"
+
+namespace bs {
+
+// The numbers a field accepts, inclusive unless the bound is open. Lists of numbers are
+// checked entry by entry.
+struct FieldRange {
+  std::optional<double> min;
+  std::optional<double> max;
+  bool minOpen = false;
+  bool maxOpen = false;
+
+  bool contains(double value) const;
+  // "0 to 1", "above 0", "at least 1", "below 360"
+  std::string describe() const;
+};
+
+inline FieldRange between(double min, double max) { return {min, max, false, false}; }
+inline FieldRange atLeast(double min) { return {min, std::nullopt, false, false}; }
+inline FieldRange above(double min) { return {min, std::nullopt, true, false}; }
+inline FieldRange atMost(double max) { return {std::nullopt, max, false, false}; }
+inline FieldRange below(double max) { return {std::nullopt, max, false, true}; }
+
+// What a registered field is, written once where it is registered: a line on what it is
+// for, the unit of its numbers and the values it accepts. Scene loading and scripts
+// enforce the range; the inspector and the scene reference show all three.
+struct FieldDoc {
+  std::string meaning;
+  std::string unit;  // "s", "units/s", "degrees", "dB", "px" (reference pixels), ...
+  std::optional<FieldRange> range;
+  // Working state shown to testers and the inspector, never set from a scene or script.
+  bool readOnly = false;
+
+  FieldDoc() = default;
+  FieldDoc(const char* what) : meaning(what) {}
+  FieldDoc(std::string what) : meaning(std::move(what)) {}
+  FieldDoc(std::string what, std::string unitName) : meaning(std::move(what)), unit(std::move(unitName)) {}
+  FieldDoc(std::string what, std::string unitName, FieldRange accepted)
+      : meaning(std::move(what)), unit(std::move(unitName)), range(accepted) {}
+
+  // "seconds of game time per day (s, above 0)"
+  std::string summary() const;
+};
+
+// "-600 is out of range: expected above 0 s"; thrown as a FieldError.
+[[noreturn]] void throwOutOfRange(double value, const FieldRange& range, const std::string& unit);
+
+// Which field types a range applies to: numbers and lists of numbers.
+template <typename F>
+struct RangeCheck {
+  static constexpr bool applies = false;
+  static void check(const F&, const FieldRange&, const std::string&) {}
+};
+
+template <typename F>
+  requires std::is_arithmetic_v<F> && (!std::is_same_v<F, bool>)
+struct RangeCheck<F> {
+  static constexpr bool applies = true;
+  static void check(const F& value, const FieldRange& range, const std::string& unit) {
+    if (!range.contains(static_cast<double>(value))) throwOutOfRange(static_cast<double>(value), range, unit);
+  }
+};
+
+template <typename F>
+  requires RangeCheck<F>::applies
+struct RangeCheck<std::vector<F>> {
+  static constexpr bool applies = true;
+  static void check(const std::vector<F>& values, const FieldRange& range, const std::string& unit) {
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      try {
+        RangeCheck<F>::check(values[i], range, unit);
+      } catch (const FieldError& failure) {
+        throw FieldError("entry " + std::to_string(i) + ": " + failure.what());
+      }
+    }
+  }
+};
+
+}  // namespace bs
