@@ -24,8 +24,11 @@ std::string FieldRange::describe() const {
   return "any";
 }
 
-void throwOutOfRange(double value, const FieldRange& range, const std::string& unit) {
-  throw FieldError(formatNumber(value) + " is out of range: expected " + range.describe() +
+std::string formatFieldNumber(float value) { return formatNumber(value); }
+std::string formatFieldNumber(double value) { return formatNumber(value); }
+
+void throwOutOfRange(const std::string& value, const FieldRange& range, const std::string& unit) {
+  throw FieldError(value + " is out of range: expected " + range.describe() +
                    (unit.empty() ? "" : " " + unit));
 }
 

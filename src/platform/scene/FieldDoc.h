@@ -50,7 +50,9 @@ struct FieldDoc {
 };
 
 // "-600 is out of range: expected above 0 s"; thrown as a FieldError.
-[[noreturn]] void throwOutOfRange(double value, const FieldRange& range, const std::string& unit);
+[[noreturn]] void throwOutOfRange(const std::string& value, const FieldRange& range, const std::string& unit);
+std::string formatFieldNumber(float value);
+std::string formatFieldNumber(double value);
 
 // Which field types a range applies to: numbers and lists of numbers.
 template <typename F>
@@ -64,7 +66,12 @@ template <typename F>
 struct RangeCheck<F> {
   static constexpr bool applies = true;
   static void check(const F& value, const FieldRange& range, const std::string& unit) {
-    if (!range.contains(static_cast<double>(value))) throwOutOfRange(static_cast<double>(value), range, unit);
+    if (range.contains(static_cast<double>(value))) return;
+    if constexpr (std::is_same_v<F, float>) {
+      throwOutOfRange(formatFieldNumber(value), range, unit);
+    } else {
+      throwOutOfRange(formatFieldNumber(static_cast<double>(value)), range, unit);
+    }
   }
 };
 
