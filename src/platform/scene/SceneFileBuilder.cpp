@@ -12,7 +12,7 @@ namespace bs {
 
 namespace {
 constexpr std::array kObjectKeys = {"name", "tag", "active", "position", "rotation", "scale",
-                                     "template", "components", "children"};
+                                     "template", "components", "children", "overrides"};
 
 std::string escapePointer(const std::string& key) {
   std::string out;
@@ -104,6 +104,10 @@ bool SceneFileBuilder::checkNode(const Json& node, const std::string& path, int 
     std::string why;
     if (!engine_.templates().find(name.get<std::string>(), &why)) return fail(path + "/template", why);
   }
+  if (node.contains("overrides")) {
+    if (!node.contains("template")) return fail(path + "/overrides", "only an instance of a template has overrides");
+    if (!checkOverrides(node["overrides"], path + "/overrides")) return false;
+  }
   int self = static_cast<int>(nodes_.size());
   nodes_.push_back({&node, path, parent, {}});
   if (node.contains("components")) {
@@ -129,6 +133,65 @@ bool SceneFileBuilder::checkNode(const Json& node, const std::string& path, int 
   return true;
 }
 
+bool SceneFileBuilder::checkOverrides(const Json& overrides, const std::string& path) {
+  if (!overrides.is_object()) {
+    return fail(path, "expected {\"object/path\": {\"Type\": {fields}}}, got " + describeJsonType(overrides));
+  }
+  for (const auto& [objectPath, byType] : overrides.items()) {
+    std::string at = path + "/" + escapePointer(objectPath);
+    if (!byType.is_object()) return fail(at, "expected {\"Type\": {fields}}, got " + describeJsonType(byType));
+    for (const auto& [type, fields] : byType.items()) {
+      if (!fields.is_object()) {
+        return fail(at + "/" + escapePointer(type), "expected {field: value}, got " + describeJsonType(fields));
+      }
+    }
+  }
+  return true;
+}
+
+namespace {
+// "Type" or "Type[2]": the type name and which of its components on the object.
+bool splitTypeIndex(const std::string& key, std::string& type, std::size_t& index) {
+  index = 0;
+  type = key;
+  std::size_t open = key.find('[');
+  if (open == std::string::npos) return true;
+  if (key.back() != ']' || open + 2 > key.size() - 1) return false;
+  std::string digits = key.substr(open + 1, key.size() - open - 2);
+  if (digits.empty() || digits.size() > 4 || digits.find_first_not_of("0123456789") != std::string::npos) return false;
+  type = key.substr(0, open);
+  index = static_cast<std::size_t>(std::stoul(digits));
+  return true;
+}
+}  // namespace
+
+bool SceneFileBuilder::queueOverrides(SceneObject& instance, const Json& overrides, const std::string& path) {
+  for (const auto& [objectPath, byType] : overrides.items()) {
+    std::string at = path + "/" + escapePointer(objectPath);
+    SceneObject* object = objectPath == "." ? &instance : resolve(instance, "./" + objectPath);
+    if (!object) return fail(at, "the template has no object '" + objectPath + "'");
+    for (const auto& [key, fields] : byType.items()) {
+      std::string type;
+      std::size_t index = 0;
+      if (!splitTypeIndex(key, type, index)) return fail(at + "/" + escapePointer(key), "expected Type or Type[i]");
+      Component* found = nullptr;
+      std::size_t seen = 0;
+      for (const auto& component : object->components()) {
+        if (component->typeName() != type) continue;
+        if (seen++ == index) {
+          found = component.get();
+          break;
+        }
+      }
+      if (!found) {
+        return fail(at + "/" + escapePointer(key), "object '" + object->name() + "' has no " + key + " component");
+      }
+      fields_.push_back({Handle<Component>(found), &fields, at + "/" + escapePointer(key)});
+    }
+  }
+  return true;
+}
+
 bool SceneFileBuilder::buildNode(Node& node) {
   const Json& json = *node.json;
   SceneObject* parent = nullptr;
@@ -143,6 +206,7 @@ bool SceneFileBuilder::buildNode(Node& node) {
     if (!prototype) return fail(node.path + "/template", "template is gone");
     object = &target_.spawn(*prototype, parent);
     object->setName(name);
+    if (json.contains("overrides") && !queueOverrides(*object, json["overrides"], node.path + "/overrides")) return false;
   } else {
     object = &target_.createObject(name, parent);
   }

@@ -21,7 +21,13 @@ class SceneObject;
 // Scene file: {"name": "...", "objects": [OBJECT...]}. Template file: one OBJECT.
 // OBJECT: {"name", "tag", "active", "position": [x,y,z], "rotation": [x,y,z] (degrees),
 //          "scale": [x,y,z] or a number, "template": NAME, "components": [{"type": T, field: value...}],
-//          "children": [OBJECT...]}. Only "name" is required.
+//          "children": [OBJECT...], "overrides": {...}}. Only "name" is required.
+// An instance of a template may change fields of the components it brought with it:
+//   "overrides": {"Broadsides/leftGuns": {"OneShotGunsLeft": {"field": value...}},
+//                 ".": {"MovePlayerController[1]": {...}}}
+// keyed by the object's path below the instance ("." for the instance itself) and the
+// component type (the first of that type, or [i] for the i-th). References in them are
+// resolved from the object holding that component, as anywhere else.
 // References are object paths: "/Root/Child" from the file's own roots, "./Child" and
 // "../Sibling" from the object holding the component.
 class SceneFileBuilder {
@@ -58,6 +64,8 @@ class SceneFileBuilder {
   };
 
   bool checkNode(const Json& node, const std::string& path, int parent);
+  bool checkOverrides(const Json& overrides, const std::string& path);
+  bool queueOverrides(SceneObject& instance, const Json& overrides, const std::string& path);
   bool buildNode(Node& node);
   bool applyFields(const PendingFields& pending);
   bool fail(const std::string& path, const std::string& message);

@@ -188,5 +188,53 @@ TEST_F(SceneFileTest, RandomMutationsNeverCrashOrHang) {
   SUCCEED() << loaded << " mutated files still loaded";
 }
 
+TEST_F(SceneFileTest, AnInstanceOverridesFieldsOfItsTemplatesComponentsWithReferencesOutsideIt) {
+  auto failure = loadText(R"({"name": "Overrides", "objects": [
+    {"name": "Harbour", "children": [{"name": "Quay"}]},
+    {"name": "First", "template": "Ball", "overrides": {
+       ".": {"Settings": {"count": 7, "target": "/Harbour/Quay"}},
+       "Core": {"Recorder[0]": {"label": "core of the first"}}}},
+    {"name": "Second", "template": "Ball"}
+  ]})");
+  ASSERT_FALSE(failure) << *failure;
+  Scene& scene = engine.scene();
+  auto* first = scene.findPath("/First")->getComponent<Settings>();
+  auto* second = scene.findPath("/Second")->getComponent<Settings>();
+  EXPECT_EQ(first->count, 7);
+  EXPECT_EQ(first->target.get(), scene.findPath("/Harbour/Quay"));
+  EXPECT_EQ(scene.findPath("/First/Core")->getComponent<Recorder>()->label, "core of the first");
+  EXPECT_EQ(second->count, 0) << "the template itself is left as it was";
+  EXPECT_EQ(second->target.get(), scene.findPath("/Second/Core")) << "its own references still point into its copy";
+  EXPECT_EQ(scene.findPath("/Second/Core")->getComponent<Recorder>()->label, "");
+}
+
+TEST_F(SceneFileTest, OverrideErrorsNameThePath) {
+  struct Case {
+    const char* object;
+    const char* message;
+  };
+  const Case cases[] = {
+      {R"({"name": "Plain", "overrides": {}})", "/objects/0/overrides: only an instance of a template has overrides"},
+      {R"({"name": "B", "template": "Ball", "overrides": []})", "/objects/0/overrides: expected {"},
+      {R"({"name": "B", "template": "Ball", "overrides": {"Hull": {"Settings": {}}}})",
+       "/objects/0/overrides/Hull: the template has no object 'Hull'"},
+      {R"({"name": "B", "template": "Ball", "overrides": {".": {"Recorder": {}}}})",
+       "/objects/0/overrides/./Recorder: object 'B' has no Recorder component"},
+      {R"({"name": "B", "template": "Ball", "overrides": {"Core": {"Recorder[1]": {}}}})",
+       "/objects/0/overrides/Core/Recorder[1]: object 'Core' has no Recorder[1] component"},
+      {R"({"name": "B", "template": "Ball", "overrides": {"Core": {"Recorder[x]": {}}}})",
+       "/objects/0/overrides/Core/Recorder[x]: expected Type or Type[i]"},
+      {R"({"name": "B", "template": "Ball", "overrides": {".": {"Settings": {"count": "many"}}}})",
+       "/objects/0/overrides/./Settings/count: expected an integer"},
+      {R"({"name": "B", "template": "Ball", "overrides": {".": {"Settings": {"colour": 1}}}})",
+       "/objects/0/overrides/./Settings/colour: unknown field 'colour' of Settings"},
+  };
+  for (const Case& c : cases) {
+    auto failure = loadText(std::string(R"({"name": "Bad", "objects": [)") + c.object + "]}");
+    ASSERT_TRUE(failure) << c.object;
+    EXPECT_THAT(*failure, HasSubstr(c.message)) << c.object;
+  }
+}
+
 }  // namespace
 }  // namespace bs::test
