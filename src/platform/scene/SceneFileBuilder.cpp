@@ -206,6 +206,8 @@ bool SceneFileBuilder::buildNode(Node& node) {
     if (!prototype) return fail(node.path + "/template", "template is gone");
     object = &target_.spawn(*prototype, parent);
     object->setName(name);
+    const Json& outside = engine_.templates().outsideReferences(json["template"].get<std::string>());
+    if (!outside.empty() && !queueOverrides(*object, outside, node.path + "/template")) return false;
     if (json.contains("overrides") && !queueOverrides(*object, json["overrides"], node.path + "/overrides")) return false;
   } else {
     object = &target_.createObject(name, parent);
@@ -297,6 +299,10 @@ bool SceneFileBuilder::applyFields(const PendingFields& pending) {
       return fail(at, "unknown field '" + key + "' of " + component->typeName() +
                           (known.empty() ? " (it has no fields)" : " (fields: " + known + ")"));
     }
+    if (kind_ == Kind::Template && field->reference && refersOutside(value)) {
+      keepForInstances(*component, key, value);
+      continue;
+    }
     try {
       field->set(*component, value, context);
     } catch (const FieldError& failure) {
@@ -304,6 +310,42 @@ bool SceneFileBuilder::applyFields(const PendingFields& pending) {
     }
   }
   return true;
+}
+
+bool SceneFileBuilder::refersOutside(const Json& value) const {
+  if (value.is_string()) {
+    const std::string& path = value.get_ref<const std::string&>();
+    if (path.empty() || path[0] != '/') return false;
+    std::string_view first = std::string_view(path).substr(1, path.find('/', 1) == std::string::npos
+                                                                    ? std::string::npos
+                                                                    : path.find('/', 1) - 1);
+    for (const Node& node : nodes_) {
+      if (node.parent < 0 && node.json->contains("name") && (*node.json)["name"] == first) return false;
+    }
+    return true;
+  }
+  if (value.is_array() || value.is_object()) {
+    for (const Json& item : value) {
+      if (refersOutside(item)) return true;
+    }
+  }
+  return false;
+}
+
+void SceneFileBuilder::keepForInstances(const Component& component, const std::string& field, const Json& value) {
+  // The object's path below the template's root, and which component of its type it is.
+  std::string below;
+  for (const SceneObject* at = &component.object(); at->parent(); at = at->parent()) {
+    below = below.empty() ? at->name() : at->name() + "/" + below;
+  }
+  if (below.empty()) below = ".";
+  std::size_t index = 0;
+  for (const auto& other : component.object().components()) {
+    if (other.get() == &component) break;
+    if (other->typeName() == component.typeName()) ++index;
+  }
+  std::string key = component.typeName() + "[" + std::to_string(index) + "]";
+  outside_[below][key][field] = value;
 }
 
 bool SceneFileBuilder::step(int budget) {

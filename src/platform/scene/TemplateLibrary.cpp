@@ -47,6 +47,7 @@ SceneObject* TemplateLibrary::find(std::string_view name, std::string* error) {
       return remember(builder.error());
     }
   }
+  if (!builder.outsideReferences().empty()) outside_[std::string(name)] = builder.outsideReferences();
   return roots[0];
 }
 
@@ -56,8 +57,15 @@ SceneObject& TemplateLibrary::define(std::string name) {
   return root;
 }
 
+const Json& TemplateLibrary::outsideReferences(std::string_view name) const {
+  static const Json kNone = Json::object();
+  auto found = outside_.find(name);
+  return found == outside_.end() ? kNone : found->second;
+}
+
 void TemplateLibrary::clear() {
   byName_.clear();
+  outside_.clear();
   failures_.clear();
   prototypes_ = std::make_unique<Scene>(engine_, "templates", true);
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/JsonText.h"
 #include "platform/scene/Handle.h"
 
 namespace bs {
@@ -24,6 +25,9 @@ class TemplateLibrary {
   // The prototype of a template, loading it if needed; null with `error` set when the
   // template does not exist or its file is wrong.
   SceneObject* find(std::string_view name, std::string* error = nullptr);
+  // The template's fields that refer to objects outside it, shaped as a scene file's
+  // "overrides" of an instance (empty when it has none or is not loaded).
+  const Json& outsideReferences(std::string_view name) const;
   // A template made in code (tests, tools): an empty prototype to fill.
   SceneObject& define(std::string name);
   // The scene prototypes live in: build children and components of defined templates here.
@@ -35,6 +39,7 @@ class TemplateLibrary {
   std::unique_ptr<Scene> prototypes_;
   std::map<std::string, Handle<SceneObject>, std::less<>> byName_;
   std::map<std::string, std::string, std::less<>> failures_;
+  std::map<std::string, Json, std::less<>> outside_;
 };
 
 }  // namespace bs

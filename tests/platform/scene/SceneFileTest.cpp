@@ -236,5 +236,37 @@ TEST_F(SceneFileTest, OverrideErrorsNameThePath) {
   }
 }
 
+TEST_F(SceneFileTest, ATemplatesReferencesOutsideItResolveInTheSceneThatPlacesIt) {
+  assets.write("templates/Hull.json", R"({"name": "Hull", "components": [
+      {"type": "Settings", "target": "/Harbour/Quay", "recorder": "/Hull/Mast",
+       "targets": ["/Harbour", "./Mast"]}],
+    "children": [{"name": "Mast", "components": [{"type": "Recorder"}]}]})");
+  auto failure = loadText(R"({"name": "Harbour scene", "objects": [
+    {"name": "Flagship", "template": "Hull"},
+    {"name": "Harbour", "children": [{"name": "Quay"}, {"name": "Pier"}]},
+    {"name": "Sloop", "template": "Hull", "overrides": {".": {"Settings": {"target": "/Harbour/Pier"}}}}
+  ]})");
+  ASSERT_FALSE(failure) << *failure;
+  Scene& scene = engine.scene();
+  auto* flagship = scene.findPath("/Flagship")->getComponent<Settings>();
+  EXPECT_EQ(flagship->target.get(), scene.findPath("/Harbour/Quay")) << "resolved in the scene, placed before it";
+  EXPECT_EQ(flagship->recorder.get(), scene.findPath("/Flagship/Mast")->getComponent<Recorder>())
+      << "a reference inside the template points into the copy";
+  ASSERT_EQ(flagship->targets.size(), 2u);
+  EXPECT_EQ(flagship->targets[0].get(), scene.findPath("/Harbour"));
+  EXPECT_EQ(flagship->targets[1].get(), scene.findPath("/Flagship/Mast"));
+  EXPECT_EQ(scene.findPath("/Sloop")->getComponent<Settings>()->target.get(), scene.findPath("/Harbour/Pier"))
+      << "the scene's own override wins";
+
+  // A copy spawned at run time has no scene file to resolve them in.
+  SceneObject& spawned = scene.spawn(*engine.templates().find("Hull"));
+  EXPECT_EQ(spawned.getComponent<Settings>()->target.get(), nullptr);
+
+  auto missing = loadText(R"({"name": "No harbour", "objects": [{"name": "Flagship", "template": "Hull"}]})");
+  ASSERT_TRUE(missing);
+  EXPECT_THAT(*missing, HasSubstr("/objects/0/template/./Settings[0]/target"));
+  EXPECT_THAT(*missing, HasSubstr("/Harbour/Quay"));
+}
+
 }  // namespace
 }  // namespace bs::test
