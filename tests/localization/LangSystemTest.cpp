@@ -31,6 +31,8 @@ class LangSystemTest : public ::testing::Test {
     assets_.write("scenes/lang.json", kScene);
     assets_.write("Languages/ru_RU.json", R"({"menuMain":["Играть"]})");
     assets_.write("Languages/en_US.json", R"({"menuMain":["Play"]})");
+    assets_.write("Languages/ru_RU.extra.json", R"({"saveFailed":"Не сохранено"})");
+    assets_.write("Languages/en_US.extra.json", R"({"saveFailed":"Not saved"})");
     folder_ = AssetFolder(assets_.root());
     engine_.setAssets(&folder_);
     store_ = PreferenceStore::open(data_.path(), engine_.log()).store;
