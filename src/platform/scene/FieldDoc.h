@@ -18,6 +18,9 @@ struct FieldRange {
   bool maxOpen = false;
 
   bool contains(double value) const;
+  // A float field is compared with the bounds as floats, so a bound such as 0.01 accepts
+  // the float nearest to 0.01.
+  bool contains(float value) const;
   // "0 to 1", "above 0", "at least 1", "below 360"
   std::string describe() const;
 };
@@ -66,12 +69,24 @@ template <typename F>
 struct RangeCheck<F> {
   static constexpr bool applies = true;
   static void check(const F& value, const FieldRange& range, const std::string& unit) {
-    if (range.contains(static_cast<double>(value))) return;
     if constexpr (std::is_same_v<F, float>) {
-      throwOutOfRange(formatFieldNumber(value), range, unit);
+      if (!range.contains(value)) throwOutOfRange(formatFieldNumber(value), range, unit);
     } else {
-      throwOutOfRange(formatFieldNumber(static_cast<double>(value)), range, unit);
+      if (!range.contains(static_cast<double>(value))) {
+        throwOutOfRange(formatFieldNumber(static_cast<double>(value)), range, unit);
+      }
     }
+  }
+};
+
+// Enums kept as numbers in scene files take a range on those numbers.
+template <typename F>
+  requires std::is_enum_v<F>
+struct RangeCheck<F> {
+  static constexpr bool applies = true;
+  static void check(const F& value, const FieldRange& range, const std::string& unit) {
+    auto number = static_cast<long long>(value);
+    if (!range.contains(static_cast<double>(number))) throwOutOfRange(std::to_string(number), range, unit);
   }
 };
 
