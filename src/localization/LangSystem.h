@@ -18,11 +18,11 @@ class LangSystem : public Component {
   // The class-wide current table; it outlives scene changes.
   static inline Lang& lng = Languages::current();
 
-  std::string json;                   // the text of the language file last loaded
-  Handle<Picture> langButImg;         // the flag button's picture
-  std::vector<std::string> flags;     // flag image of each language, in the order of langArray
-  int langIndex = 1;                  // position of the current language in langArray, from 1
-  std::vector<std::string> langArray = {"ru_RU", "en_US"};  // language codes in switch order
+  std::string json;
+  Handle<Picture> langButImg;
+  std::vector<std::string> flags;
+  int langIndex = 1;
+  std::vector<std::string> langArray = {"ru_RU", "en_US"};
 
   // First start: store the code for the device language; then LangLoad.
   void onCreate() override;

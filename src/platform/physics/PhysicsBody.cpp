@@ -2,8 +2,6 @@
 
 #include <btBulletDynamicsCommon.h>
 
-#include <cmath>
-
 #include "platform/scene/SceneObject.h"
 
 namespace bs {
@@ -84,10 +82,6 @@ bool PhysicsBody::build(btDiscreteDynamicsWorld& bullet, const PhysicsWorld& wor
   }
   bool dynamic = motion_ == Motion::Dynamic;
   float mass = dynamic ? owner->mass : 0.0f;
-  if (dynamic && !(mass > 0.0f && std::isfinite(mass))) {
-    error = "the Rigidbody's mass must be a positive number; 1 is used";
-    mass = 1.0f;
-  }
 
   btVector3 inertia(0, 0, 0);
   if (dynamic) shape_.shape->calculateLocalInertia(mass, inertia);
