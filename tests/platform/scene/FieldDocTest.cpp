@@ -123,11 +123,11 @@ TEST(FieldDocRegistration, ARangeOnAFieldWithoutNumbersIsAProgrammingError) {
 }
 
 TEST(FieldRangeContains, OpenAndClosedBoundsAndNaN) {
-  EXPECT_TRUE(between(0, 1).contains(0));
-  EXPECT_TRUE(between(0, 1).contains(1));
-  EXPECT_FALSE(above(0).contains(0));
+  EXPECT_TRUE(between(0, 1).contains(0.0));
+  EXPECT_TRUE(between(0, 1).contains(1.0));
+  EXPECT_FALSE(above(0).contains(0.0));
   EXPECT_TRUE(above(0).contains(1e-9));
-  EXPECT_FALSE(below(360).contains(360));
+  EXPECT_FALSE(below(360).contains(360.0));
   EXPECT_FALSE(atLeast(0).contains(std::nan("")));
   EXPECT_TRUE(between(0.01, 100).contains(0.01f)) << "a float bound is the float nearest to it";
   EXPECT_TRUE(atMost(0.1).contains(0.1f));
