@@ -30,7 +30,6 @@ void registerAllComponents(Engine& engine) {
   registerDemoComponents(types);
   registerLocalizationComponents(types);
   registerLevelComponents(types);
-  addLevelSceneChecks(engine);
   registerPlayerComponents(types);
   registerEnemyComponents(types);
   registerBatteryComponents(types);

@@ -18,12 +18,12 @@ namespace bs {
 // often the firing step runs.
 class BatteryGun : public Component {
  public:
-  Handle<SceneObject> Turret;         // turns toward the target (yaw only)
-  Handle<SceneObject> SpawnBullet;    // the muzzle, under the turret; carries the elevation
-  Handle<SceneObject> curTargetUnit;  // the current target
-  float AngleInDegress = 20.0f;       // muzzle elevation above the horizontal, degrees, 0 to 89
-  TemplateRef yadro;                  // the cannonball (with a Rigidbody)
-  Handle<SceneObject> spriteFire;     // muzzle flash
+  Handle<SceneObject> Turret;
+  Handle<SceneObject> SpawnBullet;
+  Handle<SceneObject> curTargetUnit;
+  float AngleInDegress = 20.0f;
+  TemplateRef yadro;
+  Handle<SceneObject> spriteFire;
 
   void onCreate() override;
 
@@ -75,9 +75,11 @@ TypeBuilder<T> BatteryGun::addCommonFields(TypeBuilder<T> builder) {
   builder.field("Turret", &BatteryGun::Turret, "the part that turns toward the target, yaw only")
       .field("SpawnBullet", &BatteryGun::SpawnBullet, "the muzzle under the turret; carries the elevation")
       .field("curTargetUnit", &BatteryGun::curTargetUnit, "the current target")
-      .field("AngleInDegress", &BatteryGun::AngleInDegress, "muzzle elevation, degrees up, 0 to 89")
-      .field("yadro", &BatteryGun::yadro, "cannonball template with a Rigidbody")
-      .field("spriteFire", &BatteryGun::spriteFire, "muzzle flash, 1 s after a shot");
+      // At 90 degrees or more no launch speed carries a ball to the target.
+      .field("AngleInDegress", &BatteryGun::AngleInDegress,
+             {"muzzle elevation above the horizontal", "degrees", FieldRange{.min = 0.0, .max = 90.0, .maxOpen = true}})
+      .field("yadro", &BatteryGun::yadro, "cannonball template, carrying a Rigidbody")
+      .field("spriteFire", &BatteryGun::spriteFire, "muzzle flash, shown for a second after a shot");
   return builder;
 }
 

@@ -32,11 +32,11 @@ GunFields AttackNPC::fields() {
 
 void AttackNPC::registerType(TypeRegistry& registry) {
   registry.add<AttackNPC>("AttackNPC")
-      .field("yadroNPC", &AttackNPC::yadroNPC, "cannonball template with a Rigidbody")
-      .field("spriteFireNPC", &AttackNPC::spriteFireNPC, "muzzle flash, 1 s after a shot")
-      .field("curFireRateNPC", &AttackNPC::curFireRateNPC, "reload time, seconds, > 0")
-      .field("fireRateNPC", &AttackNPC::fireRateNPC, "reload countdown, seconds; loaded at 0")
-      .field("nextFireNPC", &AttackNPC::nextFireNPC, "muzzle-flash countdown, seconds");
+      .field("yadroNPC", &AttackNPC::yadroNPC, "cannonball template, a rigid body")
+      .field("spriteFireNPC", &AttackNPC::spriteFireNPC, "muzzle flash, shown for a second after a shot")
+      .field("curFireRateNPC", &AttackNPC::curFireRateNPC, {"reload time between shots", "s", above(0)})
+      .field("fireRateNPC", &AttackNPC::fireRateNPC, {"reload countdown; the gun is loaded once it is down to 0", "s"})
+      .field("nextFireNPC", &AttackNPC::nextFireNPC, {"muzzle-flash countdown", "s"});
 }
 
 }  // namespace bs

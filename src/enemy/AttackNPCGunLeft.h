@@ -15,11 +15,11 @@ struct GunFields;
 // once it is loaded and its sensor sees the player's ship or the escort, then reloads.
 class AttackNPCGunLeft : public Component {
  public:
-  TemplateRef yadroNPCGL;              // the cannonball template (a rigid body)
-  Handle<SceneObject> spriteFireNPCGL; // the muzzle flash
-  float curFireRateNPCGL = 15.0f;      // reload time, seconds, > 0
-  float fireRateNPCGL = 0.0f;          // reload countdown, seconds
-  float nextFireNPCGL = 0.0f;          // muzzle-flash countdown, seconds
+  TemplateRef yadroNPCGL;
+  Handle<SceneObject> spriteFireNPCGL;
+  float curFireRateNPCGL = 15.0f;
+  float fireRateNPCGL = 0.0f;
+  float nextFireNPCGL = 0.0f;
 
   void onStart() override;
   void onFrame() override { OnFireShipNPCGL(); }

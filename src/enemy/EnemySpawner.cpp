@@ -60,11 +60,13 @@ void EnemySpawner::CreateNewEnemy() {
 
 void EnemySpawner::registerType(TypeRegistry& registry) {
   registry.add<EnemySpawner>("EnemySpawner")
-      .field("radius", &EnemySpawner::radius, "world units before the spawner's world scale, >= 0")
-      .field("EnemyPrefab", &EnemySpawner::EnemyPrefab, "the enemy ship template")
-      .field("spawnRate", &EnemySpawner::spawnRate, "mean interval between attempts, seconds, > 0")
-      .field("variance", &EnemySpawner::variance, "half-width of the interval's spread, seconds, >= 0")
-      .field("spawnEnemy", &EnemySpawner::spawnEnemy, "attempts create ships; set at set-up")
+      .field("radius", &EnemySpawner::radius,
+             {"distance of the spawn points from the spawner, before its world scale", "units", atLeast(0)})
+      .field("EnemyPrefab", &EnemySpawner::EnemyPrefab, "the enemy ship to copy")
+      .field("spawnRate", &EnemySpawner::spawnRate, {"mean interval between spawn attempts", "s", above(0)})
+      .field("variance", &EnemySpawner::variance, {"half-width of the interval's random spread", "s", atLeast(0)})
+      .field("spawnEnemy", &EnemySpawner::spawnEnemy,
+             "whether a spawn attempt creates a ship; set at set-up and by sinkings")
       .operation("CreateNewEnemy", &EnemySpawner::CreateNewEnemy);
 }
 

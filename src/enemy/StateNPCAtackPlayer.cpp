@@ -163,13 +163,17 @@ void StateNPCAtackPlayer::lowerEnemyCount() {
 
 void StateNPCAtackPlayer::registerType(TypeRegistry& registry) {
   registry.add<StateNPCAtackPlayer>("StateNPCAtackPlayer")
-      .field("health", &StateNPCAtackPlayer::health, "hit points, full 120 to 400 by level; sinks at 0")
+      // No bounds: a hit takes it below 0, and scripts set it.
+      .field("health", &StateNPCAtackPlayer::health,
+             {"current hit points, full from the level at set-up; the ship sinks at 0 or less", "hit points"})
       .field("attackInTriggerBatary", &StateNPCAtackPlayer::attackInTriggerBatary,
-             "a coastal battery holds the ship in range; a mark only")
-      .field("ActiveStateNPC", &StateNPCAtackPlayer::ActiveStateNPC, "declared mode; nothing reads it")
-      .field("healthBarNPC", &StateNPCAtackPlayer::healthBarNPC, "the health bar's fill picture")
+             "mark that a coastal battery holds the ship in range; nothing reads it")
+      .field("ActiveStateNPC", &StateNPCAtackPlayer::ActiveStateNPC,
+             "declared mode; the ship's behaviour does not read it")
+      .field("healthBarNPC", &StateNPCAtackPlayer::healthBarNPC, "fill picture of the floating health bar")
       .field("_instWreckEnemy", &StateNPCAtackPlayer::_instWreckEnemy, "wreck template spawned on sinking")
-      .field("_posWreckEn", &StateNPCAtackPlayer::_posWreckEn, "where the wreck goes (position and rotation)")
+      .field("_posWreckEn", &StateNPCAtackPlayer::_posWreckEn,
+             "marker whose world position and rotation the wreck takes")
       .operation("TakeDamage", &StateNPCAtackPlayer::TakeDamage)
       .operation("SetBooleanNPC", &StateNPCAtackPlayer::SetBooleanNPC);
 }

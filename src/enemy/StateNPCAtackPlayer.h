@@ -25,12 +25,12 @@ class StateNPCAtackPlayer : public Damageable {
 
   static constexpr float kBurningHealth = 30.0f;  // hit points at or below which the ship burns
 
-  float health = 120.0f;                  // current hit points, set at set-up from the level
-  bool attackInTriggerBatary = false;     // a coastal battery holds this ship in range (a mark only)
-  EnemyState ActiveStateNPC = EnemyState::PATROL;  // declared mode; behaviour does not read it
-  Handle<Picture> healthBarNPC;           // the health bar's fill
-  TemplateRef _instWreckEnemy;            // the wreck left behind
-  Handle<SceneObject> _posWreckEn;        // where the wreck goes (position and rotation)
+  float health = 120.0f;
+  bool attackInTriggerBatary = false;
+  EnemyState ActiveStateNPC = EnemyState::PATROL;
+  Handle<Picture> healthBarNPC;
+  TemplateRef _instWreckEnemy;
+  Handle<SceneObject> _posWreckEn;
 
   void onStart() override;
   void onFixedStep() override;

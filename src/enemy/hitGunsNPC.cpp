@@ -27,8 +27,10 @@ void hitGunsNPC::registerType(TypeRegistry& registry) {
       .field("HitRayRightNPC", &hitGunsNPC::HitRayRightNPC, "the child \"hitGunsRightNPC\", found at set-up")
       .field("leftGunsNPC", &hitGunsNPC::leftGunsNPC, "the child \"leftGuns\", found at set-up and hidden")
       .field("rightGunsNPC", &hitGunsNPC::rightGunsNPC, "the child \"rightGuns\", found at set-up and hidden")
-      .field("_canFireEnemyGL", &hitGunsNPC::_canFireEnemyGL, "lets AttackNPC guns fire; scene configuration")
-      .field("_canFireEnemyGR", &hitGunsNPC::_canFireEnemyGR, "scene configuration; no gun reads it");
+      .field("_canFireEnemyGL", &hitGunsNPC::_canFireEnemyGL,
+             "lets the ship's AttackNPC guns fire; only the scene sets it")
+      .field("_canFireEnemyGR", &hitGunsNPC::_canFireEnemyGR,
+             "right-side flag; only the scene sets it and no gun reads it");
 }
 
 }  // namespace bs

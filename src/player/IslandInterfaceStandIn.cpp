@@ -78,8 +78,8 @@ void IslandInterfaceStandIn::registerType(TypeRegistry& registry) {
   using S = IslandInterfaceStandIn;
   registry.add<S>("IslandInterfaceStandIn")
       .field("gameOverUI", &S::gameOverUI, "panel shown at game over; may be unset")
-      .field("warningUI", &S::warningUI, "out-of-bounds warning panel; may be unset")
-      .field("menuNavShip", &S::menuNavShip, "the ship's controls, hidden at game over; may be unset")
+      .field("warningUI", &S::warningUI, "panel shown while the ship is beyond the warning radius; may be unset")
+      .field("menuNavShip", &S::menuNavShip, "the ship's on-screen controls, hidden at game over; may be unset")
       .field("boundary", &S::boundary, "the sea boundary; unset: no boundary check")
       .field("ship", &S::ship, "the ship measured; unset: the MovePlayerController's object")
       .operation("GameOver", &S::GameOver)

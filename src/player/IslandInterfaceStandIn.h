@@ -20,11 +20,11 @@ class TypeRegistry;
 // game time. Each game over is written to the log.
 class IslandInterfaceStandIn : public IslandInterface {
  public:
-  Handle<SceneObject> gameOverUI;   // shown by GameOver; may be unset
-  Handle<SceneObject> warningUI;    // shown while the ship is beyond the warning radius
-  Handle<SceneObject> menuNavShip;  // the ship's on-screen controls, hidden at game over
-  Handle<Boundary> boundary;        // the sea boundary; unset: no boundary check
-  Handle<SceneObject> ship;         // the ship measured; unset: the MovePlayerController's object
+  Handle<SceneObject> gameOverUI;
+  Handle<SceneObject> warningUI;
+  Handle<SceneObject> menuNavShip;
+  Handle<Boundary> boundary;
+  Handle<SceneObject> ship;
 
   void onStart() override;
   void GameOver() override;

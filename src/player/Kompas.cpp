@@ -24,8 +24,9 @@ void Kompas::onFrame() {
 
 void Kompas::registerType(TypeRegistry& registry) {
   registry.add<Kompas>("Kompas")
-      .field("kompasNord", &Kompas::kompasNord, "the north marker")
-      .field("kompasStr", &Kompas::kompasStr, "pointer object turned toward the marker, child of the ship");
+      .field("kompasNord", &Kompas::kompasNord, "the marker standing for north")
+      .field("kompasStr", &Kompas::kompasStr,
+             "pointer object turned toward the marker; its parent turns with the ship");
 }
 
 }  // namespace bs

@@ -21,7 +21,7 @@ void detectCollisionDamage::onTriggerExit(SceneObject& other) {
 void detectCollisionDamage::registerType(TypeRegistry& registry) {
   registry.add<detectCollisionDamage>("detectCollisionDamage")
       .field("stateDetectCollision", &detectCollisionDamage::stateDetectCollision,
-             "the CollisionDetect indicator, looked up at start");
+             "the collision-warning indicator, looked up before the first frame");
 }
 
 }  // namespace bs

@@ -33,8 +33,8 @@ void warningCollision::onFrame() {
 void warningCollision::registerType(TypeRegistry& registry) {
   registry.add<warningCollision>("warningCollision")
       .field("stateDetectCollision", &warningCollision::stateDetectCollision,
-             "the CollisionDetect indicator, looked up at start")
-      .field("distToDest", &warningCollision::distToDest, "look-ahead distance, world units, 1 to 1000");
+             "the collision-warning indicator, looked up before the first frame")
+      .field("distToDest", &warningCollision::distToDest, {"how far ahead the ray looks", "units", between(1, 1000)});
 }
 
 }  // namespace bs

@@ -14,8 +14,8 @@ class TypeRegistry;
 // clears it, anything else leaves it as it was.
 class warningCollision : public Component {
  public:
-  Handle<SceneObject> stateDetectCollision;  // the indicator, looked up before the first frame
-  int distToDest = 20;                       // look-ahead distance, world units, 1 to 1000
+  Handle<SceneObject> stateDetectCollision;
+  int distToDest = 20;
 
   void onStart() override;
   void onFrame() override;
