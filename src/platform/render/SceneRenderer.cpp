@@ -6,6 +6,7 @@
 #include <glm/ext/matrix_transform.hpp>
 
 #include "platform/core/Log.h"
+#include "platform/core/MathConstants.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
@@ -79,7 +80,7 @@ void SceneRenderer::gather(Scene& scene) {
             if (light->kind != Light::Kind::Beam) continue;
             float range = std::clamp(light->range, 1.0f, 2000.0f);
             float angle = std::clamp(light->angle, 1.0f, 120.0f);
-            float radius = range * std::tan(angle * 0.5f * 3.14159265f / 180.0f);
+            float radius = range * std::tan(angle * 0.5f * kRadiansPerDegree);
             glm::mat4 model = ViewProjection::modelMatrix(object.transform());
             model = glm::scale(model, glm::vec3(radius, radius, range));
             beams_.push_back({model, light->color, std::clamp(light->intensity, 0.0f, 8.0f)});
