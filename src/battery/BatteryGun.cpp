@@ -9,6 +9,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Services.h"
+#include "platform/scene/Show.h"
 
 namespace bs {
 
@@ -20,9 +21,7 @@ void BatteryGun::onCreate() {
   if (PhysicsWorld* physics = services().physics) g_ = physics->gravity().y;
 }
 
-void BatteryGun::hideFlash() {
-  if (SceneObject* flash = spriteFire.get()) flash->setActive(false);
-}
+void BatteryGun::hideFlash() { show(spriteFire, false); }
 
 void BatteryGun::setElevation() {
   SceneObject* muzzle = SpawnBullet.get();
@@ -80,7 +79,7 @@ bool BatteryGun::fire(float speed) {
     return false;
   }
   Transform& muzzle = SpawnBullet->transform();
-  if (SceneObject* flash = spriteFire.get()) flash->setActive(true);
+  show(spriteFire, true);
   SceneObject& ball = scene().spawn(*prototype, muzzle.position(), Quaternion::identity());
   if (auto* body = ball.getComponent<Rigidbody>()) {
     body->setVelocity(muzzle.forward() * speed);

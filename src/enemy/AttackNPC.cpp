@@ -4,13 +4,14 @@
 #include "enemy/hitGunsNPC.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Show.h"
 #include "platform/scene/Time.h"
 #include "platform/scene/TypeRegistry.h"
 
 namespace bs {
 
 void AttackNPC::onStart() {
-  if (SceneObject* flash = spriteFireNPC.get()) flash->setActive(false);
+  show(spriteFireNPC, false);
   shotSpawnNPC_ = object().handle();
   _hitGunsNPC_ = Handle<hitGunsNPC>(getComponentInParent<hitGunsNPC>());
   if (!_hitGunsNPC_) {

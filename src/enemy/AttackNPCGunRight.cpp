@@ -4,13 +4,14 @@
 #include "enemy/hitGunsNPCRight.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Show.h"
 #include "platform/scene/Time.h"
 #include "platform/scene/TypeRegistry.h"
 
 namespace bs {
 
 void AttackNPCGunRight::onStart() {
-  if (SceneObject* flash = spriteFireNPCGR.get()) flash->setActive(false);
+  show(spriteFireNPCGR, false);
   shotSpawnNPCGR_ = object().handle();
   _hitGunsNPCGR_ = Handle<hitGunsNPCRight>(getComponentInParent<hitGunsNPCRight>());
   if (!_hitGunsNPCGR_) {

@@ -5,6 +5,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Show.h"
 
 namespace bs {
 
@@ -13,7 +14,7 @@ bool BroadsideGunCycle::frame(Component& gun, const GunFields& fields, bool sens
   flash(fields.flashCountdown, fields.flash.get(), deltaTime);
   if (!ready(fields.loaded, sensorRaised, fields.countdown)) return false;
   if (!launch(gun, fields)) return false;
-  if (SceneObject* flashObject = fields.flash.get()) flashObject->setActive(true);
+  show(fields.flash, true);
   fields.countdown = fields.reloadTime;
   fields.flashCountdown = kFlashSeconds;
   return true;

@@ -9,6 +9,7 @@
 #include "platform/navigation/NavigationAgent.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Show.h"
 #include "platform/scene/TypeRegistry.h"
 #include "platform/ui/Picture.h"
 
@@ -111,16 +112,14 @@ void StateNPCAtackPlayer::loseHealth(float amount) {
   if (!std::isfinite(amount)) return;
   health -= amount;
   if (Picture* bar = healthBarNPC.get()) bar->fill = health / startHealth_;
-  if (health <= kBurningHealth) {
-    if (SceneObject* fire = _fireEffect_.get()) fire->setActive(true);
-  }
+  if (health <= kBurningHealth) show(_fireEffect_, true);
 }
 
 void StateNPCAtackPlayer::EnemyDie() {
   if (sunk_ || !(health <= 0.0f)) return;
   sunk_ = true;
   attackInTriggerBatary = false;
-  if (SceneObject* explosion = _explosivEffect_.get()) explosion->setActive(true);
+  show(_explosivEffect_, true);
   spawnWreck();
   Profile::LoadProfile();
   if (plresobj.plSumEnemyDie < INT_MAX) ++plresobj.plSumEnemyDie;

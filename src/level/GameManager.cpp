@@ -14,6 +14,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Services.h"
+#include "platform/scene/Show.h"
 #include "platform/scene/TypeRegistry.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
@@ -111,10 +112,6 @@ constexpr std::array<DailyProduct, 5> kDailyProducts = {{
 }};
 
 constexpr int kDaysPerBlock = 30;  // plSumDay rolls into plSumDay30 every this many days
-
-void show(const Handle<SceneObject>& object, bool shown) {
-  if (SceneObject* target = object.get()) target->setActive(shown);
-}
 
 void write(const Handle<Label>& label, const std::string& text) {
   if (Label* target = label.get()) target->text = text;

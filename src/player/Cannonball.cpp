@@ -6,6 +6,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Show.h"
 
 namespace bs {
 
@@ -16,8 +17,8 @@ void Cannonball::onCreate() {
 }
 
 void Cannonball::onStart() {
-  if (SceneObject* splash = WaterDetonat.get()) splash->setActive(false);
-  if (SceneObject* impact = GrundDetonat.get()) impact->setActive(false);
+  show(WaterDetonat, false);
+  show(GrundDetonat, false);
 }
 
 namespace {

@@ -3,17 +3,12 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Services.h"
+#include "platform/scene/Show.h"
 #include "platform/scene/TypeRegistry.h"
 #include "platform/ui/Input.h"
 #include "player/MovePlayerController.h"
 
 namespace bs {
-
-namespace {
-void show(const Handle<SceneObject>& object, bool shown) {
-  if (SceneObject* target = object.get()) target->setActive(shown);
-}
-}  // namespace
 
 void FirePlayerGunsController::onStart() {
   isDistNorm = true;

@@ -6,6 +6,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Services.h"
+#include "platform/scene/Show.h"
 #include "platform/scene/TypeRegistry.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Label.h"
@@ -14,10 +15,6 @@
 namespace bs {
 
 namespace {
-void show(const Handle<SceneObject>& object, bool shown) {
-  if (SceneObject* target = object.get()) target->setActive(shown);
-}
-
 float orDefault(float value, float fallback) { return value == 0.0f ? fallback : value; }
 }  // namespace
 
