@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "level/Damageable.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Show.h"
+#include "shared/Damageable.h"
 
 namespace bs {
 
