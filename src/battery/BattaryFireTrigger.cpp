@@ -1,10 +1,11 @@
 #include "battery/BattaryFireTrigger.h"
 
+#include "enemy/EnemySensorRule.h"
 #include "enemy/StateNPCAtackPlayer.h"
 #include "platform/scene/Scene.h"
-#include "enemy/EnemySensorRule.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Time.h"
+#include "shared/Tags.h"
 
 namespace bs {
 
@@ -35,7 +36,7 @@ SceneObject* BattaryFireTrigger::SortTargets() const {
   SceneObject* best = nullptr;
   float bestDistance = 0.0f;
   const Vector3 here = transform().position();
-  for (SceneObject* ship : scene().findAllWithTag("Enemy")) {
+  for (SceneObject* ship : scene().findAllWithTag(Tags::kEnemy)) {
     float distance = Vector3::distance(ship->transform().position(), here);
     if (!best || distance < bestDistance) {
       best = ship;

@@ -10,6 +10,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Services.h"
 #include "platform/scene/Show.h"
+#include "shared/Tags.h"
 
 namespace bs {
 
@@ -28,7 +29,7 @@ void BatteryGun::setElevation() {
   if (muzzle) muzzle->transform().setLocalEulerAngles({-AngleInDegress, 0.0f, 0.0f});
 }
 
-bool BatteryGun::isEnemy(const SceneObject& other) { return other.compareTag("Enemy"); }
+bool BatteryGun::isEnemy(const SceneObject& other) { return other.compareTag(Tags::kEnemy); }
 
 bool BatteryGun::shotFire(float reloadStep, float flashStep) {
   countDown(reloadStep, flashStep);

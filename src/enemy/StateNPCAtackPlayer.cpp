@@ -12,6 +12,7 @@
 #include "platform/scene/Show.h"
 #include "platform/scene/TypeRegistry.h"
 #include "platform/ui/Picture.h"
+#include "shared/Tags.h"
 
 namespace bs {
 
@@ -30,10 +31,10 @@ void StateNPCAtackPlayer::setUp() {
   _gameManager_ = Handle<GameManager>(scene().findComponent<GameManager>(true));
   if (!_gameManager_) noController_.write(scene().log(), object().path() + ": no GameManager to count ships");
   Profile::LoadProfile();
-  targetPlayer_ = Handle<SceneObject>(scene().findWithTag("Player"));
-  _targetPlayerP_ = Handle<SceneObject>(scene().findWithTag("PosAtackEnemyP"));
-  _targetPlayerZ_ = Handle<SceneObject>(scene().findWithTag("PosAtackEnemyZ"));
-  targetCamera_ = Handle<SceneObject>(scene().findWithTag("MainCamera"));
+  targetPlayer_ = Handle<SceneObject>(scene().findWithTag(Tags::kPlayer));
+  _targetPlayerP_ = Handle<SceneObject>(scene().findWithTag(Tags::kPosAtackEnemyP));
+  _targetPlayerZ_ = Handle<SceneObject>(scene().findWithTag(Tags::kPosAtackEnemyZ));
+  targetCamera_ = Handle<SceneObject>(scene().findWithTag(Tags::kMainCamera));
   agent_ = Handle<NavigationAgent>(getComponent<NavigationAgent>());
   CanvasHealthNPC_ = Handle<SceneObject>(object().child("CanvasNPC"));
   _fireEffect_ = hiddenChild("FireSmokeNPC");
@@ -93,8 +94,8 @@ void StateNPCAtackPlayer::MoveToTarget() {
 }
 
 bool StateNPCAtackPlayer::rams(const SceneObject& other) {
-  return other.compareTag("Grund") || other.compareTag("Enemy") || other.compareTag("Player") ||
-         other.compareTag("Unit");
+  return other.compareTag(Tags::kGrund) || other.compareTag(Tags::kEnemy) || other.compareTag(Tags::kPlayer) ||
+         other.compareTag(Tags::kUnit);
 }
 
 void StateNPCAtackPlayer::onCollisionEnter(SceneObject& other) {

@@ -7,6 +7,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Show.h"
 #include "shared/Damageable.h"
+#include "shared/Tags.h"
 
 namespace bs {
 
@@ -39,7 +40,7 @@ void Cannonball::onCollisionEnter(SceneObject& other) {
   if (landed_) return;
   landed_ = true;
   strike(other);
-  if (other.compareTag("Water")) detonate(WaterDetonat, kSplashSeconds);
+  if (other.compareTag(Tags::kWater)) detonate(WaterDetonat, kSplashSeconds);
   else detonate(GrundDetonat, kImpactSeconds);
   object().setActive(false);  // the removal asked for at creation still comes
 }

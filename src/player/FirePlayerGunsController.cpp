@@ -6,6 +6,7 @@
 #include "platform/scene/Show.h"
 #include "platform/scene/TypeRegistry.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/InputActions.h"
 #include "player/MovePlayerController.h"
 
 namespace bs {
@@ -91,11 +92,11 @@ void FirePlayerGunsController::readGunInput() {
     if (right) ship->OnFireRightShipPlayer();
     else ship->OnFireLeftShipPlayer();
   };
-  if (input->pressed("FireRight")) fire(true);
-  if (input->pressed("FireLeft")) fire(false);
-  if (input->pressed("Elevation1")) isClickDistMin();
-  if (input->pressed("Elevation2")) isClickDistNorm();
-  if (input->pressed("Elevation3")) isClickDistMax();
+  if (input->pressed(InputActions::kFireRight)) fire(true);
+  if (input->pressed(InputActions::kFireLeft)) fire(false);
+  if (input->pressed(InputActions::kElevation1)) isClickDistMin();
+  if (input->pressed(InputActions::kElevation2)) isClickDistNorm();
+  if (input->pressed(InputActions::kElevation3)) isClickDistMax();
 }
 
 void FirePlayerGunsController::registerType(TypeRegistry& registry) {

@@ -9,8 +9,10 @@
 #include "platform/scene/Show.h"
 #include "platform/scene/TypeRegistry.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/InputActions.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
+#include "shared/Tags.h"
 
 namespace bs {
 
@@ -92,13 +94,13 @@ void MovePlayerController::onFrame() { readHelmInput(); }
 void MovePlayerController::readHelmInput() {
   const Input* input = services().input;
   if (!input) return;
-  if (input->pressed("Ahead")) clickForvardOn();
-  if (input->pressed("Stop")) clickForwardOff();
-  if (input->pressed("Left")) clickLeftOn();
-  if (input->pressed("Right")) clickRightOn();
-  if (input->released("Left") || input->released("Right")) {
-    if (input->held("Left")) clickLeftOn();
-    else if (input->held("Right")) clickRightOn();
+  if (input->pressed(InputActions::kAhead)) clickForvardOn();
+  if (input->pressed(InputActions::kStop)) clickForwardOff();
+  if (input->pressed(InputActions::kLeft)) clickLeftOn();
+  if (input->pressed(InputActions::kRight)) clickRightOn();
+  if (input->released(InputActions::kLeft) || input->released(InputActions::kRight)) {
+    if (input->held(InputActions::kLeft)) clickLeftOn();
+    else if (input->held(InputActions::kRight)) clickRightOn();
     else clickLeftOff();
   }
 }
@@ -199,7 +201,7 @@ void MovePlayerController::TakeDamagePlayerCol(float damage) {
 }
 
 void MovePlayerController::onCollisionEnter(SceneObject& other) {
-  if (!other.compareTag("Amm") || lost()) return;
+  if (!other.compareTag(Tags::kAmm) || lost()) return;
   healthcheckCurrent -= static_cast<float>(damagAmm);
   showHealth();
   if (healthcheckCurrent < kFireHealth) show(_fireEffectPl, true);

@@ -18,6 +18,7 @@
 #include "platform/navigation/NavigationArea.h"
 #include "platform/navigation/NavigationObstacle.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/EngineTags.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 
@@ -105,7 +106,7 @@ NavMeshBakeInput NavigationWorld::bakeInput(const Scene& scene, const Navigation
   input.agentRadius = area.agentRadius;
   input.agentHeight = area.agentHeight;
   input.cellSize = area.cellSize;
-  for (const SceneObject* land : scene.findAllWithTag("Grund")) {
+  for (const SceneObject* land : scene.findAllWithTag(EngineTags::kLand)) {
     if (obstacleShapes_) obstacleShapes_(*land, input.obstacles);
     for (const NavigationObstacle* obstacle : land->getComponents<NavigationObstacle>()) {
       std::vector<Vector3> points = obstacle->worldPoints();

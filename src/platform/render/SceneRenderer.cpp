@@ -12,6 +12,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEmitter.h"
 #include "platform/render/SeaSurface.h"
+#include "platform/scene/EngineTags.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Time.h"
@@ -29,7 +30,7 @@ std::string SceneRenderer::init() {
 }
 
 Camera* SceneRenderer::mainCamera(Scene& scene) {
-  for (SceneObject* object : scene.findAllWithTag("MainCamera")) {
+  for (SceneObject* object : scene.findAllWithTag(EngineTags::kCamera)) {
     if (Camera* camera = object->getComponent<Camera>()) return camera;
   }
   return scene.findComponent<Camera>();
@@ -100,7 +101,7 @@ void SceneRenderer::gather(Scene& scene) {
 
 void SceneRenderer::bakeShore(Scene& scene, SeaSurface& sea) {
   std::vector<ShoreDistanceField::Triangle> ground;
-  for (SceneObject* land : scene.findAllWithTag("Grund")) {
+  for (SceneObject* land : scene.findAllWithTag(EngineTags::kLand)) {
     std::vector<SceneObject*> pending{land};
     while (!pending.empty()) {
       SceneObject* object = pending.back();
