@@ -12,7 +12,6 @@ namespace bs {
 
 void AttackNPC::onStart() {
   show(spriteFireNPC, false);
-  shotSpawnNPC_ = object().handle();
   _hitGunsNPC_ = Handle<hitGunsNPC>(getComponentInParent<hitGunsNPC>());
   if (!_hitGunsNPC_) {
     noSensor_.write(scene().log(), object().path() + ": no hitGunsNPC here or above; never fires");

@@ -38,7 +38,6 @@ class AttackNPC : public Component {
   GunFields fields();
 
   Handle<hitGunsNPC> _hitGunsNPC_;
-  Handle<SceneObject> shotSpawnNPC_;
   float velocityYadroNPC_ = 40.0f;  // cannonball speed, world units per second
   bool canFireNPC_ = true;
   OneTimeNote noSensor_, noBall_;

@@ -12,7 +12,6 @@ namespace bs {
 
 void AttackNPCGunLeft::onStart() {
   show(spriteFireNPCGL, false);
-  shotSpawnNPCGL_ = object().handle();
   _hitGunsNPCGL_ = Handle<hitGunsNPCLeft>(getComponentInParent<hitGunsNPCLeft>());
   if (!_hitGunsNPCGL_) {
     noSensor_.write(scene().log(), object().path() + ": no hitGunsNPCLeft here or above; never fires");

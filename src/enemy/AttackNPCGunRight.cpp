@@ -12,7 +12,6 @@ namespace bs {
 
 void AttackNPCGunRight::onStart() {
   show(spriteFireNPCGR, false);
-  shotSpawnNPCGR_ = object().handle();
   _hitGunsNPCGR_ = Handle<hitGunsNPCRight>(getComponentInParent<hitGunsNPCRight>());
   if (!_hitGunsNPCGR_) {
     noSensor_.write(scene().log(), object().path() + ": no hitGunsNPCRight here or above; never fires");

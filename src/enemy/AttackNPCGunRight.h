@@ -37,7 +37,6 @@ class AttackNPCGunRight : public Component {
   GunFields fields();
 
   Handle<hitGunsNPCRight> _hitGunsNPCGR_;
-  Handle<SceneObject> shotSpawnNPCGR_;
   float velocityYadroNPCGR_ = 40.0f;  // cannonball speed, world units per second
   bool canFireNPCGR_ = true;
   OneTimeNote noSensor_, noBall_;

@@ -44,7 +44,7 @@ SceneObject* BroadsideGunCycle::launch(Component& gun, const GunFields& fields) 
     fields.noBall.write(gun.scene().log(), gun.object().path() + ": no cannonball template; no shot");
     return nullptr;
   }
-  Transform& muzzle = gun.transform();
+  Transform& muzzle = gun.transform();  // the muzzle point is the gun object itself
   SceneObject& ball = gun.scene().spawn(*prototype, muzzle.position(), muzzle.rotation());
   if (auto* body = ball.getComponent<Rigidbody>()) {
     body->setVelocity(muzzle.forward() * fields.ballSpeed);

@@ -141,7 +141,6 @@ class Scene {
   std::vector<std::unique_ptr<SceneObject>> roots_;
   // Components whose onCreate ran, in that order; the frame and fixed-step calls walk it.
   std::vector<Component*> live_;
-  bool liveHoles_ = false;
   std::vector<Handle<Component>> pendingStart_;
   std::vector<Handle<SceneObject>> removeQueue_;
   struct DelayedRemoval {
