@@ -17,7 +17,7 @@ void BattaryFireTrigger::onStart() {
 StateNPCAtackPlayer* BattaryFireTrigger::attackNPCBatary() const { return attackNPCBatary_.get(); }
 
 void BattaryFireTrigger::onFixedStep() {
-  setElevation();
+  setElevation();  // every step, with or without a target
   if (hasTarget()) {
     OnShotFire();
   } else {
@@ -73,6 +73,7 @@ void BattaryFireTrigger::onTriggerExit(SceneObject& other) {
   canFire_ = false;
 }
 
+// The mark goes to the ship found at set-up, whichever enemy is in range; nothing reads it.
 void BattaryFireTrigger::mark(bool inRange) {
   StateNPCAtackPlayer* ship = attackNPCBatary_.get();
   if (!ship) return;

@@ -26,6 +26,7 @@ void BatteryGun::hideFlash() { show(spriteFire, false); }
 
 void BatteryGun::setElevation() {
   SceneObject* muzzle = SpawnBullet.get();
+  // Negative on purpose: a negative turn about the local x axis raises the forward axis.
   if (muzzle) muzzle->transform().setLocalEulerAngles({-AngleInDegress, 0.0f, 0.0f});
 }
 
@@ -34,7 +35,7 @@ bool BatteryGun::isEnemy(const SceneObject& other) { return other.compareTag(Tag
 bool BatteryGun::shotFire(float reloadStep, float flashStep) {
   countDown(reloadStep, flashStep);
   if (!hasTarget()) return false;
-  aim(*curTargetUnit);
+  aim(*curTargetUnit);  // the turret follows and the speed is worked out even when no ball goes
   if (!canFire_ || fireRate_ > 0.0f || !launchSpeed_) return false;
   return fire(*launchSpeed_);
 }

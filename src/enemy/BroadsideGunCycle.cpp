@@ -9,6 +9,8 @@
 
 namespace bs {
 
+// Reload, flash, fire, in this order: the loaded flag a shot leaves standing clears only on
+// the next frame, and a gun fires in the frame that finds its countdown below zero.
 bool BroadsideGunCycle::frame(Component& gun, const GunFields& fields, bool sensorRaised, float deltaTime) {
   reload(fields.countdown, fields.loaded, deltaTime);
   flash(fields.flashCountdown, fields.flash.get(), deltaTime);

@@ -125,7 +125,8 @@ void GameManager::onStart() {
   clock_ = TimeOfDay;
   clockShown_ = TimeOfDay;
   startRoutine(dayRoutine());
-  engine().setTimeScale(1.0f);
+  engine().setTimeScale(1.0f);  // a level never starts paused
+  // The wreck-find panel is not among these: it is left as the scene has it.
   for (const Handle<SceneObject>* hidden : {&MenuFindResource, &pausedUI, &resFermImg, &resQuarryImg, &resMineImg,
                                              &resGoldImg}) {
     show(*hidden, false);
@@ -201,13 +202,14 @@ void GameManager::fillLanguageLabels() {
 
 // --- the day rollover ---------------------------------------------------------------------
 
+// One check completes at most one day.
 void GameManager::CheckTimeOfDay() {
   if (TimeOfDay < 1.0f) return;
   completeDay();
 }
 
 void GameManager::completeDay() {
-  TimeOfDay -= 1.0f;
+  TimeOfDay -= 1.0f;  // the fraction beyond the day carries over
   clock_ -= 1.0;
   clockShown_ = TimeOfDay;
   sumDay = Stock::add(sumDay, 1);
@@ -222,7 +224,7 @@ void GameManager::completeDay() {
     plresobj.plSumDay30 = Stock::add(plresobj.plSumDay30, 1);
     plresobj.plSumDay %= kDaysPerBlock;
   }
-  write(txtSumDay, std::to_string(sumDay));
+  write(txtSumDay, std::to_string(sumDay));  // not reduced at 30: the screen counts on
 
   SceneObject* salute = runSalut.prototype();
   SceneObject* place = posRunSalut.get();
@@ -239,6 +241,7 @@ void GameManager::completeDay() {
 
 void GameManager::produceDaily() {
   for (const DailyProduct& product : kDailyProducts) {
+    // Exactly 1: any other value of a flag produces nothing.
     if (plresobj.*product.building == 1) plresobj.*product.stock = Stock::add(plresobj.*product.stock, kDailyAmount);
   }
 }

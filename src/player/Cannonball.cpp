@@ -40,6 +40,7 @@ void Cannonball::onCollisionEnter(SceneObject& other) {
   if (landed_) return;
   landed_ = true;
   strike(other);
+  // Only the sea splashes: every other solid contact, a ship or a fort too, is an impact.
   if (other.compareTag(Tags::kWater)) detonate(WaterDetonat, kSplashSeconds);
   else detonate(GrundDetonat, kImpactSeconds);
   object().setActive(false);  // the removal asked for at creation still comes

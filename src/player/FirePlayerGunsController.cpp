@@ -22,6 +22,8 @@ void FirePlayerGunsController::onFrame() {
   applyPreset();
 }
 
+// Every frame, in the order low, normal, long; only the chosen one acts. The right group
+// tilts the other way: -3 and -5 degrees, written as 357 and 355.
 void FirePlayerGunsController::applyPreset() {
   if (isDistMin) layGuns(kLowShot, kLowTilt, 360.0f - kLowTilt);
   if (isDistNorm) layGuns(kNormalShot, 0.0f, 0.0f);
@@ -34,6 +36,8 @@ void FirePlayerGunsController::layGuns(int shotType, float leftRoll, float right
   if (SceneObject* right = gunsRight.get()) right->transform().setLocalEulerAngles({0.0f, 0.0f, rightRoll});
 }
 
+// The flags first, then the five objects in this order: both indicators, the off
+// indicator, then the gun groups (hiding a group freezes its guns where they stand).
 void FirePlayerGunsController::man(bool right, bool left) {
   clickFireLeft = left;
   clickFireRight = right;
