@@ -85,7 +85,8 @@ class Scene {
   template <typename T>
   std::vector<T*> findComponents(bool includeInactive = false) const;
   Component* findComponentOfType(std::string_view typeName, int index = 0, bool includeInactive = false) const;
-  // Active objects with the tag, as the engine's tag lookups are.
+  // Active objects with the tag, as the engine's tag lookups are. A tag the engine does not
+  // know is logged as an error, once per tag.
   SceneObject* findWithTag(std::string_view tag, bool includeInactive = false) const;
   std::vector<SceneObject*> findAllWithTag(std::string_view tag, bool includeInactive = false) const;
   // "/Level/Player/leftGuns"; inactive objects are found too.
