@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "PairedTiming.h"
+#include "platform/core/MathConstants.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/PhysicsComponents.h"
@@ -48,7 +49,7 @@ ShipPose shipPose(int ship, int step) {
   float cz = -80.0f + 80.0f * static_cast<float>(ship / 5);
   float angle = 0.004f * static_cast<float>(step) + 0.7f * static_cast<float>(ship);
   return {{cx + 30.0f * std::cos(angle), 0.0f, cz + 30.0f * std::sin(angle)},
-          -angle * 57.29578f};  // heading along the circle
+          -angle * kDegreesPerRadian};  // heading along the circle
 }
 
 // A broadside: sideways from a ship, slightly up, in a spread that varies with each shot.
@@ -62,7 +63,7 @@ Shot shot(int ball, int salvo, int step) {
   unsigned mix = static_cast<unsigned>(ball) * 2654435761u ^ static_cast<unsigned>(salvo) * 40503u;
   float spread = static_cast<float>(mix % 1000u) / 1000.0f - 0.5f;
   float side = (ball / kShips) % 2 == 0 ? 1.0f : -1.0f;
-  float yaw = pose.yawDegrees * 0.01745329f;
+  float yaw = pose.yawDegrees * kRadiansPerDegree;
   Vector3 across{std::cos(yaw) * side, 0.0f, -std::sin(yaw) * side};
   Vector3 forward{std::sin(yaw), 0.0f, std::cos(yaw)};
   Vector3 direction = (across + forward * spread + Vector3{0, 0.12f, 0}).normalized();
@@ -192,7 +193,7 @@ struct RawSea {
 
   void placeShip(int i, int step) {
     ShipPose pose = shipPose(i, step);
-    btQuaternion rotation(btVector3(0, 1, 0), pose.yawDegrees * 0.01745329f);
+    btQuaternion rotation(btVector3(0, 1, 0), pose.yawDegrees * kRadiansPerDegree);
     btTransform hull(rotation, bullet(pose.position));
     hulls[i]->setWorldTransform(hull);
     for (int side = 0; side < 2; ++side) {

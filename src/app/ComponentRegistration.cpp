@@ -12,15 +12,13 @@
 #include "platform/scene/Engine.h"
 #include "platform/ui/UiComponents.h"
 #include "player/PlayerComponents.h"
+#include "shared/Tags.h"
 
 namespace bs {
 
 void registerAllComponents(Engine& engine) {
   // The tags scenes use to tell objects apart.
-  for (const char* tag : {"Player", "Unit", "Enemy", "Amm", "Water", "Grund", "MainCamera", "PosAtackEnemyP",
-                          "PosAtackEnemyZ", "PosFollowShipUnit", "HelthPoint"}) {
-    engine.addTag(tag);
-  }
+  for (std::string_view tag : Tags::kAll) engine.addTag(std::string(tag));
   TypeRegistry& types = engine.types();
   registerUiComponents(types);
   registerAudioComponents(types);

@@ -16,7 +16,7 @@ class Input;
 class WindowKeyMap {
  public:
   struct Binding {
-    const char* action;
+    std::string_view action;
     const char* keys;     // for the controls page
     const char* gamepad;  // for the controls page
   };

@@ -406,9 +406,14 @@ Component& ScriptRunner::componentOf(const std::string& typeName) {
   return *component;
 }
 
+void ScriptRunner::requireKnownTag(const std::string& tag) const {
+  if (!host_.engine.knownTag(tag)) fail(2, "unknown tag " + tag);
+}
+
 ScriptRunner::Target ScriptRunner::resolveTarget(const std::string& name) {
   Scene& scene = host_.engine.scene();
   if (name.rfind("tag:", 0) == 0) {
+    requireKnownTag(name.substr(4));
     SceneObject* object = scene.findWithTag(name.substr(4), true);
     if (!object) fail(2, "no object tagged " + name.substr(4));
     return {object, nullptr};
@@ -435,6 +440,7 @@ ScriptValue ScriptRunner::query(const std::string& rawName) {
   }
   auto prefix = [&](const char* start) { return name.rfind(start, 0) == 0; };
   if (prefix("count.")) {
+    requireKnownTag(name.substr(6));
     return ScriptValue::of(std::to_string(engine.scene().findAllWithTag(name.substr(6)).size()));
   }
   if (prefix("profile.")) {

@@ -41,6 +41,8 @@ class ScriptRunner {
   // Follows TYPE[n].field.field...; `landed` gets the object and component it ends on.
   ScriptValue walk(const std::string& name, Target* landed);
   Target resolveTarget(const std::string& name);
+  // A tag no scene object can carry is a misspelt name, not a count of zero.
+  void requireKnownTag(const std::string& tag) const;
   Component& componentOf(const std::string& typeName);
   void expect(const std::vector<std::string>& words);
   std::string substitute(const std::string& word) const;

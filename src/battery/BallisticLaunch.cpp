@@ -2,11 +2,13 @@
 
 #include <cmath>
 
+#include "platform/core/MathConstants.h"
+
 namespace bs {
 
 std::optional<float> BallisticLaunch::speed(float horizontalDistance, float heightDifference,
                                             float elevationDegrees, float gravityY) {
-  const float theta = elevationDegrees * 3.1415927f / 180.0f;
+  const float theta = elevationDegrees * kPi / 180.0f;
   const float cosine = std::cos(theta);
   const bool usable = horizontalDistance >= kMinimumDistance && gravityY < 0.0f && cosine > 1e-4f;
   if (!usable) return std::nullopt;

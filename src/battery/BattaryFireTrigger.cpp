@@ -1,10 +1,11 @@
 #include "battery/BattaryFireTrigger.h"
 
+#include "enemy/EnemySensorRule.h"
 #include "enemy/StateNPCAtackPlayer.h"
 #include "platform/scene/Scene.h"
-#include "enemy/EnemySensorRule.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Time.h"
+#include "shared/Tags.h"
 
 namespace bs {
 
@@ -16,7 +17,7 @@ void BattaryFireTrigger::onStart() {
 StateNPCAtackPlayer* BattaryFireTrigger::attackNPCBatary() const { return attackNPCBatary_.get(); }
 
 void BattaryFireTrigger::onFixedStep() {
-  setElevation();
+  setElevation();  // every step, with or without a target
   if (hasTarget()) {
     OnShotFire();
   } else {
@@ -35,7 +36,7 @@ SceneObject* BattaryFireTrigger::SortTargets() const {
   SceneObject* best = nullptr;
   float bestDistance = 0.0f;
   const Vector3 here = transform().position();
-  for (SceneObject* ship : scene().findAllWithTag("Enemy")) {
+  for (SceneObject* ship : scene().findAllWithTag(Tags::kEnemy)) {
     float distance = Vector3::distance(ship->transform().position(), here);
     if (!best || distance < bestDistance) {
       best = ship;
@@ -72,6 +73,7 @@ void BattaryFireTrigger::onTriggerExit(SceneObject& other) {
   canFire_ = false;
 }
 
+// The mark goes to the ship found at set-up, whichever enemy is in range; nothing reads it.
 void BattaryFireTrigger::mark(bool inRange) {
   StateNPCAtackPlayer* ship = attackNPCBatary_.get();
   if (!ship) return;

@@ -4,14 +4,14 @@
 #include "enemy/hitGunsNPC.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Show.h"
 #include "platform/scene/Time.h"
 #include "platform/scene/TypeRegistry.h"
 
 namespace bs {
 
 void AttackNPC::onStart() {
-  if (SceneObject* flash = spriteFireNPC.get()) flash->setActive(false);
-  shotSpawnNPC_ = object().handle();
+  show(spriteFireNPC, false);
   _hitGunsNPC_ = Handle<hitGunsNPC>(getComponentInParent<hitGunsNPC>());
   if (!_hitGunsNPC_) {
     noSensor_.write(scene().log(), object().path() + ": no hitGunsNPC here or above; never fires");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/OneTimeNote.h"
+#include "platform/core/OneTimeNote.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/TemplateRef.h"
@@ -38,7 +38,6 @@ class AttackNPC : public Component {
   GunFields fields();
 
   Handle<hitGunsNPC> _hitGunsNPC_;
-  Handle<SceneObject> shotSpawnNPC_;
   float velocityYadroNPC_ = 40.0f;  // cannonball speed, world units per second
   bool canFireNPC_ = true;
   OneTimeNote noSensor_, noBall_;

@@ -4,14 +4,14 @@
 #include "enemy/hitGunsNPCLeft.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Show.h"
 #include "platform/scene/Time.h"
 #include "platform/scene/TypeRegistry.h"
 
 namespace bs {
 
 void AttackNPCGunLeft::onStart() {
-  if (SceneObject* flash = spriteFireNPCGL.get()) flash->setActive(false);
-  shotSpawnNPCGL_ = object().handle();
+  show(spriteFireNPCGL, false);
   _hitGunsNPCGL_ = Handle<hitGunsNPCLeft>(getComponentInParent<hitGunsNPCLeft>());
   if (!_hitGunsNPCGL_) {
     noSensor_.write(scene().log(), object().path() + ": no hitGunsNPCLeft here or above; never fires");

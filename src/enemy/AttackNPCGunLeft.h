@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/OneTimeNote.h"
+#include "platform/core/OneTimeNote.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/TemplateRef.h"
@@ -37,7 +37,6 @@ class AttackNPCGunLeft : public Component {
   GunFields fields();
 
   Handle<hitGunsNPCLeft> _hitGunsNPCGL_;
-  Handle<SceneObject> shotSpawnNPCGL_;
   float velocityYadroNPCGL_ = 40.0f;  // cannonball speed, world units per second
   bool canFireNPCGL_ = true;
   OneTimeNote noSensor_, noBall_;

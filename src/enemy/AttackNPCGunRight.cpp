@@ -4,14 +4,14 @@
 #include "enemy/hitGunsNPCRight.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Show.h"
 #include "platform/scene/Time.h"
 #include "platform/scene/TypeRegistry.h"
 
 namespace bs {
 
 void AttackNPCGunRight::onStart() {
-  if (SceneObject* flash = spriteFireNPCGR.get()) flash->setActive(false);
-  shotSpawnNPCGR_ = object().handle();
+  show(spriteFireNPCGR, false);
   _hitGunsNPCGR_ = Handle<hitGunsNPCRight>(getComponentInParent<hitGunsNPCRight>());
   if (!_hitGunsNPCGR_) {
     noSensor_.write(scene().log(), object().path() + ": no hitGunsNPCRight here or above; never fires");

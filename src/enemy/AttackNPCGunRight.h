@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/OneTimeNote.h"
+#include "platform/core/OneTimeNote.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/TemplateRef.h"
@@ -37,7 +37,6 @@ class AttackNPCGunRight : public Component {
   GunFields fields();
 
   Handle<hitGunsNPCRight> _hitGunsNPCGR_;
-  Handle<SceneObject> shotSpawnNPCGR_;
   float velocityYadroNPCGR_ = 40.0f;  // cannonball speed, world units per second
   bool canFireNPCGR_ = true;
   OneTimeNote noSensor_, noBall_;

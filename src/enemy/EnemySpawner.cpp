@@ -18,6 +18,7 @@ void EnemySpawner::onStart() {
   startRoutine(CreateEnemy());
 }
 
+// The wait comes first: no ship at level start, the first after one whole interval.
 Routine EnemySpawner::CreateEnemy() {
   for (;;) {
     co_await waitSeconds(drawInterval());
@@ -55,6 +56,7 @@ void EnemySpawner::CreateNewEnemy() {
   Vector3 at = spawnPoint(services().random->onUnitSphere());
   scene().spawn(*prototype, at, prototype->transform().rotation());
   manager->PlusEnemyShip();
+  // Past the maximum, not at it: with 8 of 8 counted an armed spawner still makes a ninth.
   if (manager->curEnemyShip > manager->maxEnemyShip) spawnEnemy = false;
 }
 

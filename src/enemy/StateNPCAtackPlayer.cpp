@@ -9,12 +9,15 @@
 #include "platform/navigation/NavigationAgent.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Show.h"
 #include "platform/scene/TypeRegistry.h"
 #include "platform/ui/Picture.h"
+#include "shared/Tags.h"
 
 namespace bs {
 
 float StateNPCAtackPlayer::healthForLevel(int level) {
+  // Outside levels 1 to 15 the ship keeps its construction value, 120, not 100 + 20 x level.
   if (level < 1 || level > 15) return 120.0f;
   return 100.0f + 20.0f * static_cast<float>(level);
 }
@@ -29,10 +32,10 @@ void StateNPCAtackPlayer::setUp() {
   _gameManager_ = Handle<GameManager>(scene().findComponent<GameManager>(true));
   if (!_gameManager_) noController_.write(scene().log(), object().path() + ": no GameManager to count ships");
   Profile::LoadProfile();
-  targetPlayer_ = Handle<SceneObject>(scene().findWithTag("Player"));
-  _targetPlayerP_ = Handle<SceneObject>(scene().findWithTag("PosAtackEnemyP"));
-  _targetPlayerZ_ = Handle<SceneObject>(scene().findWithTag("PosAtackEnemyZ"));
-  targetCamera_ = Handle<SceneObject>(scene().findWithTag("MainCamera"));
+  targetPlayer_ = Handle<SceneObject>(scene().findWithTag(Tags::kPlayer));
+  _targetPlayerP_ = Handle<SceneObject>(scene().findWithTag(Tags::kPosAtackEnemyP));
+  _targetPlayerZ_ = Handle<SceneObject>(scene().findWithTag(Tags::kPosAtackEnemyZ));
+  targetCamera_ = Handle<SceneObject>(scene().findWithTag(Tags::kMainCamera));
   agent_ = Handle<NavigationAgent>(getComponent<NavigationAgent>());
   CanvasHealthNPC_ = Handle<SceneObject>(object().child("CanvasNPC"));
   _fireEffect_ = hiddenChild("FireSmokeNPC");
@@ -71,12 +74,14 @@ void StateNPCAtackPlayer::MoveToTarget() {
   Vector3 here = transform().position();
   Vector3 destination = player->transform().position();
   curDistAttack_ = Vector3::distance(destination, here);
+  // Strictly nearer: at exactly distanceAttack the ship still heads for the player's ship.
   if (curDistAttack_ < distanceAttack_) {
     SceneObject* pointP = _targetPlayerP_.get();
     SceneObject* pointZ = _targetPlayerZ_.get();
     if (pointP && pointZ) {
       posAtackEnemyP_ = Vector3::distance(pointP->transform().position(), here);
       posAtackEnemyZ_ = Vector3::distance(pointZ->transform().position(), here);
+      // Two strict tests: with both points equally far the ship keeps heading for the player.
       if (posAtackEnemyP_ > posAtackEnemyZ_) destination = pointZ->transform().position();
       if (posAtackEnemyP_ < posAtackEnemyZ_) destination = pointP->transform().position();
     } else {
@@ -92,8 +97,8 @@ void StateNPCAtackPlayer::MoveToTarget() {
 }
 
 bool StateNPCAtackPlayer::rams(const SceneObject& other) {
-  return other.compareTag("Grund") || other.compareTag("Enemy") || other.compareTag("Player") ||
-         other.compareTag("Unit");
+  return other.compareTag(Tags::kGrund) || other.compareTag(Tags::kEnemy) || other.compareTag(Tags::kPlayer) ||
+         other.compareTag(Tags::kUnit);
 }
 
 void StateNPCAtackPlayer::onCollisionEnter(SceneObject& other) {
@@ -111,17 +116,16 @@ void StateNPCAtackPlayer::loseHealth(float amount) {
   if (!std::isfinite(amount)) return;
   health -= amount;
   if (Picture* bar = healthBarNPC.get()) bar->fill = health / startHealth_;
-  if (health <= kBurningHealth) {
-    if (SceneObject* fire = _fireEffect_.get()) fire->setActive(true);
-  }
+  if (health <= kBurningHealth) show(_fireEffect_, true);  // exactly 30 burns too
 }
 
 void StateNPCAtackPlayer::EnemyDie() {
-  if (sunk_ || !(health <= 0.0f)) return;
+  if (sunk_ || !(health <= 0.0f)) return;  // exactly 0 sinks
   sunk_ = true;
   attackInTriggerBatary = false;
-  if (SceneObject* explosion = _explosivEffect_.get()) explosion->setActive(true);
+  show(_explosivEffect_, true);
   spawnWreck();
+  // Reloaded before the counters change, so what others saved since set-up survives.
   Profile::LoadProfile();
   if (plresobj.plSumEnemyDie < INT_MAX) ++plresobj.plSumEnemyDie;
   lowerEnemyCount();
@@ -151,6 +155,8 @@ void StateNPCAtackPlayer::lowerEnemyCount() {
   } else {
     countAtZero_.write(scene().log(), object().path() + ": the enemy count is already 0; it stays there");
   }
+  // Re-armed only below the maximum, while the spawner disarms only above it: the fleet
+  // settles at the maximum or one over, not at the maximum exactly.
   if (manager->curEnemyShip >= manager->maxEnemyShip) return;
   SceneObject* spawnerObject = manager->enemySpawner.get();
   EnemySpawner* spawner = spawnerObject ? spawnerObject->getComponent<EnemySpawner>() : nullptr;

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "enemy/EnemyState.h"
-#include "level/Damageable.h"
-#include "level/OneTimeNote.h"
+#include "platform/core/OneTimeNote.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/TemplateRef.h"
 #include "profile/PlResObj.h"
 #include "profile/Profile.h"
+#include "shared/Damageable.h"
 
 namespace bs {
 

@@ -2,6 +2,7 @@
 
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Show.h"
 #include "platform/scene/TypeRegistry.h"
 
 namespace bs {
@@ -11,8 +12,8 @@ void hitGunsNPC::onStart() {
   HitRayRightNPC = findChild("hitGunsRightNPC");
   leftGunsNPC = findChild("leftGuns");
   rightGunsNPC = findChild("rightGuns");
-  if (SceneObject* guns = leftGunsNPC.get()) guns->setActive(false);
-  if (SceneObject* guns = rightGunsNPC.get()) guns->setActive(false);
+  show(leftGunsNPC, false);
+  show(rightGunsNPC, false);
 }
 
 Handle<SceneObject> hitGunsNPC::findChild(const char* name) {

@@ -13,6 +13,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Services.h"
+#include "platform/scene/Show.h"
 #include "platform/scene/TypeRegistry.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
@@ -111,10 +112,6 @@ constexpr std::array<DailyProduct, 5> kDailyProducts = {{
 
 constexpr int kDaysPerBlock = 30;  // plSumDay rolls into plSumDay30 every this many days
 
-void show(const Handle<SceneObject>& object, bool shown) {
-  if (SceneObject* target = object.get()) target->setActive(shown);
-}
-
 void write(const Handle<Label>& label, const std::string& text) {
   if (Label* target = label.get()) target->text = text;
 }
@@ -127,7 +124,8 @@ void GameManager::onStart() {
   clock_ = TimeOfDay;
   clockShown_ = TimeOfDay;
   startRoutine(dayRoutine());
-  engine().setTimeScale(1.0f);
+  engine().setTimeScale(1.0f);  // a level never starts paused
+  // The wreck-find panel is not among these: it is left as the scene has it.
   for (const Handle<SceneObject>* hidden : {&MenuFindResource, &pausedUI, &resFermImg, &resQuarryImg, &resMineImg,
                                              &resGoldImg}) {
     show(*hidden, false);
@@ -203,13 +201,14 @@ void GameManager::fillLanguageLabels() {
 
 // --- the day rollover ---------------------------------------------------------------------
 
+// One check completes at most one day.
 void GameManager::CheckTimeOfDay() {
   if (TimeOfDay < 1.0f) return;
   completeDay();
 }
 
 void GameManager::completeDay() {
-  TimeOfDay -= 1.0f;
+  TimeOfDay -= 1.0f;  // the fraction beyond the day carries over
   clock_ -= 1.0;
   clockShown_ = TimeOfDay;
   sumDay = Stock::add(sumDay, 1);
@@ -224,7 +223,7 @@ void GameManager::completeDay() {
     plresobj.plSumDay30 = Stock::add(plresobj.plSumDay30, 1);
     plresobj.plSumDay %= kDaysPerBlock;
   }
-  write(txtSumDay, std::to_string(sumDay));
+  write(txtSumDay, std::to_string(sumDay));  // not reduced at 30: the screen counts on
 
   SceneObject* salute = runSalut.prototype();
   SceneObject* place = posRunSalut.get();
@@ -241,6 +240,7 @@ void GameManager::completeDay() {
 
 void GameManager::produceDaily() {
   for (const DailyProduct& product : kDailyProducts) {
+    // Exactly 1: any other value of a flag produces nothing.
     if (plresobj.*product.building == 1) plresobj.*product.stock = Stock::add(plresobj.*product.stock, kDailyAmount);
   }
 }

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "level/LeaderboardStandIn.h"
-#include "level/OneTimeNote.h"
-#include "level/Singleton.h"
+#include "platform/core/OneTimeNote.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/Routine.h"
+#include "platform/scene/Singleton.h"
 #include "platform/scene/TemplateRef.h"
 #include "profile/PlResObj.h"
 #include "profile/Profile.h"

@@ -17,6 +17,7 @@ class Boundary : public Component {
 
   // Straight-line distance of a world point from the centre.
   float distanceTo(Vector3 point) const;
+  // Strictly beyond: a ship exactly on a radius is still inside it (550 warns, 551 is lost).
   bool beyondWarning(Vector3 point) const { return distanceTo(point) > warningRadius; }
   bool beyondDestroy(Vector3 point) const { return distanceTo(point) > destroyRadius; }
 

@@ -3,17 +3,13 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Services.h"
+#include "platform/scene/Show.h"
 #include "platform/scene/TypeRegistry.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/InputActions.h"
 #include "player/MovePlayerController.h"
 
 namespace bs {
-
-namespace {
-void show(const Handle<SceneObject>& object, bool shown) {
-  if (SceneObject* target = object.get()) target->setActive(shown);
-}
-}  // namespace
 
 void FirePlayerGunsController::onStart() {
   isDistNorm = true;
@@ -26,6 +22,8 @@ void FirePlayerGunsController::onFrame() {
   applyPreset();
 }
 
+// Every frame, in the order low, normal, long; only the chosen one acts. The right group
+// tilts the other way: -3 and -5 degrees, written as 357 and 355.
 void FirePlayerGunsController::applyPreset() {
   if (isDistMin) layGuns(kLowShot, kLowTilt, 360.0f - kLowTilt);
   if (isDistNorm) layGuns(kNormalShot, 0.0f, 0.0f);
@@ -38,6 +36,8 @@ void FirePlayerGunsController::layGuns(int shotType, float leftRoll, float right
   if (SceneObject* right = gunsRight.get()) right->transform().setLocalEulerAngles({0.0f, 0.0f, rightRoll});
 }
 
+// The flags first, then the five objects in this order: both indicators, the off
+// indicator, then the gun groups (hiding a group freezes its guns where they stand).
 void FirePlayerGunsController::man(bool right, bool left) {
   clickFireLeft = left;
   clickFireRight = right;
@@ -96,11 +96,11 @@ void FirePlayerGunsController::readGunInput() {
     if (right) ship->OnFireRightShipPlayer();
     else ship->OnFireLeftShipPlayer();
   };
-  if (input->pressed("FireRight")) fire(true);
-  if (input->pressed("FireLeft")) fire(false);
-  if (input->pressed("Elevation1")) isClickDistMin();
-  if (input->pressed("Elevation2")) isClickDistNorm();
-  if (input->pressed("Elevation3")) isClickDistMax();
+  if (input->pressed(InputActions::kFireRight)) fire(true);
+  if (input->pressed(InputActions::kFireLeft)) fire(false);
+  if (input->pressed(InputActions::kElevation1)) isClickDistMin();
+  if (input->pressed(InputActions::kElevation2)) isClickDistNorm();
+  if (input->pressed(InputActions::kElevation3)) isClickDistMax();
 }
 
 void FirePlayerGunsController::registerType(TypeRegistry& registry) {

@@ -5,6 +5,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Show.h"
 #include "platform/scene/TypeRegistry.h"
 #include "platform/ui/Label.h"
 #include "player/Boundary.h"
@@ -12,12 +13,6 @@
 #include "profile/Profile.h"
 
 namespace bs {
-
-namespace {
-void show(const Handle<SceneObject>& object, bool shown) {
-  if (SceneObject* target = object.get()) target->setActive(shown);
-}
-}  // namespace
 
 MovePlayerController* IslandInterfaceStandIn::helm() {
   if (!helm_) helm_ = scene().findComponent<MovePlayerController>(true);

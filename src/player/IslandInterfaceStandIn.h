@@ -1,7 +1,7 @@
 #pragma once
 
 #include "level/IslandInterface.h"
-#include "level/OneTimeNote.h"
+#include "platform/core/OneTimeNote.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/Routine.h"
 

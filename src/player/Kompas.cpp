@@ -7,6 +7,8 @@
 
 namespace bs {
 
+// Only the remainder is taken and it keeps the angle's sign: -190 stays -190. Exactly 180
+// stays 180; only what lies above it folds.
 float Kompas::WrapAngle(float angle) {
   float folded = std::fmod(angle, 360.0f);
   if (folded > 180.0f) folded -= 360.0f;

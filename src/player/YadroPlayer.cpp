@@ -11,6 +11,7 @@ void YadroPlayer::onStart() {
   Cannonball::onStart();
 }
 
+// The preset in force at the hit counts, not the one at launch.
 float YadroPlayer::hitDamage() {
   // A hit can come before the ball's first frame.
   if (!_firePlayerGuns) _firePlayerGuns = scene().findComponent<FirePlayerGunsController>(true);

@@ -1,9 +1,9 @@
 #include "player/collisionDamage.h"
 
-#include "level/Damageable.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/TypeRegistry.h"
 #include "player/MovePlayerController.h"
+#include "shared/Damageable.h"
 
 namespace bs {
 

@@ -2,6 +2,7 @@
 
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/TypeRegistry.h"
+#include "shared/Tags.h"
 
 namespace bs {
 
@@ -11,11 +12,11 @@ void detectCollisionDamage::onStart() {
 }
 
 void detectCollisionDamage::onTriggerEnter(SceneObject& other) {
-  if (other.compareTag("Grund")) indicator_.show(true);
+  if (other.compareTag(Tags::kGrund)) indicator_.show(true);
 }
 
 void detectCollisionDamage::onTriggerExit(SceneObject& other) {
-  if (other.compareTag("Grund")) indicator_.show(false);
+  if (other.compareTag(Tags::kGrund)) indicator_.show(false);
 }
 
 void detectCollisionDamage::registerType(TypeRegistry& registry) {

@@ -27,6 +27,7 @@ void warningCollision::onFrame() {
     indicator_.show(false);
     return;
   }
+  // A hit on anything else (a rock with no hazard, a ship) leaves the indicator as it was.
   if (hit->object && hit->object->getComponent<collisionDamage>()) indicator_.show(true);
 }
 

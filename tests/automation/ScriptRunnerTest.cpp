@@ -83,6 +83,8 @@ TEST_F(ScriptRunnerTest, LinesThatCannotRunExitTwoNamingTheLine) {
       {"load demo\nset DemoBell.interval fast\n", "case.scn:2: DemoBell.interval: expected a number"},
       {"load demo\nclick DemoBell.label\n", "case.scn:2: DemoBell.label is not a button"},
       {"load demo\nset DemoBell.label.active false\n", "case.scn:2: unknown name DemoBell.label.active"},
+      {"load demo\nexpect count.Enemies == 0\n", "case.scn:2: unknown tag Enemies"},
+      {"load demo\nplace tag:player 0 0 0\n", "case.scn:2: unknown tag player"},
   };
   for (const Case& c : cases) {
     Run r = run(c.script);

@@ -7,6 +7,7 @@
 #include "battery/BattaryFireTrigger.h"
 #include "enemy/FleetFixture.h"
 #include "enemy/StateNPCAtackPlayer.h"
+#include "platform/core/MathConstants.h"
 #include "platform/navigation/NavigationAgent.h"
 #include "platform/scene/Scene.h"
 
@@ -55,7 +56,7 @@ TEST_F(BatteryTest, TheLaunchSpeedPutsTheBallOnTheTarget) {
                  Case{12, 120, 1, 10, 40, -9.81f}, Case{2.1f, 70, 5, 30, 300, -9.81f},
                  Case{12, 80, 1, 20, 90, -20.0f}}) {
     world.setGravity({0, c.gravity, 0});
-    float radians = c.bearing * 3.1415927f / 180.0f;
+    float radians = c.bearing * kRadiansPerDegree;
     // Well away from the player's ship; the muzzle sits 2.1 above the battery and 1.7
     // ahead of the turret's pivot, and the range is measured from the muzzle.
     Vector3 base{200, c.muzzleHeight - 2.1f, 200};

@@ -14,6 +14,7 @@
 #include "player/MovePlayerController.h"
 #include "player/PlayerFixture.h"
 #include "profile/Profile.h"
+#include "shared/Tags.h"
 
 namespace bs::test {
 namespace {
@@ -50,8 +51,8 @@ TEST_F(Level1SceneTest, TheLevelStartsWithTheStoredDayAndStocksOnScreen) {
   EXPECT_FALSE(shown("/Screen/FindResource"));
   EXPECT_FALSE(shown("/Screen/GameOverPanel"));
   EXPECT_EQ(engine.timeScale(), 1.0f);
-  EXPECT_NE(scene().findWithTag("MainCamera"), nullptr);
-  EXPECT_GE(scene().findAllWithTag("Grund").size(), 5u);
+  EXPECT_NE(scene().findWithTag(Tags::kMainCamera), nullptr);
+  EXPECT_GE(scene().findAllWithTag(Tags::kGrund).size(), 5u);
 }
 
 TEST_F(Level1SceneTest, KeysReachTheHelmAndTheGuns) {

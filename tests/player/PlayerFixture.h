@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "level/Damageable.h"
 #include "level/LevelFixture.h"
+#include "shared/Damageable.h"
 
 namespace bs {
 class FirePlayerGunsController;

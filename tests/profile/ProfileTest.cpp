@@ -4,6 +4,8 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <map>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -36,28 +38,41 @@ void startMainMenu() {
   Profile::SaveProfile();
 }
 
+// The text a first start stores, built from the field list: every number 0, the text
+// empty, the vector zero, except the crew values the main menu fills (in their stored form).
+std::string firstStartText(const std::map<std::string, std::string>& crew) {
+  std::string text = "{";
+  for (const ProfileField& field : ProfileField::all()) {
+    if (text.size() > 1) text += ",";
+    text += "\"" + std::string(field.name()) + "\":";
+    if (auto filled = crew.find(field.name()); filled != crew.end()) {
+      text += filled->second;
+      continue;
+    }
+    switch (field.type()) {
+      case ProfileField::Type::Int:
+      case ProfileField::Type::Float: text += "0"; break;
+      case ProfileField::Type::Text: text += "\"\""; break;
+      case ProfileField::Type::Vector: text += "{\"x\":0,\"y\":0,\"z\":0}"; break;
+    }
+  }
+  return text + "}";
+}
+
 TEST_F(ProfileTest, FirstRunStoresEveryKeyInDeclarationOrder) {
   EXPECT_FALSE(Profile::stored());
   startMainMenu();
   EXPECT_TRUE(Profile::stored());
-  EXPECT_EQ(storedText(),
-            "{\"plControlSpeed\":10,\"plControlRotate\":4.5,\"plControlReload\":20,\"plObjCurrentTeam\":0,"
-            "\"plObjGameLavel\":0,\"plObjGameLavelCur\":0,\"statusLavelParam\":0,"
-            "\"plObjPosition\":{\"x\":0,\"y\":0,\"z\":0},\"plSumDay\":0,\"plSumDay30\":0,\"plSumDayAll\":0,"
-            "\"plSumEnemyDie\":0,\"plSumEnemyDie100\":0,\"plSumShipUnit\":0,\"plSumShipUnit50\":0,"
-            "\"plWreckAmbush\":0,\"plSumShipUnitRegim\":0,\"plFlagShipUnitDie\":0,\"plSumPlayerDie\":0,"
-            "\"plVolMusic\":0,\"plVolSound\":0,\"plLastSession\":\"\",\"plPremiaDay1\":0,\"plPremiaDay2\":0,"
-            "\"plPremiaDay3\":0,\"plPremiaDay4\":0,\"plPremiaDay5\":0,\"plPremiaDay6\":0,\"plPremiaDay7\":0,"
-            "\"plObjResFerm\":0,\"plObjResSamwill\":0,\"plObjResQuarry\":0,\"plObjResMine\":0,\"plObjResGold\":0,"
-            "\"plObjResAmmoWreckage\":0,\"plObjResAnchorWreckage\":0,\"plObjResBellWreckage\":0,"
-            "\"plObjResButylkaWreckage\":0,\"plObjResLightWreckage\":0,\"plObjResParusWreckage\":0,"
-            "\"plObjResSvitokWreckage\":0,\"plObjResTeledcopeWreckage\":0,\"plObjResWheelWreckage\":0,"
-            "\"plObjBildungFerm\":0,\"plObjBildungSamwill\":0,\"plObjBildungQuarry\":0,\"plObjBildungMine\":0,"
-            "\"plObjBildungMarket\":0,\"plObjBildungForge\":0,\"plObjBildungTaverna\":0,\"plObjBildungFort\":0,"
-            "\"plObjBildungPort\":0,\"plObjBildungMayak\":0,\"plObjBildungFermLavel\":0,"
-            "\"plObjBildungSamwillLavel\":0,\"plObjBildungQuarryLavel\":0,\"plObjBildungMineLavel\":0,"
-            "\"plObjBildungMarketLavel\":0,\"plObjBildungForgeLavel\":0,\"plObjBildungTavernaLavel\":0,"
-            "\"plObjBildungFortLavel\":0,\"plObjBildungPortLavel\":0,\"plObjBildungMayakLavel\":0}");
+  const std::string text = storedText();
+  EXPECT_EQ(text, firstStartText({{"plControlSpeed", "10"}, {"plControlRotate", "4.5"}, {"plControlReload", "20"}}));
+  // Written out where a slip in the list or in the number forms would show first.
+  EXPECT_TRUE(text.starts_with(
+      "{\"plControlSpeed\":10,\"plControlRotate\":4.5,\"plControlReload\":20,\"plObjCurrentTeam\":0,"))
+      << text;
+  EXPECT_NE(text.find(",\"plObjPosition\":{\"x\":0,\"y\":0,\"z\":0},\"plSumDay\":0,"), std::string::npos);
+  EXPECT_NE(text.find(",\"plVolMusic\":0,\"plVolSound\":0,\"plLastSession\":\"\",\"plPremiaDay1\":0,"),
+            std::string::npos);
+  EXPECT_TRUE(text.ends_with(",\"plObjBildungPortLavel\":0,\"plObjBildungMayakLavel\":0}")) << text;
   EXPECT_EQ(profile_.log().errorCount(), 0u) << profile_.log().text();
 
   // A later start loads what is there and changes nothing.

@@ -1,12 +1,12 @@
 #include "platform/audio/ClipSynthesizer.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "platform/audio/BiquadFilter.h"
 #include "platform/audio/MusicScores.h"
 #include "platform/audio/MusicSequencer.h"
 #include "platform/audio/NoiseSource.h"
+#include "platform/core/MathConstants.h"
 
 namespace bs {
 
@@ -15,7 +15,6 @@ namespace {
 using Shape = BiquadFilter::Shape;
 constexpr int kRate = ClipSynthesizer::kEffectSampleRate;
 constexpr float kRateF = static_cast<float>(kRate);
-constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 
 // Lengths in seconds; known before rendering, so clips can be made deferred.
 constexpr float kCannonSeconds = 1.6f;

@@ -1,16 +1,15 @@
 #include "platform/audio/MusicSequencer.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "platform/audio/BiquadFilter.h"
 #include "platform/audio/NoiseSource.h"
+#include "platform/core/MathConstants.h"
 
 namespace bs {
 
 namespace {
 
-constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 constexpr float kRate = static_cast<float>(MusicSequencer::kSampleRate);
 constexpr float kOutputPeak = 0.8f;        // linear; headroom below full scale
 constexpr float kEndFadeSeconds = 0.015f;  // seconds; stops a click where a clip is cut

@@ -1,6 +1,7 @@
 #include "platform/core/Random.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace bs {
 
@@ -77,7 +78,7 @@ Vector3 Random::onUnitSphere() {
     return {static_cast<float>(v[0]), static_cast<float>(v[1]), static_cast<float>(v[2])};
   }
   double z = unit() * 2.0 - 1.0;
-  double phi = unit() * 6.283185307179586;
+  double phi = unit() * (2.0 * std::numbers::pi);
   double r = std::sqrt(std::fmax(0.0, 1.0 - z * z));
   return {static_cast<float>(r * std::cos(phi)), static_cast<float>(r * std::sin(phi)), static_cast<float>(z)};
 }

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 #include <vector>
 
+#include "platform/core/MathConstants.h"
 #include "platform/render/SeaSurface.h"
 
 namespace bs {
@@ -140,7 +140,7 @@ std::array<Vector3, 3> SeaPass::waves(const SeaSurface& sea) {
   float length = std::clamp(std::isfinite(sea.waveLength) ? sea.waveLength : 28.0f, 2.0f, 500.0f);
   std::array<Vector3, 3> result;
   for (std::size_t i = 0; i < result.size(); ++i) {
-    float number = 2.0f * std::numbers::pi_v<float> / std::max(length * kLengths[i], 0.5f);
+    float number = kTwoPi / std::max(length * kLengths[i], 0.5f);
     result[i] = {number, std::sqrt(kGravity * number), height * kHeights[i]};
   }
   return result;

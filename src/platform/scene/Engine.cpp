@@ -26,6 +26,12 @@ void Engine::setAssets(const AssetFolder* assets) {
   templates_->clear();
 }
 
+void Engine::checkLookupTag(std::string_view tag) {
+  if (knownTag(tag) || unknownTagsReported_.contains(tag)) return;
+  unknownTagsReported_.insert(std::string(tag));
+  log_.error("lookup by the unknown tag \"" + std::string(tag) + "\": no scene object can carry it");
+}
+
 void Engine::setTimeScale(float scale) {
   if (!std::isfinite(scale)) scale = 1.0f;
   time_.timeScale = std::clamp(scale, 0.0f, 100.0f);

@@ -220,6 +220,7 @@ Component* Scene::findComponentOfType(std::string_view typeName, int index, bool
 }
 
 SceneObject* Scene::findWithTag(std::string_view tag, bool includeInactive) const {
+  engine_->checkLookupTag(tag);
   SceneObject* found = nullptr;
   forEachObject(
       [&](SceneObject& object) {
@@ -231,6 +232,7 @@ SceneObject* Scene::findWithTag(std::string_view tag, bool includeInactive) cons
 }
 
 std::vector<SceneObject*> Scene::findAllWithTag(std::string_view tag, bool includeInactive) const {
+  engine_->checkLookupTag(tag);
   std::vector<SceneObject*> found;
   forEachObject(
       [&](SceneObject& object) {

@@ -85,7 +85,8 @@ class Scene {
   template <typename T>
   std::vector<T*> findComponents(bool includeInactive = false) const;
   Component* findComponentOfType(std::string_view typeName, int index = 0, bool includeInactive = false) const;
-  // Active objects with the tag, as the engine's tag lookups are.
+  // Active objects with the tag, as the engine's tag lookups are. A tag the engine does not
+  // know is logged as an error, once per tag.
   SceneObject* findWithTag(std::string_view tag, bool includeInactive = false) const;
   std::vector<SceneObject*> findAllWithTag(std::string_view tag, bool includeInactive = false) const;
   // "/Level/Player/leftGuns"; inactive objects are found too.
@@ -141,7 +142,6 @@ class Scene {
   std::vector<std::unique_ptr<SceneObject>> roots_;
   // Components whose onCreate ran, in that order; the frame and fixed-step calls walk it.
   std::vector<Component*> live_;
-  bool liveHoles_ = false;
   std::vector<Handle<Component>> pendingStart_;
   std::vector<Handle<SceneObject>> removeQueue_;
   struct DelayedRemoval {

@@ -7,15 +7,12 @@ namespace bs {
 class AssetFolder;
 class AudioService;
 class Clock;
-class GameServices;
 class Input;
 class Log;
 class NavigationWorld;
 class PhysicsWorld;
 class PreferenceStore;
 class Random;
-class StorePage;
-class AdvertService;
 class WidgetSystem;
 
 // The platform services components reach through their scene. The engine fills the
@@ -30,9 +27,6 @@ struct Services {
   AudioService* audio = nullptr;
   PhysicsWorld* physics = nullptr;
   NavigationWorld* navigation = nullptr;
-  GameServices* gameServices = nullptr;
-  AdvertService* adverts = nullptr;
-  StorePage* storePage = nullptr;
   Input* input = nullptr;
   WidgetSystem* widgets = nullptr;
   // The device's system language as a locale name ("ru_RU", "de_DE.UTF-8", "uk"), from

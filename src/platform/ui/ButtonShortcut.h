@@ -18,6 +18,8 @@ class ButtonShortcut : public Component {
   std::string action;
   std::vector<Handle<Button>> buttons;
 
+  // An action no key feeds would leave the buttons dead without a word: it is logged.
+  void onStart() override;
   void onFrame() override;
   // The button the action would press now, or null.
   Button* target() const;

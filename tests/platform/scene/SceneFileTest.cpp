@@ -86,6 +86,20 @@ TEST_F(SceneFileTest, AValidSceneBuildsEveryKindOfField) {
   EXPECT_EQ(scene.number(), -1);
 }
 
+TEST_F(SceneFileTest, ALookupByATagNoSceneCanCarryIsAnErrorNamingItOnce) {
+  ASSERT_FALSE(loadText(kGoodScene));
+  Scene& scene = engine.scene();
+  EXPECT_EQ(scene.findWithTag("Enemy"), scene.findPath("/Fleet"));
+  EXPECT_EQ(scene.findAllWithTag("Player").size(), 1u);
+  EXPECT_EQ(engine.log().errorCount(), 0u) << engine.log().text();
+  EXPECT_EQ(scene.findWithTag("Enmy"), nullptr);
+  EXPECT_TRUE(scene.findAllWithTag("Enmy").empty());
+  EXPECT_EQ(scene.findWithTag("Pirate", true), nullptr);
+  EXPECT_EQ(engine.log().errorCount(), 2u) << "one error for each unknown tag, however often it is looked up";
+  EXPECT_TRUE(engine.log().contains("lookup by the unknown tag \"Enmy\"")) << engine.log().text();
+  EXPECT_TRUE(engine.log().contains("lookup by the unknown tag \"Pirate\"")) << engine.log().text();
+}
+
 TEST_F(SceneFileTest, EveryErrorNamesTheFileThePathAndWhatWasExpected) {
   struct Case {
     const char* name;

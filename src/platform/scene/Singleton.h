@@ -14,7 +14,7 @@ namespace bs {
 
 // A component of which a scene holds one: the class-wide reference remembers it, and the
 // accessor looks for it in the scene when the reference is empty (no instance yet, or the
-// scene it was in has gone). Usage: class GameManager : public Singleton<GameManager>.
+// scene it was in has gone). Usage: class Controller : public Singleton<Controller>.
 template <typename T>
 class Singleton : public Component {
  public:

@@ -1,4 +1,4 @@
-#include "level/OneTimeNote.h"
+#include "platform/core/OneTimeNote.h"
 
 #include "platform/core/Log.h"
 
