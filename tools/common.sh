@@ -36,10 +36,12 @@ bs_install_missing() {
   fi
 }
 
-# bs_build BUILD_FOLDER CMAKE_OPTIONS...
+# bs_build BUILD_FOLDER TARGET CMAKE_OPTIONS...: configures BUILD_FOLDER and builds TARGET
+# ("all" for everything).
 bs_build() {
   local folder=$1
-  shift
+  local target=$2
+  shift 2
   cmake -S . -B "$folder" "$@" >/dev/null
-  cmake --build "$folder" -j "$(nproc)"
+  cmake --build "$folder" -j "$(nproc)" --target "$target"
 }
