@@ -9,11 +9,14 @@ BS_PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri
 )
+# Only ./test needs these: the format check of changed lines.
+BS_TEST_PACKAGES=(clang-format)
 
+# bs_install_missing [EXTRA_PACKAGES...]
 bs_install_missing() {
   local missing=()
   local package
-  for package in "${BS_PACKAGES[@]}"; do
+  for package in "${BS_PACKAGES[@]}" "$@"; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
       missing+=("$package")
     fi
