@@ -16,7 +16,7 @@ namespace bs::test {
 
 // The game as a player sees it: the application on a scene, in a real window with the
 // real renderer. Draws offscreen (SDL's offscreen driver on EGL) when there is no display,
-// so these tests run in ctest with or without Xvfb.
+// and always under ctest, which asks for that driver.
 class DrawnWindow {
  public:
   DrawnWindow(const std::string& scene, int width, int height);
