@@ -36,9 +36,9 @@ TEST(DeclaredRanges, AValueOutOfItsTypesRangeFailsTheLoadNamingFilePathValueAndR
   AssetFolder folder(assets.root());
   engine.setAssets(&folder);
   for (const Case& c : cases) {
-    assets.write("scenes/range.json",
-                 std::string(R"({"name": "Range", "objects": [{"name": "Holder", "components": [)") + c.component +
-                     "]}]}");
+    assets.write(
+        "scenes/range.json",
+        std::string(R"({"name": "Range", "objects": [{"name": "Holder", "components": [)") + c.component + "]}]}");
     auto failure = engine.loadSceneNow("range");
     ASSERT_TRUE(failure) << c.component;
     EXPECT_THAT(*failure, HasSubstr("assets/scenes/range.json: /objects/0/components/0")) << c.component;

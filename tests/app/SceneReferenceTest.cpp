@@ -24,9 +24,8 @@ TEST(SceneReference, TheCommittedReferenceIsCurrent) {
   registerAllComponents(engine);
   std::string generated = sceneReferenceMarkdown(engine.types());
   std::string committed = readFile(std::string(BROADSIDE_SOURCE_ASSETS_FOR_TESTS) + "/../docs/scene-reference.md");
-  EXPECT_TRUE(generated == committed)
-      << "docs/scene-reference.md is not current: regenerate it with "
-         "`build/release/broadside --list-types > docs/scene-reference.md`";
+  EXPECT_TRUE(generated == committed) << "docs/scene-reference.md is not current: regenerate it with "
+                                         "`build/release/broadside --list-types > docs/scene-reference.md`";
 }
 
 TEST(SceneReference, EveryTypeAndFieldIsListedWithItsDeclaration) {

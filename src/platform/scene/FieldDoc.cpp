@@ -43,8 +43,7 @@ std::string formatFieldNumber(float value) { return formatNumber(value); }
 std::string formatFieldNumber(double value) { return bound(value); }
 
 void throwOutOfRange(const std::string& value, const FieldRange& range, const std::string& unit) {
-  throw FieldError(value + " is out of range: expected " + range.describe() +
-                   (unit.empty() ? "" : " " + unit));
+  throw FieldError(value + " is out of range: expected " + range.describe() + (unit.empty() ? "" : " " + unit));
 }
 
 std::string FieldDoc::summary() const {

@@ -58,6 +58,8 @@ std::string formatFieldNumber(float value);
 std::string formatFieldNumber(double value);
 
 // Which field types a range applies to: numbers and lists of numbers.
+// (clang-format 14 runs requires-clauses into the declaration that follows.)
+// clang-format off
 template <typename F>
 struct RangeCheck {
   static constexpr bool applies = false;
@@ -104,5 +106,6 @@ struct RangeCheck<std::vector<F>> {
     }
   }
 };
+// clang-format on
 
 }  // namespace bs

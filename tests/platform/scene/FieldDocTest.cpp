@@ -118,8 +118,7 @@ TEST(FieldDocSummary, DescribesUnitAndRangeAfterTheMeaning) {
 
 TEST(FieldDocRegistration, ARangeOnAFieldWithoutNumbersIsAProgrammingError) {
   TypeRegistry types;
-  EXPECT_THROW(types.add<Gauge>("Gauge").field("label", &Gauge::label, {"text", "", between(0, 1)}),
-               std::logic_error);
+  EXPECT_THROW(types.add<Gauge>("Gauge").field("label", &Gauge::label, {"text", "", between(0, 1)}), std::logic_error);
 }
 
 TEST(FieldRangeContains, OpenAndClosedBoundsAndNaN) {
