@@ -56,6 +56,7 @@ std::string sceneReferenceMarkdown(const TypeRegistry& types) {
       out += "| field | type | default | unit | range | meaning |\n|---|---|---|---|---|---|\n";
       for (const FieldInfo& field : info->fields) {
         std::string range = field.doc.range ? field.doc.range->describe() : "";
+        if (field.doc.required) range += std::string(range.empty() ? "" : ", ") + "required";
         if (field.doc.readOnly) range += std::string(range.empty() ? "" : ", ") + "read-only";
         out += "| `" + field.name + "` | " + cell(field.typeName) + " | " + cell(defaultOf(field, fresh.get())) +
                " | " + cell(field.doc.unit) + " | " + cell(range) + " | " + cell(field.doc.meaning) + " |\n";

@@ -49,6 +49,7 @@ void throwOutOfRange(const std::string& value, const FieldRange& range, const st
 std::string FieldDoc::summary() const {
   std::string details = unit;
   if (range) details += (details.empty() ? "" : ", ") + range->describe();
+  if (required) details += std::string(details.empty() ? "" : ", ") + "required";
   if (readOnly) details += std::string(details.empty() ? "" : ", ") + "read-only";
   if (details.empty()) return meaning;
   return meaning.empty() ? details : meaning + " (" + details + ")";

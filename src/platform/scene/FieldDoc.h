@@ -40,6 +40,8 @@ struct FieldDoc {
   std::optional<FieldRange> range;
   // Working state shown to testers and the inspector, never set from a scene or script.
   bool readOnly = false;
+  // A value every scene or template entry of the component must give (no sound default).
+  bool required = false;
 
   FieldDoc() = default;
   FieldDoc(const char* what) : meaning(what) {}

@@ -230,7 +230,8 @@ bool SceneFileBuilder::buildNode(Node& node) {
     for (std::size_t i = 0; i < components.size(); ++i) {
       std::unique_ptr<Component> component = engine_.types().create(components[i]["type"].get<std::string>());
       Component& added = object->addComponent(std::move(component));
-      fields_.push_back({Handle<Component>(&added), &components[i], node.path + "/components/" + std::to_string(i)});
+      fields_.push_back(
+          {Handle<Component>(&added), &components[i], node.path + "/components/" + std::to_string(i), true});
     }
   }
   return true;
@@ -307,6 +308,14 @@ bool SceneFileBuilder::applyFields(const PendingFields& pending) {
       field->set(*component, value, context);
     } catch (const FieldError& failure) {
       return fail(at, failure.what());
+    }
+  }
+  if (pending.wholeComponent && info) {
+    for (const FieldInfo& field : info->fields) {
+      if (field.doc.required && !pending.json->contains(field.name)) {
+        return fail(pending.path,
+                    component->typeName() + " needs a value for '" + field.name + "' (" + field.doc.summary() + ")");
+      }
     }
   }
   return true;

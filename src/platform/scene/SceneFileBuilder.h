@@ -69,6 +69,7 @@ class SceneFileBuilder {
     Handle<Component> component;
     const Json* json;
     std::string path;
+    bool wholeComponent = false;  // its own entry in a file, not overrides: required fields must be there
   };
 
   bool checkNode(const Json& node, const std::string& path, int parent);

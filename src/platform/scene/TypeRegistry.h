@@ -121,6 +121,13 @@ class TypeBuilder {
     return *this;
   }
 
+  // A field with no sound default: every scene or template entry of the type must set it.
+  template <typename Owner, typename F>
+  requires std::is_base_of_v<Owner, T> TypeBuilder& required(std::string name, F Owner::*member, FieldDoc doc = {}) {
+    doc.required = true;
+    return field(std::move(name), member, std::move(doc));
+  }
+
   // Working state a rule depends on: readable by scripts and the inspector, never set
   // from a scene file or a script.
   template <typename Owner, typename F>

@@ -18,6 +18,7 @@ class Gauge : public Component {
   float share = 0.5f;
   std::vector<int> levels = {1, 2};
   std::string label = "gauge";
+  float radius = 0.0f;
 
   static void registerType(TypeRegistry& types) {
     types.add<Gauge>("Gauge")
@@ -26,6 +27,7 @@ class Gauge : public Component {
         .field("share", &Gauge::share, {"part of the hull shown", "fraction", between(0, 1)})
         .field("levels", &Gauge::levels, {"levels it appears in", "", between(1, 7)})
         .field("label", &Gauge::label, "text shown over it")
+        .required("radius", &Gauge::radius, {"size of the dial", "units", above(0)})
         .state("turns", &Gauge::turns_, {"turns made since it started", "count"});
   }
   int turns() const { return turns_; }
@@ -44,7 +46,8 @@ class FieldDocTest : public ::testing::Test {
   }
   std::optional<std::string> load(const std::string& fields) {
     assets.write("scenes/case.json", R"({"name": "Case", "objects": [{"name": "Dial", "components": [
-        {"type": "Gauge")" + fields + "}]}]}");
+        {"type": "Gauge", "radius": 1)" + fields +
+                                         "}]}]}");
     return engine.loadSceneNow("case");
   }
   Engine engine;
@@ -82,6 +85,20 @@ TEST_F(FieldDocTest, BoundsThemselvesAndValuesWithinLoad) {
   EXPECT_EQ(gauge->period, 0.001f);
   EXPECT_EQ(gauge->share, 0.0f);
   EXPECT_EQ(gauge->levels, (std::vector<int>{7, 1}));
+}
+
+TEST_F(FieldDocTest, ARequiredFieldMustBeGivenByTheComponentsEntry) {
+  assets.write("scenes/case.json", R"({"name": "Case", "objects": [{"name": "Dial", "components": [
+      {"type": "Gauge", "crew": 2}]}]})");
+  auto failure = engine.loadSceneNow("case");
+  ASSERT_TRUE(failure);
+  EXPECT_THAT(*failure, HasSubstr("scenes/case.json: /objects/0/components/0: Gauge needs a value for 'radius' "
+                                  "(size of the dial (units, above 0, required))"));
+  assets.write("scenes/case.json", R"({"name": "Case", "objects": [{"name": "Dial", "components": [
+      {"type": "Gauge", "radius": 0}]}]})");
+  failure = engine.loadSceneNow("case");
+  ASSERT_TRUE(failure);
+  EXPECT_THAT(*failure, HasSubstr("radius: 0 is out of range: expected above 0 units"));
 }
 
 TEST_F(FieldDocTest, ARefusedValueLeavesTheFieldAsItWasAndStateReadsBack) {
