@@ -15,6 +15,8 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Services.h"
 #include "platform/scene/TypeRegistry.h"
+#include "platform/services/GameServices.h"
+#include "platform/services/GameSettings.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
 
@@ -125,6 +127,7 @@ void write(const Handle<Label>& label, const std::string& text) {
 // --- level start and the frame -----------------------------------------------------------
 
 void GameManager::onStart() {
+  if (leaderboard.empty() && services().settings) leaderboard = services().settings->leaderboardId;
   clock_ = TimeOfDay;
   clockShown_ = TimeOfDay;
   startRoutine(dayRoutine());
@@ -220,7 +223,7 @@ void GameManager::completeDay() {
   plresobj.plSumDayAll = Stock::add(plresobj.plSumDayAll, 1);
   AllDaySumLB = plresobj.plSumDayAll;
   LeaderboardReport& report = leaderboardReport();
-  if (report.signedIn()) report.reportScore(AllDaySumLB, leaderboard);
+  if (report.signedIn()) report.reportScore(AllDaySumLB, leaderboard, ScoreKind::Days);
   if (plresobj.plSumDay % kDaysPerBlock == 0) {
     plresobj.plSumDay30 = Stock::add(plresobj.plSumDay30, 1);
     plresobj.plSumDay %= kDaysPerBlock;
@@ -258,6 +261,7 @@ void GameManager::QuitFromLavel() { Profile::SaveProfile(); }
 
 LeaderboardReport& GameManager::leaderboardReport() {
   if (leaderboardReport_) return *leaderboardReport_;
+  if (services().gameServices) return *services().gameServices;
   leaderboardStandIn_.setLog(services().log);
   return leaderboardStandIn_;
 }
@@ -416,7 +420,7 @@ void GameManager::registerType(TypeRegistry& registry) {
       .field("_jobLightMayak", &G::_jobLightMayak, "the lamp follows the time of day")
       .field("DayDuration", &G::DayDuration, "seconds of game time per day, > 0")
       .field("sumDay", &G::sumDay, "day number on the level screen, 0 or more")
-      .field("leaderboard", &G::leaderboard, "leaderboard id for the all-time day count")
+      .field("leaderboard", &G::leaderboard, "leaderboard id for the all-time day count; empty: the one in the settings")
       .field("AllDaySumLB", &G::AllDaySumLB, "all-time day count last reported")
       .field("runSalut", &G::runSalut, "salute template spawned each completed day")
       .field("posRunSalut", &G::posRunSalut, "where the salute is spawned")

@@ -35,7 +35,7 @@ class GameManager : public Singleton<GameManager> {
   bool _jobLightMayak = false;        // the lamp follows the day (set when the lighthouse stands)
   float DayDuration = 600.0f;         // seconds of game time per day, > 0
   int sumDay = 0;                     // day number shown on the level screen
-  std::string leaderboard = "days_survived";  // leaderboard receiving the all-time day count
+  std::string leaderboard;             // leaderboard of the all-time day count; empty: the settings' one
   int AllDaySumLB = 0;                // the value last reported
   TemplateRef runSalut;               // spawned at each completed day
   Handle<SceneObject> posRunSalut;    // where the salute is spawned
@@ -109,7 +109,7 @@ class GameManager : public Singleton<GameManager> {
   void CloseMenuFindResourseWreckage();
   void SelectWreckageFromMeshok();
 
-  // Where the day count and the wreck scores go; null for the logging stand-in.
+  // Where the day count goes: this, else the game services, else the logging stand-in.
   void useLeaderboard(LeaderboardReport* report) { leaderboardReport_ = report; }
   LeaderboardReport& leaderboardReport();
   // Writes the five stocks of the profile into the level screen's labels.
