@@ -85,11 +85,8 @@ TEST(FrontendScreenshots, DISABLED_WritesTheMenuPictures) {
     window.run(60);
     screens.write("main-menu");
     screens.press("/Canvas/Buttons/Instructions");
-    screens.write("instructions");
     screens.press("/Canvas/InstructionsPanel/Tabs/TabBuildings");
-    screens.write("instructions-buildings");
-    screens.press("/Canvas/InstructionsPanel/Tabs/TabShip");
-    screens.write("instructions-ship");
+    screens.write("instructions");
     screens.press("/Canvas/InstructionsPanel/Tabs/TabControls");
     screens.write("instructions-controls");
     screens.press("/Canvas/Buttons/Options");
@@ -111,7 +108,6 @@ TEST(FrontendScreenshots, DISABLED_WritesTheMenuPictures) {
     window.run(30);
     screens.write("level-select");
     screens.press("/Canvas/RewardForm/Later");
-    screens.write("level-select-levels");
     screens.press("/Canvas/RecordButton");
     screens.write("service-record");
   }
