@@ -3,6 +3,7 @@
 #include "automation/DemoComponents.h"
 #include "battery/BatteryComponents.h"
 #include "enemy/EnemyComponents.h"
+#include "frontend/FrontendComponents.h"
 #include "level/LevelComponents.h"
 #include "localization/LocalizationComponents.h"
 #include "platform/audio/AudioComponents.h"
@@ -27,6 +28,7 @@ void registerAllComponents(Engine& engine) {
   registerRenderComponents(types);
   registerDemoComponents(types);
   registerLocalizationComponents(types);
+  registerFrontendComponents(types);
   registerLevelComponents(types);
   registerPlayerComponents(types);
   registerEnemyComponents(types);

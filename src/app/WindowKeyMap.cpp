@@ -64,6 +64,16 @@ constexpr std::array<WindowKeyMap::Binding, 11> kBindings = {{
     {A::kBack, "Esc", "Back, Start"},
 }};
 
+// The stick and trigger directions axis() reads, by the names the help page shows.
+struct AxisHelp {
+  const char* action;
+  const char* name;
+};
+constexpr std::array kAxisHelp = {
+    AxisHelp{"Ahead", "leftstick-up"},   AxisHelp{"Stop", "leftstick-down"},  AxisHelp{"Left", "leftstick-left"},
+    AxisHelp{"Right", "leftstick-right"}, AxisHelp{"FireLeft", "lefttrigger"}, AxisHelp{"FireRight", "righttrigger"},
+};
+
 // Source ids: scancodes as they are, buttons and stick directions above every scancode.
 constexpr int kButtonSource = 10000;
 constexpr int kAxisSource = 20000;
@@ -85,6 +95,23 @@ std::string_view WindowKeyMap::actionForButton(int controllerButton) {
     if (b.button == controllerButton) return b.action;
   }
   return "";
+}
+
+void WindowKeyMap::describe(Input& input) {
+  for (const Binding& binding : kBindings) {
+    Input::Binding help{std::string(binding.action), {}, {}};
+    std::string_view action = binding.action;
+    for (const KeyBinding& k : kKeys) {
+      if (action == k.action) help.keys.emplace_back(SDL_GetScancodeName(k.scancode));
+    }
+    for (const ButtonBinding& b : kButtons) {
+      if (action == b.action) help.gamepad.emplace_back(SDL_GameControllerGetStringForButton(b.button));
+    }
+    for (const AxisHelp& a : kAxisHelp) {
+      if (action == a.action) help.gamepad.emplace_back(a.name);
+    }
+    input.describe(std::move(help));
+  }
 }
 
 void WindowKeyMap::source(std::string_view action, int sourceId, bool down, Input& input) {

@@ -9,6 +9,7 @@
 #include "platform/audio/AudioService.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/scene/Engine.h"
+#include "platform/services/GameServices.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
@@ -270,6 +271,14 @@ void ScriptRunner::command(const std::vector<std::string>& words, const std::str
       output_.push_back(text);
       std::printf("%s\n", text.c_str());
     }
+  } else if (name == "sign-in") {
+    // As the main menu does; a run started in a level is signed out without it.
+    need(1, "sign-in");
+    GameServices* client = engine.services().gameServices;
+    if (!client) fail(2, "no game services");
+    client->activate();
+    client->signIn(GameServices::logResult(engine.log()));
+    runFrames(1);
   } else if (name == "rolls") {
     if (words.size() < 2) fail(2, "expected: rolls VALUE...");
     for (std::size_t i = 1; i < words.size(); ++i) engine.random().force(number(words[i]));

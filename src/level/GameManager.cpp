@@ -15,6 +15,8 @@
 #include "platform/scene/Services.h"
 #include "platform/scene/Show.h"
 #include "platform/scene/TypeRegistry.h"
+#include "platform/services/GameServices.h"
+#include "platform/services/GameSettings.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
 
@@ -121,6 +123,7 @@ void write(const Handle<Label>& label, const std::string& text) {
 // --- level start and the frame -----------------------------------------------------------
 
 void GameManager::onStart() {
+  if (leaderboard.empty() && services().settings) leaderboard = services().settings->leaderboardId;
   clock_ = TimeOfDay;
   clockShown_ = TimeOfDay;
   startRoutine(dayRoutine());
@@ -218,7 +221,7 @@ void GameManager::completeDay() {
   plresobj.plSumDayAll = Stock::add(plresobj.plSumDayAll, 1);
   AllDaySumLB = plresobj.plSumDayAll;
   LeaderboardReport& report = leaderboardReport();
-  if (report.signedIn()) report.reportScore(AllDaySumLB, leaderboard);
+  if (report.signedIn()) report.reportScore(AllDaySumLB, leaderboard, ScoreKind::Days);
   if (plresobj.plSumDay % kDaysPerBlock == 0) {
     plresobj.plSumDay30 = Stock::add(plresobj.plSumDay30, 1);
     plresobj.plSumDay %= kDaysPerBlock;
@@ -257,6 +260,7 @@ void GameManager::QuitFromLavel() { Profile::SaveProfile(); }
 
 LeaderboardReport& GameManager::leaderboardReport() {
   if (leaderboardReport_) return *leaderboardReport_;
+  if (services().gameServices) return *services().gameServices;
   leaderboardStandIn_.setLog(services().log);
   return leaderboardStandIn_;
 }
@@ -400,7 +404,8 @@ void GameManager::registerType(TypeRegistry& registry) {
       .field("_jobLightMayak", &G::_jobLightMayak, "whether the lamp follows the time of day (the lighthouse stands)")
       .field("DayDuration", &G::DayDuration, {"game time of one day", "s", above(0)})
       .field("sumDay", &G::sumDay, {"day number shown on the level screen", "count", atLeast(0)})
-      .field("leaderboard", &G::leaderboard, "leaderboard that receives the all-time day count")
+      .field("leaderboard", &G::leaderboard,
+             "leaderboard that receives the all-time day count; empty: the one in the settings")
       .field("AllDaySumLB", &G::AllDaySumLB,
              {"all-time day count last reported to the leaderboard", "count", atLeast(0)})
       .field("runSalut", &G::runSalut, "salute spawned at each completed day")

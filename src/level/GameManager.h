@@ -34,7 +34,7 @@ class GameManager : public Singleton<GameManager> {
   bool _jobLightMayak = false;
   float DayDuration = 600.0f;
   int sumDay = 0;
-  std::string leaderboard = "days_survived";
+  std::string leaderboard;
   int AllDaySumLB = 0;
   TemplateRef runSalut;
   Handle<SceneObject> posRunSalut;
@@ -107,7 +107,7 @@ class GameManager : public Singleton<GameManager> {
   void CloseMenuFindResourseWreckage();
   void SelectWreckageFromMeshok();
 
-  // Where the day count and the wreck scores go; null for the logging stand-in.
+  // Where the day count goes: this, else the game services, else the logging stand-in.
   void useLeaderboard(LeaderboardReport* report) { leaderboardReport_ = report; }
   LeaderboardReport& leaderboardReport();
   // Writes the five stocks of the profile into the level screen's labels.

@@ -77,6 +77,7 @@ TEST_F(ScriptRunnerTest, LinesThatCannotRunExitTwoNamingTheLine) {
       {"load demo\ncall DemoBell.Sink\n", "case.scn:2: DemoBell has no operation Sink"},
       {"load demo\nframes many\n", "case.scn:2: expected a number, got \"many\""},
       {"load nowhere\n", "case.scn:1: no scene nowhere"},
+      {"sign-in\n", "case.scn:1: no game services"},
       {"load demo\nexpect DemoBell.rings ~ 1\n", "case.scn:2: unknown operator '~'"},
       {"expect log contains \"open\n", "case.scn:1: unclosed quote"},
       {"profile set plGold 3\n", "case.scn:1: the profile has no field plGold"},

@@ -56,7 +56,7 @@ const char* kDayScene = R"({
 class RecordedLeaderboard : public LeaderboardReport {
  public:
   bool signedIn() const override { return signedIn_; }
-  void reportScore(long long score, const std::string& leaderboard) override {
+  void reportScore(long long score, const std::string& leaderboard, ScoreKind) override {
     reports.push_back(leaderboard + " " + std::to_string(score));
   }
   bool signedIn_ = true;

@@ -100,12 +100,15 @@ TEST_F(Level1SceneTest, EscapePausesAndResumes) {
   EXPECT_FALSE(shown("/Screen/PausePanel"));
 }
 
-TEST_F(Level1SceneTest, ExitFromThePausePanelLeavesTheGameWhileThereIsNoLevelSelect) {
+TEST_F(Level1SceneTest, ExitFromThePausePanelLeadsToTheLevelSelectWithTimeRunning) {
   press("/Screen/PauseButton");
   EXPECT_TRUE(shown("/Screen/PausePanel"));
+  EXPECT_EQ(engine.timeScale(), 0.0f);
   press("/Screen/PausePanel/Exit");
-  EXPECT_TRUE(engine.quitRequested());
-  EXPECT_TRUE(engine.log().contains("no level-select scene yet; exit quits the game"));
+  frames(2);
+  EXPECT_FALSE(engine.quitRequested());
+  EXPECT_EQ(scene().number(), 1);
+  EXPECT_EQ(engine.timeScale(), 1.0f);
 }
 
 TEST_F(Level1SceneTest, EveryBallOfBothBroadsidesAtEveryElevationFliesClearOfTheHull) {

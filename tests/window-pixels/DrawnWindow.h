@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/Application.h"
@@ -19,7 +20,8 @@ namespace bs::test {
 // and always under ctest, which asks for that driver.
 class DrawnWindow {
  public:
-  DrawnWindow(const std::string& scene, int width, int height);
+  // `language` plays the device language of a first start (ru_RU or en_US).
+  DrawnWindow(const std::string& scene, int width, int height, std::optional<std::string> language = std::nullopt);
   DrawnWindow(const DrawnWindow&) = delete;
   DrawnWindow& operator=(const DrawnWindow&) = delete;
   ~DrawnWindow();

@@ -7,12 +7,15 @@ namespace bs {
 class AssetFolder;
 class AudioService;
 class Clock;
+class GameServices;
+struct GameSettings;
 class Input;
 class Log;
 class NavigationWorld;
 class PhysicsWorld;
 class PreferenceStore;
 class Random;
+class StorePage;
 class WidgetSystem;
 
 // The platform services components reach through their scene. The engine fills the
@@ -27,6 +30,10 @@ struct Services {
   AudioService* audio = nullptr;
   PhysicsWorld* physics = nullptr;
   NavigationWorld* navigation = nullptr;
+  GameServices* gameServices = nullptr;
+  StorePage* storePage = nullptr;
+  // The game maker's text settings (leaderboard identifier, store page, advert identifiers).
+  const GameSettings* settings = nullptr;
   Input* input = nullptr;
   WidgetSystem* widgets = nullptr;
   // The device's system language as a locale name ("ru_RU", "de_DE.UTF-8", "uk"), from

@@ -26,6 +26,23 @@ bool Input::released(std::string_view action) const {
   return it != actions_.end() && it->second.released;
 }
 
+void Input::describe(Binding binding) {
+  for (Binding& known : bindings_) {
+    if (known.action == binding.action) {
+      known = std::move(binding);
+      return;
+    }
+  }
+  bindings_.push_back(std::move(binding));
+}
+
+const Input::Binding* Input::binding(std::string_view action) const {
+  for (const Binding& known : bindings_) {
+    if (known.action == action) return &known;
+  }
+  return nullptr;
+}
+
 void Input::endFrame() {
   for (auto& [name, state] : actions_) {
     state.pressed = false;

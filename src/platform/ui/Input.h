@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace bs {
 
@@ -17,6 +18,17 @@ class Input {
   // Called once a frame after the components have read the flags.
   void endFrame();
 
+  // What feeds an action, for help pages: the keys and gamepad controls by the names the
+  // window gives them ("W", "Up", "dpup", "leftshoulder").
+  struct Binding {
+    std::string action;
+    std::vector<std::string> keys;
+    std::vector<std::string> gamepad;
+  };
+  void describe(Binding binding);
+  // The binding of an action, or null when nothing feeds it (headless runs without a map).
+  const Binding* binding(std::string_view action) const;
+
  private:
   struct State {
     bool held = false;
@@ -24,6 +36,7 @@ class Input {
     bool released = false;
   };
   std::map<std::string, State, std::less<>> actions_;
+  std::vector<Binding> bindings_;
 };
 
 }  // namespace bs
