@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/render/artkit/BuildingIcons.h"
 #include "platform/render/artkit/ControlIcons.h"
 #include "platform/render/artkit/CrewPortraits.h"
 #include "platform/render/artkit/LookupError.h"
@@ -61,6 +62,18 @@ const std::array kIcons = {
     IconKit::Entry{"crew_3", &crew<3>},
     IconKit::Entry{"crew_4", &crew<4>},
     IconKit::Entry{"crew_5", &crew<5>},
+    IconKit::Entry{"icon_building_farm", &BuildingIcons::farm},
+    IconKit::Entry{"icon_building_sawmill", &BuildingIcons::sawmill},
+    IconKit::Entry{"icon_building_market", &BuildingIcons::market},
+    IconKit::Entry{"icon_building_quarry", &BuildingIcons::quarry},
+    IconKit::Entry{"icon_building_tavern", &BuildingIcons::tavern},
+    IconKit::Entry{"icon_building_mine", &BuildingIcons::mine},
+    IconKit::Entry{"icon_building_forge", &BuildingIcons::forge},
+    IconKit::Entry{"icon_building_fort", &BuildingIcons::fort},
+    IconKit::Entry{"icon_building_port", &BuildingIcons::port},
+    IconKit::Entry{"icon_building_lighthouse", &BuildingIcons::lighthouse},
+    IconKit::Entry{"icon_ship_escort", &BuildingIcons::escortShip},
+    IconKit::Entry{"icon_unknown", &BuildingIcons::unknown},
 };
 
 }  // namespace

@@ -11,8 +11,8 @@
 namespace bs {
 
 // Every 2D picture of the game, drawn in code and looked up by name: resources, wreck items,
-// flags, helm and gun buttons, the compass, the health bar, panels, the warning sign and the
-// crew portraits. Pictures are RGBA8 on a transparent background. Nothing is shared between
+// flags, helm and gun buttons, the compass, the health bar, panels, the warning sign, the
+// crew portraits and the island menu's buildings. Pictures are RGBA8 on a transparent background. Nothing is shared between
 // calls, so pictures may be drawn on several threads at once.
 class IconKit {
  public:
