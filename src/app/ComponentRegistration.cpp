@@ -3,6 +3,7 @@
 #include "automation/DemoComponents.h"
 #include "battery/BatteryComponents.h"
 #include "enemy/EnemyComponents.h"
+#include "island/IslandComponents.h"
 #include "level/LevelComponents.h"
 #include "localization/LocalizationComponents.h"
 #include "platform/audio/AudioComponents.h"
@@ -12,6 +13,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/ui/UiComponents.h"
 #include "player/PlayerComponents.h"
+#include "zones/ZoneComponents.h"
 
 namespace bs {
 
@@ -34,6 +36,8 @@ void registerAllComponents(Engine& engine) {
   registerPlayerComponents(types);
   registerEnemyComponents(types);
   registerBatteryComponents(types);
+  registerIslandComponents(types);
+  registerZoneComponents(types);
 }
 
 }  // namespace bs

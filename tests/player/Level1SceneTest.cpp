@@ -10,7 +10,7 @@
 #include "platform/ui/Button.h"
 #include "player/BroadsideGun.h"
 #include "player/FirePlayerGunsController.h"
-#include "player/IslandInterfaceStandIn.h"
+#include "island/InterfaceOstrov.h"
 #include "player/MovePlayerController.h"
 #include "player/PlayerFixture.h"
 #include "profile/Profile.h"
@@ -204,7 +204,7 @@ TEST_F(Level1SceneTest, SailingBeyondTheBoundaryWarnsThenEndsTheLevelWithoutADea
   helm().TakeDamagePlayerCol(300.0f);
   EXPECT_EQ(helm().healthcheckCurrent, 0.0f);
   EXPECT_EQ(stored().plSumPlayerDie, 0);
-  EXPECT_EQ(component<IslandInterfaceStandIn>("/IslandInterface").gameOvers(), 1);
+  EXPECT_EQ(component<InterfaceOstrov>("/IslandInterface").gameOvers(), 1);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include <cmath>
 
-#include "player/IslandInterfaceStandIn.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Slider.h"
 #include "player/PlayerFixture.h"
@@ -17,7 +16,7 @@ class MovePlayerControllerTest : public PlayerFixture {
  protected:
   void steps(int count) { frames(count * 6 / 5); }  // 1/60 s frames: six frames make five steps
   float healthBar() { return component<Slider>("/Screen/HealthBar").value; }
-  int gameOvers() { return component<IslandInterfaceStandIn>("/Island").gameOvers(); }
+  int gameOvers() { return component<GameOverCounter>("/Island").gameOvers; }
 };
 
 TEST_F(MovePlayerControllerTest, LevelStartTakesTheCrewFromTheProfile) {

@@ -1,0 +1,27 @@
+#include "localization/GameTextLabel.h"
+
+#include "localization/GameTexts.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/TypeRegistry.h"
+#include "platform/ui/Label.h"
+
+namespace bs {
+
+void GameTextLabel::onStart() {
+  Label* label = getComponent<Label>();
+  if (!label) {
+    engine().log().info("GameTextLabel on '" + object().path() + "': no Label on the object; text " + key +
+                        " is not shown");
+    return;
+  }
+  label->text = GameTexts::current().get(key);
+}
+
+void GameTextLabel::registerType(TypeRegistry& registry) {
+  registry.add<GameTextLabel>("GameTextLabel")
+      .field("key", &GameTextLabel::key, {"key of the text in the language's second file (ru_RU.extra.json)"});
+}
+
+}  // namespace bs
