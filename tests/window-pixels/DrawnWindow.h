@@ -19,7 +19,8 @@ namespace bs::test {
 // so these tests run in ctest with or without Xvfb.
 class DrawnWindow {
  public:
-  DrawnWindow(const std::string& scene, int width, int height);
+  // `language` is the device's (ru_RU, en_US), for the first start's choice.
+  DrawnWindow(const std::string& scene, int width, int height, const std::string& language = "");
   DrawnWindow(const DrawnWindow&) = delete;
   DrawnWindow& operator=(const DrawnWindow&) = delete;
   ~DrawnWindow();
