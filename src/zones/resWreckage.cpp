@@ -2,41 +2,24 @@
 
 #include "level/GameManager.h"
 #include "level/Stock.h"
-#include "platform/scene/Engine.h"
-#include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/TypeRegistry.h"
-#include "zones/ShipTags.h"
 
 namespace bs {
 
-void resWreckage::onStart() {
-  if (!_openMenuRes) _openMenuRes = scene().findComponent<GameManager>(true);
-}
-
-void resWreckage::pickUp(SceneObject& other) {
-  if (taken_ || !ShipTags::friendly(other)) return;
-  if (!_openMenuRes) onStart();  // a ship may touch it before its first frame
-  GameManager* level = _openMenuRes.get();
-  if (!level) {
-    noController_.write(engine().log(), "resWreckage '" + object().name() + "': no GameManager; the wreck stays");
-    return;
-  }
-  taken_ = true;
+void resWreckage::pickUp(GameManager& level) {
   Profile::LoadProfile();
   // The score is the count before this pickup: the first wreck reports 0.
   takeWreckAmbush = plresobj.plWreckAmbush;
   plresobj.plWreckAmbush = Stock::add(plresobj.plWreckAmbush, 1);
-  LeaderboardReport& report = level->leaderboardReport();
+  LeaderboardReport& report = level.leaderboardReport();
   if (report.signedIn()) report.reportScore(takeWreckAmbush, leaderboard);
   Profile::SaveProfile();
-  level->_openMenuFindWreckage = true;
-  engine().setTimeScale(0.0f);
+  level._openMenuFindWreckage = true;
   for (const Handle<SceneObject>* ambusher : {&posEnemy1, &posEnemy2}) {
     if (SceneObject* ship = ambusher->get()) ship->setActive(true);
-    level->PlusEnemyShip();
+    level.PlusEnemyShip();
   }
-  scene().remove(object());
 }
 
 void resWreckage::registerType(TypeRegistry& registry) {

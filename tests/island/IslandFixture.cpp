@@ -27,6 +27,13 @@ void IslandFixture::start(const PlResObj& record) {
   load("2");
 }
 
+void IslandFixture::openPanel(const PlResObj& record, const std::string& panel) {
+  start(record);
+  island().OpenMenuOstrov();
+  press(std::string(kMenu) + "/Panel/" + panel + "Button");
+  ASSERT_TRUE(shown(std::string(kMenu) + "/" + panel));
+}
+
 InterfaceOstrov& IslandFixture::island() { return component<InterfaceOstrov>("/IslandInterface"); }
 
 GameManager& IslandFixture::level() { return component<GameManager>("/Level"); }

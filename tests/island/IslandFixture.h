@@ -25,6 +25,8 @@ class IslandFixture : public LevelFixture {
   static PlResObj levelOne(int stock = 0, int standing = 0);
   // Stores the record and loads level 1.
   void start(const PlResObj& record);
+  // Starts, opens the island menu and there the panel ("Market", "Tavern") by its button.
+  void openPanel(const PlResObj& record, const std::string& panel);
 
   InterfaceOstrov& island();
   GameManager& level();

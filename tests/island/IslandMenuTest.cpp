@@ -72,19 +72,13 @@ TEST_F(IslandMenuTest, OpeningLoadsTheProfileFillsThePricesAndStopsTime) {
 
 TEST_F(IslandMenuTest, TheIslandKeyOpensTheMenuWhereItIsOfferedAndClosesIt) {
   start(levelOne());
-  auto tap = [&] {
-    input.setHeld("IslandMenu", true);
-    frames(1);
-    input.setHeld("IslandMenu", false);
-    frames(1);
-  };
-  tap();
+  tap("IslandMenu");
   EXPECT_FALSE(shown(kMenu)) << "far from the island nothing is offered";
   object("/Screen/IslandMenu/OpenButton").setActive(true);
-  tap();
+  tap("IslandMenu");
   EXPECT_TRUE(shown(kMenu));
   EXPECT_EQ(engine.timeScale(), 0.0f);
-  tap();
+  tap("IslandMenu");
   EXPECT_FALSE(shown(kMenu));
   EXPECT_EQ(engine.timeScale(), 1.0f);
 }

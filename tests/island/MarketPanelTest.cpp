@@ -20,12 +20,7 @@ class MarketPanelTest : public IslandFixture {
  protected:
   static constexpr const char* kMarket = "/Screen/IslandMenu/Menu/Market";
 
-  void open(const PlResObj& record) {
-    start(record);
-    island().OpenMenuOstrov();
-    press(std::string(kMenu) + "/Panel/MarketButton");
-    ASSERT_TRUE(shown(kMarket));
-  }
+  void open(const PlResObj& record) { openPanel(record, "Market"); }
   static PlResObj withMarket(int stock) { return levelOne(stock, 3); }
   void give(const char* resource) { press(std::string(kMarket) + "/Give/" + resource); }
   void receive(const char* resource) { press(std::string(kMarket) + "/Receive/" + resource); }

@@ -16,12 +16,7 @@ class TavernPanelTest : public IslandFixture {
  protected:
   static constexpr const char* kTavern = "/Screen/IslandMenu/Menu/Tavern";
 
-  void open(const PlResObj& record) {
-    start(record);
-    island().OpenMenuOstrov();
-    press(std::string(kMenu) + "/Panel/TavernButton");
-    ASSERT_TRUE(shown(kTavern));
-  }
+  void open(const PlResObj& record) { openPanel(record, "Tavern"); }
   static PlResObj withTavern(int ferm, int gold, int hired = 0) {
     PlResObj record = levelOne(0, 5);
     record.plObjResFerm = ferm;

@@ -85,16 +85,10 @@ TEST_F(Level1SceneTest, KeysReachTheHelmAndTheGuns) {
 }
 
 TEST_F(Level1SceneTest, EscapePausesAndResumes) {
-  auto tap = [&] {
-    input.setHeld("Back", true);
-    frames(1);
-    input.setHeld("Back", false);
-    frames(1);
-  };
-  tap();
+  tap("Back");
   EXPECT_EQ(engine.timeScale(), 0.0f);
   EXPECT_TRUE(shown("/Screen/PausePanel"));
-  tap();
+  tap("Back");
   EXPECT_EQ(engine.timeScale(), 1.0f);
   EXPECT_FALSE(shown("/Screen/PausePanel"));
 }
