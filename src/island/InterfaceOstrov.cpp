@@ -252,6 +252,8 @@ void InterfaceOstrov::applySpawnRate(int index) {
 // --- the island menu and the raises --------------------------------------------------------
 
 void InterfaceOstrov::OpenMenuOstrov() {
+  // A lost level stays frozen behind the game-over panel until it is left.
+  if (gameOvers_ > 0) return;
   load();
   show(_menuOstrov, true);
   if (BackgroundMusic* music = _musicPlayBG.get()) music->TaskStopCoroutine();
@@ -426,7 +428,9 @@ void InterfaceOstrov::CheckBoundary() { seams_.shipCare().checkBoundary(*this); 
 
 void InterfaceOstrov::OnPanelPauseGame() { engine().setTimeScale(0.0f); }
 
-void InterfaceOstrov::OffPanelPauseGame() { engine().setTimeScale(1.0f); }
+void InterfaceOstrov::OffPanelPauseGame() {
+  if (gameOvers_ == 0) engine().setTimeScale(1.0f);
+}
 
 // --- registration ----------------------------------------------------------------------------
 

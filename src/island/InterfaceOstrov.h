@@ -128,7 +128,8 @@ class InterfaceOstrov : public IslandInterface {
   void EmployTeam();
   void OffOnPanelTeamSkills();
 
-  // The ship, the pause.
+  // The ship, the pause. After a game over the level stays frozen: the island menu no longer
+  // opens and closing a panel does not start time again.
   void GameOver() override;
   void CheckBoundary();
   void OnPanelPauseGame();

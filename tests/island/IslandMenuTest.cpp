@@ -247,6 +247,17 @@ TEST_F(IslandMenuTest, ThePortSiteIsOneSwitchTheFirstShipToLeaveClearsIt) {
   EXPECT_FALSE(island()._enterPosPlayerToPort);
 }
 
+TEST_F(IslandMenuTest, AfterAGameOverTheMenuNeitherOpensNorStartsTimeAgain) {
+  start(levelOne());
+  object("/Screen/IslandMenu/OpenButton").setActive(true);
+  island().GameOver();
+  EXPECT_TRUE(shown("/Screen/GameOverPanel"));
+  press("/Screen/IslandMenu/OpenButton");
+  EXPECT_FALSE(shown(kMenu));
+  island().OffPanelPauseGame();
+  EXPECT_EQ(engine.timeScale(), 0.0f);
+}
+
 TEST_F(IslandMenuTest, APurchaseTheStoreRefusesIsUndone) {
   start(levelOne(1000, 1));
   openMenu();

@@ -60,22 +60,31 @@ TEST_F(ZonesTest, TheShipOrTheEscortSailingIntoAResourceSpotOpensTheFind) {
 }
 
 TEST_F(ZonesTest, AWreckCountsReportsTheCountBeforeItAndSpringsItsAmbush) {
-  int enemies = level().curEnemyShip;
-  std::size_t afloat = scene().findAllWithTag("Enemy").size();
-  EXPECT_FALSE(shown("/Wreck1Ambush1"));
-  sailInto({190, 0, 20});
-  EXPECT_EQ(engine.timeScale(), 0.0f);
-  EXPECT_TRUE(level()._openMenuFindWreckage);
-  EXPECT_EQ(stored().plWreckAmbush, 3);
-  EXPECT_EQ(board.scores, (std::vector<long long>{2}));
-  EXPECT_TRUE(shown("/Wreck1Ambush1"));
-  EXPECT_TRUE(shown("/Wreck1Ambush2"));
-  EXPECT_FALSE(shown("/Wreck2Ambush1")) << "another wreck's ambush waits";
-  EXPECT_EQ(level().curEnemyShip, enemies + 2);
-  EXPECT_EQ(scene().findAllWithTag("Enemy").size(), afloat + 2);
-  frames(1);
-  EXPECT_FALSE(exists("/Wreck1"));
-  EXPECT_TRUE(shown("/Screen/FindWreckage"));
+  for (const char* tag : {"Player", "Unit"}) {
+    SCOPED_TRACE(tag);
+    PlResObj record = levelOne();
+    record.plWreckAmbush = 2;
+    start(record);
+    level().useLeaderboard(&board);
+    board.scores.clear();
+    object("/Player").setTag(tag);
+    int enemies = level().curEnemyShip;
+    std::size_t afloat = scene().findAllWithTag("Enemy").size();
+    EXPECT_FALSE(shown("/Wreck1Ambush1"));
+    sailInto({190, 0, 20});
+    EXPECT_EQ(engine.timeScale(), 0.0f);
+    EXPECT_TRUE(level()._openMenuFindWreckage);
+    EXPECT_EQ(stored().plWreckAmbush, 3);
+    EXPECT_EQ(board.scores, (std::vector<long long>{2})) << "the third wreck reports 2";
+    EXPECT_TRUE(shown("/Wreck1Ambush1"));
+    EXPECT_TRUE(shown("/Wreck1Ambush2"));
+    EXPECT_FALSE(shown("/Wreck2Ambush1")) << "another wreck's ambush waits";
+    EXPECT_EQ(level().curEnemyShip, enemies + 2);
+    EXPECT_EQ(scene().findAllWithTag("Enemy").size(), afloat + 2);
+    frames(1);
+    EXPECT_FALSE(exists("/Wreck1"));
+    EXPECT_TRUE(shown("/Screen/FindWreckage"));
+  }
 }
 
 TEST_F(ZonesTest, SignedOutAWreckStillCountsFreezesAndSpringsItsAmbush) {
