@@ -164,10 +164,6 @@ MovePlayerController* InterfaceOstrov::helm() {
   return _movePlayerController.get();
 }
 
-Handle<SceneObject> InterfaceOstrov::buildingObject(int index) const {
-  return this->*kBuildingScenes[static_cast<std::size_t>(index)].object;
-}
-
 void InterfaceOstrov::load() {
   Profile::LoadProfile();
   market_.dropTrade();

@@ -161,7 +161,6 @@ class InterfaceOstrov : public IslandInterface {
   void refreshStock(Resource resource);
   void refreshAllStocks();
   void showHiredCrew();
-  Handle<SceneObject> buildingObject(int index) const;
 
   ::bs::Market market_;
   Tavern tavern_;
