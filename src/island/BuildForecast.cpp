@@ -14,7 +14,7 @@ BuildForecast BuildForecast::of(const PlResObj& record) {
   BuildForecast forecast;
   forecast.building = BuildingList::nextToRaise(record);
   if (forecast.building < 0) return forecast;
-  const BuildingSpec& next = BuildingList::at(forecast.building);
+  const Building& next = BuildingList::at(forecast.building);
   ResourceAmounts made = BuildingList::dailyProduction(record);
   long long days = 0;
   for (Resource resource : Resources::kAll) {

@@ -11,7 +11,7 @@ namespace {
 
 using P = PlResObj;
 using R = Resource;
-const std::array<BuildingSpec, BuildingList::kCount> kBuildings = {{
+const std::array<Building, BuildingList::kCount> kBuildings = {{
     //  name       flag                   snapshot                    Ferm Samwill Quarry Mine Gold
     {"Ferm", &P::plObjBildungFerm, &P::plObjBildungFermLavel, {3, 5, 0, 0, 3}, R::Ferm},
     {"Samwill", &P::plObjBildungSamwill, &P::plObjBildungSamwillLavel, {5, 10, 0, 0, 10}, R::Samwill},
@@ -27,12 +27,12 @@ const std::array<BuildingSpec, BuildingList::kCount> kBuildings = {{
 
 }  // namespace
 
-const BuildingSpec& BuildingList::at(int index) { return kBuildings.at(static_cast<std::size_t>(index)); }
+const Building& BuildingList::at(int index) { return kBuildings.at(static_cast<std::size_t>(index)); }
 
 BuildingList::Verdict BuildingList::check(const PlResObj& record, int index, bool portSiteOccupied) {
   // The port's own warning wins over every other reason while a ship is on its site.
   if (index == kPort && portSiteOccupied) return Verdict::PortSiteOccupied;
-  const BuildingSpec& building = at(index);
+  const Building& building = at(index);
   if (record.*building.flag != 0) return Verdict::NotAvailable;
   for (int before = 0; before < index; ++before) {
     if (!stands(record, before)) return Verdict::NotAvailable;
@@ -44,7 +44,7 @@ BuildingList::Verdict BuildingList::check(const PlResObj& record, int index, boo
 }
 
 void BuildingList::raise(PlResObj& record, int index) {
-  const BuildingSpec& building = at(index);
+  const Building& building = at(index);
   for (Resource resource : Resources::kAll) Resources::stockIn(record, resource) -= building.cost[Resources::index(resource)];
   record.*building.flag = 1;
   if (index == kFerm) record.statusLavelParam = 1;
@@ -67,7 +67,7 @@ int BuildingList::nextToRaise(const PlResObj& record) {
 ResourceAmounts BuildingList::dailyProduction(const PlResObj& record) {
   ResourceAmounts made{};
   for (int index = 0; index < kCount; ++index) {
-    const BuildingSpec& building = at(index);
+    const Building& building = at(index);
     if (building.product && stands(record, index)) made[Resources::index(*building.product)] += kDailyMake;
   }
   return made;

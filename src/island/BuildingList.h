@@ -8,7 +8,7 @@
 namespace bs {
 
 // One of the ten buildings of the home island.
-struct BuildingSpec {
+struct Building {
   const char* name;                 // the scene object's name, and the part of field names: "Ferm"
   int PlResObj::*flag;              // 1 while it stands
   int PlResObj::*snapshot;          // its flag as saved for a level begun but not won
@@ -26,7 +26,7 @@ class BuildingList {
   // The escort ship of the port is priced like a building; the menu shows its price with theirs.
   static constexpr ResourceAmounts kEscortShipCost = {45, 80, 0, 40, 60};
 
-  static const BuildingSpec& at(int index);
+  static const Building& at(int index);
   static bool stands(const PlResObj& record, int index) { return record.*at(index).flag == 1; }
 
   enum class Verdict {

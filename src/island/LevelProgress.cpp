@@ -14,7 +14,7 @@ LevelProgress::Rule LevelProgress::ruleFor(const PlResObj& record) {
 LevelProgress::Rule LevelProgress::apply(PlResObj& record) {
   Rule rule = ruleFor(record);
   for (int index = 0; index < BuildingList::kCount; ++index) {
-    const BuildingSpec& building = BuildingList::at(index);
+    const Building& building = BuildingList::at(index);
     switch (rule) {
       case Rule::Restore: record.*building.flag = record.*building.snapshot; break;
       case Rule::Bare:

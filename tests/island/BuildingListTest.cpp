@@ -36,7 +36,7 @@ TEST(BuildingList, TheTenBuildingsInListOrderWithTheirCostsAndProducts) {
       {"Mayak", {0, 0, 70, 60, 90}, -1},
   }};
   for (int index = 0; index < BuildingList::kCount; ++index) {
-    const BuildingSpec& building = BuildingList::at(index);
+    const Building& building = BuildingList::at(index);
     const Expected& wanted = expected[static_cast<std::size_t>(index)];
     SCOPED_TRACE(wanted.name);
     EXPECT_STREQ(building.name, wanted.name);

@@ -88,7 +88,7 @@ TEST_F(IslandMenuTest, AllTenRaisedInOrderThroughTheBuildButtonsWinTheLevel) {
   openMenu();
   float rates[BuildingList::kCount] = {120, 120, 100, 100, 100, 100, 100, 80, 80, 80};
   for (int index = 0; index < BuildingList::kCount; ++index) {
-    const BuildingSpec& building = BuildingList::at(index);
+    const Building& building = BuildingList::at(index);
     SCOPED_TRACE(building.name);
     PlResObj before = stored();
     pressBuild(index);
