@@ -144,6 +144,24 @@ TEST_F(MarketPanelTest, ATradeNotSoldIsNeverSavedByAnotherPurchase) {
   EXPECT_EQ(stored().plObjResFerm, 1100);
 }
 
+TEST_F(MarketPanelTest, ATradeTheStoredStocksNoLongerCoverIsNotSold) {
+  open(withMarket(30));
+  give("Gold");
+  receive("Ferm");
+  slide(30);
+  ASSERT_TRUE(sellable());
+  // Spent elsewhere since the slider moved (another screen's save).
+  PlResObj spent = stored();
+  spent.plObjResGold = 10;
+  store(spent);
+  std::string text = storedText();
+  sell();
+  EXPECT_TRUE(shown("/Screen/IslandNotices/NotEnough"));
+  EXPECT_FALSE(coinsShown());
+  EXPECT_EQ(storedText(), text);
+  EXPECT_FALSE(sellable());
+}
+
 TEST_F(MarketPanelTest, ReceiveBeforeGiveWarnsTheSameResourceTwiceIsNotSold) {
   open(withMarket(30));
   receive("Gold");
