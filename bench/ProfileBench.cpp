@@ -12,6 +12,8 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include "Percentiles.h"
+
 #include "localization/LanguageLoader.h"
 #include "platform/core/Log.h"
 #include "platform/store/AssetFolder.h"
@@ -73,18 +75,7 @@ bs::PlResObj playedProfile() {
   return record;
 }
 
-double percentile(std::vector<double> samples, double fraction) {
-  if (samples.empty()) return 0;
-  std::sort(samples.begin(), samples.end());
-  auto index = static_cast<std::size_t>(fraction * static_cast<double>(samples.size() - 1) + 0.5);
-  return samples[std::min(index, samples.size() - 1)];
-}
-
-void reportPercentiles(benchmark::State& state, const std::vector<double>& milliseconds) {
-  state.counters["median_ms"] = percentile(milliseconds, 0.5);
-  state.counters["p99_ms"] = percentile(milliseconds, 0.99);
-  state.counters["max_ms"] = percentile(milliseconds, 1.0);
-}
+using bs::reportPercentiles;
 
 void BM_ProfileSave(benchmark::State& state) {
   ScratchStore scratch;

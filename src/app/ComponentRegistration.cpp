@@ -4,6 +4,7 @@
 #include "battery/BatteryComponents.h"
 #include "enemy/EnemyComponents.h"
 #include "frontend/FrontendComponents.h"
+#include "island/IslandComponents.h"
 #include "level/LevelComponents.h"
 #include "localization/LocalizationComponents.h"
 #include "platform/audio/AudioComponents.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/UiComponents.h"
 #include "player/PlayerComponents.h"
 #include "shared/Tags.h"
+#include "zones/ZoneComponents.h"
 
 namespace bs {
 
@@ -33,6 +35,8 @@ void registerAllComponents(Engine& engine) {
   registerPlayerComponents(types);
   registerEnemyComponents(types);
   registerBatteryComponents(types);
+  registerIslandComponents(types);
+  registerZoneComponents(types);
 }
 
 }  // namespace bs

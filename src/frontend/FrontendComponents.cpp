@@ -1,7 +1,6 @@
 #include "frontend/FrontendComponents.h"
 
 #include "frontend/ControlsHelp.h"
-#include "frontend/GameTextLabel.h"
 #include "frontend/LeaderboardPanel.h"
 #include "frontend/MainMenu.h"
 #include "frontend/OptionsGame.h"
@@ -19,7 +18,6 @@ void registerFrontendComponents(TypeRegistry& registry) {
       .field("daysRows", &LeaderboardPanel::daysRows, "one label per day-count score, best first")
       .field("wrecksRows", &LeaderboardPanel::wrecksRows, "one label per wreck-count score, best first")
       .operation("Close", &LeaderboardPanel::Close);
-  registry.add<GameTextLabel>("GameTextLabel").field("key", &GameTextLabel::key, "key of the text in the language's second file");
   registry.add<ControlsHelp>("ControlsHelp")
       .field("actions", &ControlsHelp::actions, "input action names, one row each")
       .field("actionLabels", &ControlsHelp::actionLabels, "label of each row's action name")

@@ -4,9 +4,8 @@
 
 namespace bs {
 
-// What the level and the player's ship ask of the island interface (InterfaceOstrov):
-// ending the level when the ship is lost. The island subsystem implements it; until it
-// is in a scene, IslandInterfaceStandIn takes the calls and logs them.
+// What the level and the player's ship ask of the island interface (InterfaceOstrov, in
+// the island folder): ending the level when the ship is lost.
 class IslandInterface : public Component {
  public:
   virtual void GameOver() = 0;

@@ -1,5 +1,6 @@
 #include "localization/LocalizationComponents.h"
 
+#include "localization/GameTextLabel.h"
 #include "localization/LangSystem.h"
 #include "platform/scene/TypeRegistry.h"
 
@@ -15,6 +16,7 @@ void registerLocalizationComponents(TypeRegistry& registry) {
       .field("langArray", &LangSystem::langArray, "language codes in switch order")
       .operation("LangLoad", &LangSystem::LangLoad)
       .operation("switchLangBut", &LangSystem::switchLangBut);
+  GameTextLabel::registerType(registry);
 }
 
 }  // namespace bs

@@ -4,7 +4,7 @@
 
 #include "frontend/ControlsHelp.h"
 #include "frontend/FrontendFixture.h"
-#include "frontend/GameTextLabel.h"
+#include "localization/GameTextLabel.h"
 #include "localization/GameTexts.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"

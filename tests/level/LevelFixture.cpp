@@ -55,6 +55,13 @@ void LevelFixture::frames(int count) {
   }
 }
 
+void LevelFixture::tap(const std::string& action) {
+  input.setHeld(action, true);
+  frames(1);
+  input.setHeld(action, false);
+  frames(1);
+}
+
 void LevelFixture::run(double seconds) { frames(static_cast<int>(std::llround(seconds / kFrame))); }
 
 PlResObj LevelFixture::stored() { return Profile::readStored(); }

@@ -35,6 +35,8 @@ class LevelFixture : public ::testing::Test {
   void useRepositoryAssets();
 
   void frames(int count);
+  // An input action pressed for one frame and let go the next, as a key tap.
+  void tap(const std::string& action);
   // Frames of 1/60 s for that many seconds of real time (game time follows the scale).
   void run(double seconds);
 

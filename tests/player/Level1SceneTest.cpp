@@ -10,7 +10,7 @@
 #include "platform/ui/Button.h"
 #include "player/BroadsideGun.h"
 #include "player/FirePlayerGunsController.h"
-#include "player/IslandInterfaceStandIn.h"
+#include "island/InterfaceOstrov.h"
 #include "player/MovePlayerController.h"
 #include "player/PlayerFixture.h"
 #include "profile/Profile.h"
@@ -86,16 +86,10 @@ TEST_F(Level1SceneTest, KeysReachTheHelmAndTheGuns) {
 }
 
 TEST_F(Level1SceneTest, EscapePausesAndResumes) {
-  auto tap = [&] {
-    input.setHeld("Back", true);
-    frames(1);
-    input.setHeld("Back", false);
-    frames(1);
-  };
-  tap();
+  tap("Back");
   EXPECT_EQ(engine.timeScale(), 0.0f);
   EXPECT_TRUE(shown("/Screen/PausePanel"));
-  tap();
+  tap("Back");
   EXPECT_EQ(engine.timeScale(), 1.0f);
   EXPECT_FALSE(shown("/Screen/PausePanel"));
 }
@@ -208,7 +202,7 @@ TEST_F(Level1SceneTest, SailingBeyondTheBoundaryWarnsThenEndsTheLevelWithoutADea
   helm().TakeDamagePlayerCol(300.0f);
   EXPECT_EQ(helm().healthcheckCurrent, 0.0f);
   EXPECT_EQ(stored().plSumPlayerDie, 0);
-  EXPECT_EQ(component<IslandInterfaceStandIn>("/IslandInterface").gameOvers(), 1);
+  EXPECT_EQ(component<InterfaceOstrov>("/IslandInterface").gameOvers(), 1);
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "platform/ui/InputActions.h"
-#include "player/IslandInterfaceStandIn.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Slider.h"
 #include "player/PlayerFixture.h"
@@ -19,7 +18,7 @@ class MovePlayerControllerTest : public PlayerFixture {
  protected:
   void steps(int count) { frames(count * 6 / 5); }  // 1/60 s frames: six frames make five steps
   float healthBar() { return component<Slider>("/Screen/HealthBar").value; }
-  int gameOvers() { return component<IslandInterfaceStandIn>("/Island").gameOvers(); }
+  int gameOvers() { return component<GameOverCounter>("/Island").gameOvers; }
 };
 
 TEST_F(MovePlayerControllerTest, LevelStartTakesTheCrewFromTheProfile) {

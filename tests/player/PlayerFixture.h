@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "level/IslandInterface.h"
 #include "level/LevelFixture.h"
 #include "shared/Damageable.h"
 
@@ -21,6 +22,15 @@ class TargetShip : public Damageable {
  public:
   void TakeDamage(float damag) override { hits.push_back(damag); }
   std::vector<float> hits;
+};
+
+// Takes the ship's game over in place of the island interface, whose start-up would put its
+// own crew into the profile: counts the calls and shows the panel.
+class GameOverCounter : public IslandInterface {
+ public:
+  Handle<SceneObject> gameOverUI;
+  int gameOvers = 0;
+  void GameOver() override;
 };
 
 // The player's ship on open water with its screen labels, both broadsides (two right guns,

@@ -80,6 +80,9 @@ void Engine::runFixedSteps() {
   int steps = 0;
   // A little slack so that sums of frame times like 3 x 1/150 still make a whole step.
   while (fixedOwed_ >= Time::kFixedStep - 1e-6 && steps < Time::kMaxFixedStepsPerFrame) {
+    // A step may stop time (a pickup, a game over): the steps still owed this frame must
+    // not run, or ships move and a second pickup happens while the world should stand.
+    if (time_.timeScale <= 0.0f) break;
     fixedOwed_ -= Time::kFixedStep;
     ++steps;
     ++time_.fixedStepCount;
@@ -91,7 +94,8 @@ void Engine::runFixedSteps() {
   time_.deltaTime = frameDelta;
   // A long frame owes more than the cap allows: drop the rest instead of catching up.
   if (fixedOwed_ >= Time::kFixedStep) fixedOwed_ = std::fmod(fixedOwed_, static_cast<double>(Time::kFixedStep));
-  if (fixedOwed_ < 0.0) fixedOwed_ = 0.0;
+  // Time stopped: what was owed belongs to the world before the stop.
+  if (fixedOwed_ < 0.0 || time_.timeScale <= 0.0f) fixedOwed_ = 0.0;
 }
 
 void Engine::switchTo(std::unique_ptr<Scene> scene) {

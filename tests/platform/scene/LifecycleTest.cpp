@@ -239,6 +239,37 @@ TEST_F(LifecycleTest, TimeScaleZeroStopsFixedStepsFrameTimeAndWaits) {
   EXPECT_GT(recorder.fixedSteps, fixedBefore);
 }
 
+// Stops game time from its fixed step, as a pickup or a game over does.
+class TimeStopper : public Component {
+ public:
+  int stopAtStep = 1;
+  int steps = 0;
+  void onFixedStep() override {
+    if (++steps == stopAtStep) engine().setTimeScale(0.0f);
+  }
+};
+
+TEST_F(LifecycleTest, AStepThatStopsTimeIsTheLastOfItsFrame) {
+  // A fast-forward frame owes 8 steps; the second stops time. The steps still owed do not
+  // run, and none of the owed time comes back when time runs again.
+  SceneObject& a = withRecorder("a");
+  auto& stopper = a.addComponent<TimeStopper>();
+  stopper.stopAtStep = 2;
+  engine.frame(kFrame);
+  long long before = engine.time().fixedStepCount;
+  engine.frame(0.16f);
+  EXPECT_EQ(engine.time().fixedStepCount - before, 2);
+  EXPECT_EQ(stopper.steps, 2);
+  EXPECT_EQ(a.getComponent<Recorder>()->fixedSteps, 2) << "every component still had the stopping step";
+  engine.frame(0.16f);
+  EXPECT_EQ(engine.time().fixedStepCount - before, 2);
+  engine.setTimeScale(1.0f);
+  engine.frame(0.01f);
+  EXPECT_EQ(engine.time().fixedStepCount - before, 2) << "the dropped time is not owed any more";
+  engine.frame(0.01f);
+  EXPECT_EQ(engine.time().fixedStepCount - before, 3);
+}
+
 TEST_F(LifecycleTest, FixedStepsFollowGameTimeAndALongFrameIsCapped) {
   struct Case {
     float frameTime;

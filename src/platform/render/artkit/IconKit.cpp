@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/render/artkit/BuildingIcons.h"
+#include "platform/render/artkit/PortIcons.h"
 #include "platform/render/artkit/ControlIcons.h"
 #include "platform/render/artkit/CrewPortraits.h"
 #include "platform/render/artkit/LevelIcons.h"
@@ -75,6 +76,8 @@ const std::array kIcons = {
     IconKit::Entry{"icon_building_lighthouse", &BuildingIcons::lighthouse},
     IconKit::Entry{"level_open", &LevelIcons::open},
     IconKit::Entry{"level_won", &LevelIcons::won},
+    IconKit::Entry{"icon_ship_escort", &PortIcons::escortShip},
+    IconKit::Entry{"icon_unknown", &PortIcons::unknown},
 };
 
 }  // namespace
