@@ -20,6 +20,10 @@ void LanguageLoader::chooseOnFirstStart(std::string_view deviceLanguage) {
 
 std::string LanguageLoader::filePath(std::string_view code) { return "Languages/" + std::string(code) + ".json"; }
 
+std::string LanguageLoader::extraFilePath(std::string_view code) {
+  return "Languages/" + std::string(code) + ".extra.json";
+}
+
 bool LanguageLoader::LangLoad() {
   std::string code = LanguageChoice::loadableCode(store_.getText(kKey).value_or(""), log_);
   std::string path = filePath(code);
@@ -35,8 +39,25 @@ bool LanguageLoader::LangLoad() {
   }
   if (!parsed.error.empty()) log_.error("language file " + parsed.error);
   json_ = std::move(*fetched.text);
+  code_ = code;
   Languages::current() = std::move(parsed.table);
+  loadExtra();
   return true;
+}
+
+// Texts of another language would be wrong beside the new table: a file that cannot be
+// used leaves these texts empty.
+void LanguageLoader::loadExtra() {
+  std::string path = extraFilePath(code_);
+  AssetFolder::Fetch fetched = assets_.fetch(path, kJsonMaxBytes);
+  if (!fetched.text) {
+    log_.error("language file " + fetched.error);
+    Languages::extra() = LangExtra();
+    return;
+  }
+  LangExtra::Parsed parsed = LangExtra::parse(*fetched.text, "assets/" + path);
+  if (!parsed.error.empty()) log_.error("language file " + parsed.error);
+  Languages::extra() = std::move(parsed.table);
 }
 
 }  // namespace bs

@@ -22,19 +22,27 @@ class LanguageLoader {
   // Loads the file of the stored language and makes it the current table. A code without
   // a file loads English instead. When the file is missing or is not a JSON object the
   // current table stays as it was (it is always complete) and one error names the file.
-  // False when the table was not replaced.
+  // False when the table was not replaced. The language's second file, of the texts
+  // beyond the table, is loaded with it (an error names it when it is missing or wrong).
   bool LangLoad();
 
-  // The text of the language file last loaded.
+  // The text of the language file last loaded, and its language code (English for a
+  // stored code without a file).
   const std::string& json() const { return json_; }
+  const std::string& code() const { return code_; }
   // "Languages/ru_RU.json", for a code that passed the allowlist.
   static std::string filePath(std::string_view code);
+  // "Languages/ru_RU.extra.json".
+  static std::string extraFilePath(std::string_view code);
 
  private:
+  void loadExtra();
+
   PreferenceStore& store_;
   const AssetFolder& assets_;
   Log& log_;
   std::string json_;
+  std::string code_;
 };
 
 }  // namespace bs

@@ -7,4 +7,9 @@ Lang& Languages::current() {
   return table;
 }
 
+LangExtra& Languages::extra() {
+  static LangExtra texts;
+  return texts;
+}
+
 }  // namespace bs

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "localization/LangExtra.h"
 #include "localization/LangText.h"
 #include "localization/Languages.h"
 #include "platform/core/JsonText.h"
@@ -19,12 +20,18 @@ class LanguageLoaderTest : public ::testing::Test {
     log_.setEcho(false);
     assets_.write("Languages/ru_RU.json", R"({"menuMain":["Играть"]})");
     assets_.write("Languages/en_US.json", R"({"menuMain":["Play"]})");
+    assets_.write("Languages/ru_RU.extra.json", R"({"saveRetrying":"Ждём"})");
+    assets_.write("Languages/en_US.extra.json", R"({"saveRetrying":"Waiting"})");
     // Files a tampered code could point at.
     assets_.write("Languages/evil.json", R"({"menuMain":["evil"]})");
     assets_.write("evil.json", R"({"menuMain":["evil"]})");
     Languages::current() = Lang();
+    Languages::extra() = LangExtra();
   }
-  ~LanguageLoaderTest() override { Languages::current() = Lang(); }
+  ~LanguageLoaderTest() override {
+    Languages::current() = Lang();
+    Languages::extra() = LangExtra();
+  }
 
   std::string shown() { return Languages::current().menuMain[0]; }
 
@@ -44,6 +51,36 @@ TEST_F(LanguageLoaderTest, FirstStartStoresTheDeviceChoiceAndLoadsIt) {
   EXPECT_EQ(loader_.json(), R"({"menuMain":["Играть"]})");
   EXPECT_EQ(Languages::current().menuMain.size(), 7u);
   EXPECT_EQ(log_.errorCount(), 0u) << log_.text();
+}
+
+TEST_F(LanguageLoaderTest, TheSecondFileOfTheLanguageLoadsWithIt) {
+  store_->setText("Language", "ru_RU");
+  ASSERT_TRUE(loader_.LangLoad());
+  EXPECT_EQ(Languages::extra().text(LangExtra::kSaveRetrying), "Ждём");
+  store_->setText("Language", "en_US");
+  ASSERT_TRUE(loader_.LangLoad());
+  EXPECT_EQ(Languages::extra().text(LangExtra::kSaveRetrying), "Waiting");
+  EXPECT_EQ(log_.errorCount(), 0u) << log_.text();
+
+  // Texts of another language would be wrong beside the table: a bad second file leaves
+  // them empty, the table itself loads, and one error names the file.
+  const std::pair<const char*, const char*> broken[] = {
+      {nullptr, "assets/Languages/ru_RU.extra.json: file not found"},
+      {"{\"saveRetrying\":", "assets/Languages/ru_RU.extra.json: not valid JSON"},
+      {"{\"saveRetrying\":7}", "assets/Languages/ru_RU.extra.json: saveRetrying: expected a text"},
+      {"{}", "assets/Languages/ru_RU.extra.json: saveRetrying: missing"},
+  };
+  store_->setText("Language", "ru_RU");
+  for (const auto& [text, logged] : broken) {
+    std::filesystem::remove(assets_.root() / "Languages/ru_RU.extra.json");
+    if (text) assets_.write("Languages/ru_RU.extra.json", text);
+    log_.clear();
+    EXPECT_TRUE(loader_.LangLoad()) << logged;
+    EXPECT_EQ(shown(), "Играть");
+    EXPECT_EQ(Languages::extra().text(LangExtra::kSaveRetrying), "") << logged;
+    EXPECT_EQ(log_.errorCount(), 1u) << log_.text();
+    EXPECT_TRUE(log_.contains(logged)) << log_.text();
+  }
 }
 
 TEST_F(LanguageLoaderTest, StoredChoiceWinsOverTheDevice) {
@@ -72,6 +109,23 @@ TEST_F(LanguageLoaderTest, UnknownStoredCodesLoadEnglish) {
     EXPECT_TRUE(log_.contains("has no language file; loading en_US")) << log_.text();
     // The stored choice is left for the flag button to deal with.
     EXPECT_EQ(store_->getText("Language"), code);
+  }
+}
+
+// A stored code can be any bytes; the line quoting it stays one readable line.
+TEST_F(LanguageLoaderTest, TheLineQuotingAStoredCodeIsEscapedAndCutOnACharacter) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"ru\nRU\x1b[31m\t\"\\", "\"ru\\nRU\\x1b[31m\\t\\\"\\\\\""},
+      {"\xff\xfe\xc2\x9b", "\"\\xff\\xfe\\xc2\\x9b\""},
+      // 39 bytes, then a two-byte letter that would end past the 40 shown.
+      {std::string(39, 'a') + "Жж", "\"" + std::string(39, 'a') + "...\""},
+  };
+  for (const auto& [code, quoted] : cases) {
+    store_->setText("Language", code);
+    log_.clear();
+    EXPECT_TRUE(loader_.LangLoad());
+    ASSERT_EQ(log_.lines().size(), 1u) << log_.text();
+    EXPECT_EQ(log_.lines()[0].text, "language: the stored code " + quoted + " has no language file; loading en_US");
   }
 }
 
@@ -127,6 +181,16 @@ TEST(LanguageFiles, BothLoadCompleteWithNoEmptyText) {
       }
     }
     EXPECT_EQ(json.size(), Lang::kListCount);
+
+    // The second file: every text the game reads beyond the lists, in both languages.
+    auto extra = assets.fetch(LanguageLoader::extraFilePath(code));
+    ASSERT_TRUE(extra.text) << extra.error;
+    auto extraParsed = LangExtra::parse(*extra.text, code);
+    EXPECT_EQ(extraParsed.error, "");
+    for (std::string_view name : LangExtra::kNames) {
+      EXPECT_FALSE(extraParsed.table.text(name).empty()) << name;
+    }
+    EXPECT_EQ(Json::parse(*extra.text).size(), LangExtra::kNames.size()) << "a text no code reads";
   }
 }
 
