@@ -16,6 +16,7 @@
 #include "platform/store/PreferenceStore.h"
 #include "localization/LanguageChoice.h"
 #include "profile/Profile.h"
+#include "profile/ProfileComponents.h"
 
 #ifndef BROADSIDE_SOURCE_ASSETS
 #define BROADSIDE_SOURCE_ASSETS "assets"
@@ -79,16 +80,21 @@ std::optional<std::string> Application::start() {
   engine_.services().input = &input_;
 
   registerAllComponents(engine_);
+  addSaveNoticeToScenes(engine_);
 
   // A script loads its own scenes.
-  if (options_.script && !options_.scene) return std::nullopt;
-  std::string scene = options_.scene.value_or(kStartScene);
-  // Until the main menu is built, a plain start opens the first level instead of failing.
-  if (!options_.scene && !engine_.sceneExists(scene)) {
-    engine_.log().info("no main menu scene yet; starting level 1 (scene " + std::string(kFirstLevelScene) + ")");
-    scene = kFirstLevelScene;
+  if (!options_.script || options_.scene) {
+    std::string scene = options_.scene.value_or(kStartScene);
+    // Until the main menu is built, a plain start opens the first level instead of failing.
+    if (!options_.scene && !engine_.sceneExists(scene)) {
+      engine_.log().info("no main menu scene yet; starting level 1 (scene " + std::string(kFirstLevelScene) + ")");
+      scene = kFirstLevelScene;
+    }
+    if (auto failure = engine_.loadSceneNow(scene)) return *failure;
   }
-  if (auto failure = engine_.loadSceneNow(scene)) return *failure;
+  // Start-up may wait for a busy store; play may not: a save that cannot get in at once
+  // is kept and retried while the game goes on.
+  preferences_->setWriteWait(kPlayWriteWaitMilliseconds);
   return std::nullopt;
 }
 

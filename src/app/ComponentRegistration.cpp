@@ -12,6 +12,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/ui/UiComponents.h"
 #include "player/PlayerComponents.h"
+#include "profile/ProfileComponents.h"
 
 namespace bs {
 
@@ -29,6 +30,7 @@ void registerAllComponents(Engine& engine) {
   registerRenderComponents(types);
   registerDemoComponents(types);
   registerLocalizationComponents(types);
+  registerProfileComponents(types);
   registerLevelComponents(types);
   addLevelSceneChecks(engine);
   registerPlayerComponents(types);
