@@ -15,7 +15,7 @@ struct Connection {
   Log* log = nullptr;
   // The last unusable stored text reported: the game loads the profile many times a
   // start, and the same text is quarantined and logged once.
-  std::string reportedText;
+  std::optional<std::string> reportedText;
 };
 
 Connection& connection() {
@@ -56,7 +56,7 @@ PlResObj Profile::readStored() {
   const std::string& text = *stored.text;
   ProfileText::Parsed parsed = ProfileText::parse(text);
   if (parsed.ok()) return std::move(parsed.record);
-  if (text != current.reportedText) {
+  if (current.reportedText != text) {
     current.reportedText = text;
     std::string problems = parsed.problems();
     bool kept = store->quarantine(kKey, text, problems);

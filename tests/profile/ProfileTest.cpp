@@ -276,6 +276,14 @@ TEST_F(ProfileTest, AnUnreadableFieldTakesItsNewValueAndEveryOtherFieldLoads) {
       << profile_.log().text();
 }
 
+// Found by fuzzing: the empty text, first of all, went unreported and unkept.
+TEST_F(ProfileTest, AnEmptyStoredTextIsReportedAndKeptToo) {
+  store("");
+  Profile::LoadProfile();
+  EXPECT_EQ(profile_.store().quarantined().size(), 1u);
+  EXPECT_EQ(profile_.log().errorCount(), 1u) << profile_.log().text();
+}
+
 TEST_F(ProfileTest, LoadingTheSameBadTextAgainKeepsOneCopyAndOneLine) {
   store("{oops");
   Profile::LoadProfile();
