@@ -15,13 +15,9 @@ const std::string& LangExtra::text(std::string_view name) const {
 LangExtra::Parsed LangExtra::parse(std::string_view text, std::string_view fileName) {
   Parsed parsed;
   std::string file(fileName);
-  JsonParseResult json = parseJsonText(text);
+  JsonParseResult json = parseJsonObject(text, "texts");
   if (!json.ok()) {
     parsed.error = file + ": " + json.error;
-    return parsed;
-  }
-  if (!json.value.is_object()) {
-    parsed.error = file + ": expected a JSON object of texts, found " + describeJsonType(json.value);
     return parsed;
   }
   parsed.usable = true;

@@ -136,6 +136,14 @@ JsonParseResult parseJsonText(std::string_view text, std::size_t maxBytes, int m
   return result;
 }
 
+JsonParseResult parseJsonObject(std::string_view text, std::string_view what) {
+  JsonParseResult result = parseJsonText(text);
+  if (result.ok() && !result.value.is_object()) {
+    result.error = "expected a JSON object of " + std::string(what) + ", found " + describeJsonType(result.value);
+  }
+  return result;
+}
+
 std::string describeJsonType(const Json& value) {
   switch (value.type()) {
     case Json::value_t::null: return "null";

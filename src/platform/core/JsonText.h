@@ -28,6 +28,10 @@ struct JsonParseResult {
 JsonParseResult parseJsonText(std::string_view text, std::size_t maxBytes = kJsonMaxBytes,
                               int maxDepth = kJsonMaxDepth);
 
+// parseJsonText for text that must be one object: anything else gives the error
+// "expected a JSON object of WHAT, found an array".
+JsonParseResult parseJsonObject(std::string_view text, std::string_view what);
+
 // "a number", "a string", "an object"... for error messages.
 std::string describeJsonType(const Json& value);
 
