@@ -36,6 +36,9 @@ Application::~Application() {
   // Removal calls may still save; then the profile must not keep the store.
   engine_.unloadScene();
   Profile::connect(nullptr, nullptr);
+  // Closing writes what still waits and logs how that went: while the engine's log is there.
+  engine_.services().preferences = nullptr;
+  preferences_.reset();
 }
 
 std::optional<std::string> Application::start() {

@@ -381,7 +381,6 @@ void PreferenceStore::saveBeforeClosing() {
   if (!database_ || !hasUnsavedChanges()) return;
   // The game is closing: waiting the opening time for the lock holds no frame up now.
   writeWaitMilliseconds_ = clampedWait(options_.busyTimeoutMilliseconds);
-  refusalLogged_ = false;
   if (writeUnsaved()) return;
   log_.error("preference store: the waiting changes could not be saved before closing; " + file_.string() +
              " keeps the values saved before them");
