@@ -173,7 +173,6 @@ std::optional<PreferenceStore::SetupFailure> PreferenceStore::prepareStatements(
   };
   const Prepared statements[] = {
       {&select_, "SELECT value FROM prefs WHERE key = ?1"},
-      {&exists_, "SELECT 1 FROM prefs WHERE key = ?1"},
       {&upsert_,
        "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value"},
       {&addHistory_, "INSERT INTO history(key, value, replaced_at) VALUES(?1, ?2, ?3)"},
@@ -198,7 +197,7 @@ std::optional<PreferenceStore::SetupFailure> PreferenceStore::prepareStatements(
 }
 
 void PreferenceStore::closeDatabase() {
-  for (SqliteStatement* statement : {&select_, &exists_, &upsert_, &addHistory_, &trimHistory_, &readHistory_,
+  for (SqliteStatement* statement : {&select_, &upsert_, &addHistory_, &trimHistory_, &readHistory_,
                                      &findQuarantined_, &addQuarantined_, &readQuarantined_}) {
     *statement = SqliteStatement();
   }

@@ -153,7 +153,6 @@ class PreferenceStore {
   float sinceRetry_ = 0;  // real seconds since what waits was last tried
 
   mutable SqliteStatement select_;
-  mutable SqliteStatement exists_;
   SqliteStatement upsert_;
   SqliteStatement addHistory_;
   SqliteStatement trimHistory_;
