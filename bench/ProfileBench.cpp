@@ -99,7 +99,7 @@ void timeSaves(benchmark::State& state, bool locked) {
   bs::Profile::connect(scratch.store.get(), &scratch.log);
   bs::Profile::record() = playedProfile();
   bs::Profile::SaveProfile();
-  scratch.store->setWriteWait(bs::Application::kPlayWriteWaitMilliseconds);
+  scratch.store->setWait(bs::Application::kPlayStoreWaitMilliseconds);
   std::unique_ptr<bs::test::StoreWriteLock> other;
   if (locked) other = std::make_unique<bs::test::StoreWriteLock>(scratch.folder.path());
 

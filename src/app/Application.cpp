@@ -97,7 +97,7 @@ std::optional<std::string> Application::start() {
   }
   // Start-up may wait for a busy store; play may not: a save that cannot get in at once
   // is kept and retried while the game goes on.
-  preferences_->setWriteWait(kPlayWriteWaitMilliseconds);
+  preferences_->setWait(kPlayStoreWaitMilliseconds);
   return std::nullopt;
 }
 

@@ -24,9 +24,9 @@ class Application {
  public:
   static constexpr const char* kStartScene = "0";       // the main menu
   static constexpr const char* kFirstLevelScene = "2";  // level 1
-  // How long a save during play waits for another program's lock on the store before it
-  // is kept for later, in milliseconds, 0 to 16 (a frame at 60 frames a second).
-  static constexpr int kPlayWriteWaitMilliseconds = 4;
+  // How long the store waits during play for another program's lock before a save is kept
+  // for later (or a read reported), in milliseconds, 0 to 16 (a frame at 60 frames a second).
+  static constexpr int kPlayStoreWaitMilliseconds = 4;
   Application(CommandLine options, std::filesystem::path binaryPath);
   ~Application();
   Application(const Application&) = delete;

@@ -53,7 +53,7 @@ void FuzzGame::freshStore() {
   auto opened = PreferenceStore::open(folder, engine.log(), options);
   if (!opened.ok()) throw std::runtime_error(opened.error);
   store = std::move(opened.store);
-  store->setWriteWait(4);
+  store->setWait(4);
   engine.services().preferences = store.get();
   Profile::connect(store.get(), &engine.log());
   Profile::record() = PlResObj();

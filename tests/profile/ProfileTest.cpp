@@ -297,7 +297,7 @@ TEST_F(ProfileTest, LoadingTheSameBadTextAgainKeepsOneCopyAndOneLine) {
 TEST_F(ProfileTest, ASaveTheStoreRefusesIsSeenByLaterLoadsAndWrittenLater) {
   current().plSumDayAll = 9;
   ASSERT_TRUE(Profile::SaveProfile());
-  profile_.store().setWriteWait(0);
+  profile_.store().setWait(0);
   {
     test::StoreWriteLock other(profile_.folder());
     ASSERT_TRUE(other.held());

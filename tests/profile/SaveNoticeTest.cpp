@@ -25,7 +25,7 @@ class SaveNoticeTest : public LevelFixture {
     crew.plControlReload = 20;
     crew.plSumDayAll = 9;
     store(crew);
-    preferences->setWriteWait(0);
+    preferences->setWait(0);
   }
   void start(const std::string& language) {
     preferences->setText("Language", language);

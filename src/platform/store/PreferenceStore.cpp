@@ -58,7 +58,7 @@ PreferenceStore::PreferenceStore(Log& log, Options options, fs::path file, Folde
       options_(options),
       file_(std::move(file)),
       lock_(std::move(lock)),
-      writeWaitMilliseconds_(clampedWait(options.busyTimeoutMilliseconds)) {}
+      waitMilliseconds_(clampedWait(options.busyTimeoutMilliseconds)) {}
 
 PreferenceStore::~PreferenceStore() {
   saveBeforeClosing();
@@ -235,11 +235,12 @@ bool PreferenceStore::execute(const char* sql) {
   return sqlite3_exec(database_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-void PreferenceStore::useBusyTimeout(int milliseconds) const {
-  if (database_) sqlite3_busy_timeout(database_, clampedWait(milliseconds));
+void PreferenceStore::useBusyTimeout(int milliseconds) {
+  waitMilliseconds_ = clampedWait(milliseconds);
+  if (database_) sqlite3_busy_timeout(database_, waitMilliseconds_);
 }
 
-void PreferenceStore::setWriteWait(int milliseconds) { writeWaitMilliseconds_ = clampedWait(milliseconds); }
+void PreferenceStore::setWait(int milliseconds) { useBusyTimeout(milliseconds); }
 
 const PreferenceStore::UnsavedText* PreferenceStore::unsaved(std::string_view key) const {
   for (const UnsavedText& entry : unsaved_) {
@@ -304,7 +305,6 @@ void PreferenceStore::update(float realSeconds) {
 // Everything waiting goes in one transaction: quarantined texts first, so a bad text is in
 // quarantine before the set that replaces it, then the sets in the order they were made.
 bool PreferenceStore::writeUnsaved() {
-  useBusyTimeout(writeWaitMilliseconds_);
   bool written = execute("BEGIN IMMEDIATE");
   if (written) {
     for (const QuarantinedText& entry : unsavedQuarantine_) written = written && writeQuarantined(entry);
@@ -314,7 +314,6 @@ bool PreferenceStore::writeUnsaved() {
   std::string reason = written ? std::string() : databaseError();
   // A failed COMMIT may leave the transaction open; roll it back so nothing half-done stays.
   if (!written && database_ && !sqlite3_get_autocommit(database_)) execute("ROLLBACK");
-  useBusyTimeout(options_.busyTimeoutMilliseconds);
   if (written) {
     if (refusalLogged_) log_.info("preference store: the waiting changes are saved now");
     refusalLogged_ = false;
@@ -379,7 +378,7 @@ std::vector<PreferenceStore::QuarantinedText> PreferenceStore::quarantined() con
 void PreferenceStore::saveBeforeClosing() {
   if (!database_ || !hasUnsavedChanges()) return;
   // The game is closing: waiting the opening time for the lock holds no frame up now.
-  writeWaitMilliseconds_ = clampedWait(options_.busyTimeoutMilliseconds);
+  useBusyTimeout(options_.busyTimeoutMilliseconds);
   if (writeUnsaved()) return;
   log_.error("preference store: the waiting changes could not be saved before closing; " + file_.string() +
              " keeps the values saved before them");

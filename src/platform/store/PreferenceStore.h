@@ -25,8 +25,8 @@ struct PreferenceStoreOptions {
   // Largest size the database may grow to, in bytes; 0 means only the disk limits it.
   // Otherwise at least 16384 (a few pages).
   std::int64_t maxDatabaseBytes = 0;
-  // How long opening, reading and closing wait for a lock held by another connection, in
-  // milliseconds, 0 to 60000. Writes wait this long too until setWriteWait() says otherwise.
+  // How long the store waits for a lock held by another connection, in milliseconds, 0 to
+  // 60000: when opening and closing always, otherwise until setWait() says otherwise.
   int busyTimeoutMilliseconds = 2000;
 };
 
@@ -93,9 +93,10 @@ class PreferenceStore {
   // kRetrySeconds.
   void update(float realSeconds);
   static constexpr float kRetrySeconds = 0.5f;  // real seconds between tries, 0.1 to 10
-  // How long a write waits for another connection's lock, in milliseconds, 0 to 60000;
-  // the game sets a few milliseconds during play so a locked store never holds a frame up.
-  void setWriteWait(int milliseconds);
+  // How long reads and writes wait from now on for another connection's lock, in
+  // milliseconds, 0 to 60000; the game sets a few milliseconds during play so a locked store
+  // never holds a frame up (a refused set is kept, a refused read logged and reported).
+  void setWait(int milliseconds);
 
   struct QuarantinedText {
     std::string key;
@@ -132,7 +133,7 @@ class PreferenceStore {
   std::string nowText() const;
   std::string databaseError() const;
   bool execute(const char* sql);
-  void useBusyTimeout(int milliseconds) const;
+  void useBusyTimeout(int milliseconds);
   bool writeUnsaved();
   bool writeInTransaction(std::string_view key, std::string_view text);
   bool writeQuarantined(const QuarantinedText& entry);
@@ -144,7 +145,7 @@ class PreferenceStore {
   std::filesystem::path file_;
   FolderLock lock_;
   sqlite3* database_ = nullptr;
-  int writeWaitMilliseconds_;
+  int waitMilliseconds_;
   // Sets and quarantined texts the database refused, oldest first, and whether the
   // failure of the current run of refusals has been logged.
   std::vector<UnsavedText> unsaved_;

@@ -226,7 +226,7 @@ TEST_F(PreferenceStoreTest, SetsRefusedByAnotherLockAreSavedOnceItGoes) {
   auto store = open();
   ASSERT_TRUE(store);
   ASSERT_TRUE(store->setText("ResourceOne", "day 9"));
-  store->setWriteWait(1);
+  store->setWait(1);
   {
     WriteLock other(folder_.path());
     EXPECT_FALSE(store->setText("ResourceOne", "day 10"));
@@ -257,7 +257,7 @@ TEST_F(PreferenceStoreTest, SetsRefusedByAnotherLockAreSavedOnceItGoes) {
 TEST_F(PreferenceStoreTest, WhatWaitsIsSavedOnClosingOnceTheLockIsGone) {
   auto store = open();
   ASSERT_TRUE(store);
-  store->setWriteWait(0);
+  store->setWait(0);
   auto other = std::make_unique<WriteLock>(folder_.path());
   EXPECT_FALSE(store->setText("ResourceOne", "last change"));
   other.reset();
@@ -269,7 +269,7 @@ TEST_F(PreferenceStoreTest, WhatWaitsIsSavedOnClosingOnceTheLockIsGone) {
   brief.busyTimeoutMilliseconds = 50;  // what closing waits for the lock
   store = open(brief);
   ASSERT_TRUE(store);
-  store->setWriteWait(0);
+  store->setWait(0);
   other = std::make_unique<WriteLock>(folder_.path());
   EXPECT_FALSE(store->setText("ResourceOne", "lost"));
   store.reset();
