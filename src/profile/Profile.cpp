@@ -67,7 +67,8 @@ PlResObj Profile::readStored() {
                                                              "other field is loaded";
     if (Log* log = current.log) {
       log->error("profile \"" + keyText() + "\": " + problems + outcome +
-                 (kept ? " (the stored text is kept in quarantine)" : ""));
+                 (kept ? " (the stored text is kept in quarantine)"
+                       : " (the stored text is kept, and goes to the quarantine once the store lets it)"));
     }
   }
   return std::move(parsed.record);

@@ -4,6 +4,8 @@
 
 #include "fuzz/FuzzGame.h"
 #include "fuzz/FuzzTargets.h"
+#include "platform/core/Log.h"
+#include "platform/core/Utf8Text.h"
 #include "profile/Profile.h"
 #include "profile/ProfileField.h"
 #include "profile/ProfileText.h"
@@ -32,7 +34,12 @@ void fuzzProfileText(const std::uint8_t* data, std::size_t size) {
   static int inputs = 0;
   if (++inputs % 200 == 0) game.freshStore();
   if (!game.store->setText(Profile::kKey, text)) return;
+  game.engine.log().clear();
   Profile::LoadProfile();
+  // Whatever the text holds, the lines about it stay single lines of UTF-8 text.
+  for (const Log::Line& line : game.engine.log().lines()) {
+    if (!Utf8Text::valid(line.text) || line.text.find_first_of("\n\r") != std::string::npos) __builtin_trap();
+  }
   if (!sameBits(Profile::record(), parsed.record)) __builtin_trap();
   bool kept = false;
   for (const PreferenceStore::QuarantinedText& entry : game.store->quarantined()) kept = kept || entry.text == text;

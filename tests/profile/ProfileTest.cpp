@@ -9,6 +9,7 @@
 
 #include "ProfileTestSupport.h"
 #include "platform/core/Random.h"
+#include "platform/core/Utf8Text.h"
 #include "profile/ProfileField.h"
 #include "profile/ProfileText.h"
 #include "support/StoreWriteLock.h"
@@ -171,6 +172,7 @@ TEST_F(ProfileTest, UnreadableStoredTextGivesNewRecordAndIsQuarantined) {
       {"text after the object", "{\"plObjResGold\":15} {\"plObjResGold\":16}", "not valid JSON"},
       // The parser would stop at the NUL and the rest would be lost at the next save.
       {"text after a NUL", std::string("{\"plObjResGold\":15}\0{\"plSumDayAll\":3}", 37), "a NUL byte at offset 19"},
+      {"bytes that are not UTF-8", "{\"plLastSession\":\"\xff\x1b\"}", "ill-formed UTF-8 byte; last read: '\\\"\\xff'"},
       {"nested 10000 deep", std::string(10000, '[') + std::string(10000, ']'), "nested more than 64 levels"},
       {"50 MB", "{\"plLastSession\":\"" + std::string(50u << 20, 'a') + "\"}", "more than the limit"},
   };
@@ -184,6 +186,7 @@ TEST_F(ProfileTest, UnreadableStoredTextGivesNewRecordAndIsQuarantined) {
     EXPECT_EQ(profile_.log().errorCount(), ++errors);
     const std::string& line = profile_.log().lines().back().text;
     EXPECT_NE(line.find(c.logged), std::string::npos) << line.substr(0, 200);
+    EXPECT_TRUE(Utf8Text::valid(line)) << "the text's own bytes reached the log raw";
     EXPECT_NE(line.find("\"ResourceOne\""), std::string::npos) << line.substr(0, 200);
     EXPECT_NE(line.find("starting from a new record"), std::string::npos) << line.substr(0, 200);
     EXPECT_NE(line.find("kept in quarantine"), std::string::npos) << line.substr(0, 200);

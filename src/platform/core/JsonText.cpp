@@ -131,7 +131,9 @@ JsonParseResult parseJsonText(std::string_view text, std::size_t maxBytes, int m
     std::string what = failure.what();
     // Drop nlohmann's "[json.exception.parse_error.101] " prefix.
     auto bracket = what.find("] ");
-    result.error = "not valid JSON: " + (bracket == std::string::npos ? what : what.substr(bracket + 2));
+    // The parser quotes what it last read, which may be any bytes: escaped, never raw.
+    std::string message = bracket == std::string::npos ? what : what.substr(bracket + 2);
+    result.error = "not valid JSON: " + Utf8Text::quotedForLog(message, message.size());
   }
   return result;
 }
