@@ -19,6 +19,7 @@
 #include "platform/store/PreferenceStore.h"
 #include "localization/LanguageChoice.h"
 #include "profile/Profile.h"
+#include "profile/ProfileComponents.h"
 
 #ifndef BROADSIDE_SOURCE_ASSETS
 #define BROADSIDE_SOURCE_ASSETS "assets"
@@ -38,6 +39,9 @@ Application::~Application() {
   // Removal calls may still save; then the profile must not keep the store.
   engine_.unloadScene();
   Profile::connect(nullptr, nullptr);
+  // Closing writes what still waits and logs how that went: while the engine's log is there.
+  engine_.services().preferences = nullptr;
+  preferences_.reset();
 }
 
 std::optional<std::string> Application::start() {
@@ -96,11 +100,16 @@ std::optional<std::string> Application::start() {
   WindowKeyMap::describe(input_);
 
   registerAllComponents(engine_);
+  addSaveNoticeToScenes(engine_);
 
   // A script loads its own scenes.
-  if (options_.script && !options_.scene) return std::nullopt;
-  std::string scene = options_.scene.value_or(kStartScene);
-  if (auto failure = engine_.loadSceneNow(scene)) return *failure;
+  if (!options_.script || options_.scene) {
+    std::string scene = options_.scene.value_or(kStartScene);
+    if (auto failure = engine_.loadSceneNow(scene)) return *failure;
+  }
+  // Start-up may wait for a busy store; play may not: a save that cannot get in at once
+  // is kept and retried while the game goes on.
+  preferences_->setWait(kPlayStoreWaitMilliseconds);
   return std::nullopt;
 }
 

@@ -26,6 +26,9 @@ class PreferenceStore;
 class Application {
  public:
   static constexpr const char* kStartScene = "0";  // the main menu
+  // How long the store waits during play for another program's lock before a save is kept
+  // for later (or a read reported), in milliseconds, 0 to 16 (a frame at 60 frames a second).
+  static constexpr int kPlayStoreWaitMilliseconds = 4;
   Application(CommandLine options, std::filesystem::path binaryPath);
   ~Application();
   Application(const Application&) = delete;

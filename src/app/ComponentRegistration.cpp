@@ -14,6 +14,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/ui/UiComponents.h"
 #include "player/PlayerComponents.h"
+#include "profile/ProfileComponents.h"
 #include "shared/Tags.h"
 #include "zones/ZoneComponents.h"
 
@@ -31,6 +32,7 @@ void registerAllComponents(Engine& engine) {
   registerDemoComponents(types);
   registerLocalizationComponents(types);
   registerFrontendComponents(types);
+  registerProfileComponents(types);
   registerLevelComponents(types);
   registerPlayerComponents(types);
   registerEnemyComponents(types);

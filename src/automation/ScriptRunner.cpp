@@ -1,13 +1,16 @@
 #include "automation/ScriptRunner.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 
 #include "platform/audio/AudioService.h"
 #include "platform/core/NumberFormat.h"
+#include "platform/core/Utf8Text.h"
 #include "platform/scene/Engine.h"
 #include "platform/services/GameServices.h"
 #include "platform/store/PreferenceStore.h"
@@ -19,6 +22,9 @@
 namespace bs {
 
 namespace {
+
+// Most frames one command may run: about 19 days of game at 60 frames a second.
+constexpr double kMostFrames = 1e8;
 
 struct ScriptFailure {
   int status;
@@ -60,7 +66,7 @@ std::string jsonText(const Json& value) {
   if (value.is_boolean()) return value.get<bool>() ? "true" : "false";
   if (value.is_null()) return "null";
   if (value.is_number_float()) return formatNumber(value.get<double>());
-  return value.dump();
+  return jsonForDisplay(value);
 }
 
 std::string positionText(Vector3 p) {
@@ -130,6 +136,13 @@ std::vector<std::string> splitScriptWords(const std::string& line) {
 }
 
 ScriptRunner::ScriptRunner(ScriptHost host) : host_(std::move(host)) {}
+
+void ScriptRunner::emit(const std::string& text) {
+  output_.push_back(text);
+  std::printf("%s\n", text.c_str());
+  // At once, so a program reading the output sees each line when it happens.
+  std::fflush(stdout);
+}
 
 void ScriptRunner::fail(int status, const std::string& message) const {
   throw ScriptFailure{status, file_ + ":" + std::to_string(line_) + ": " + message};
@@ -221,18 +234,40 @@ void ScriptRunner::command(const std::vector<std::string>& words, const std::str
     if (!value.number) fail(2, "expected a number, got \"" + word + "\"");
     return *value.number;
   };
+  // Every number that becomes a float or an integer is checked against that type's range
+  // first: converting one outside it is undefined (1e19 frames would run none at all).
+  auto floatNumber = [&](const std::string& word) {
+    double value = number(word);
+    if (std::fabs(value) > std::numeric_limits<float>::max()) fail(2, "expected a 32-bit number, got \"" + word + "\"");
+    return static_cast<float>(value);
+  };
+  auto wholeNumber = [&](const std::string& word, double most, const char* what) {
+    double value = number(word);
+    if (value < 0 || value > most || value != std::floor(value)) {
+      fail(2, std::string("expected a whole number of ") + what + " from 0 to " + std::to_string(static_cast<long long>(most)) + ", got \"" +
+                  word + "\"");
+    }
+    return static_cast<long long>(value);
+  };
   Engine& engine = host_.engine;
 
   if (name == "seed") {
     need(2, "seed N");
-    double seed = number(words[1]);
-    if (seed < 0 || seed != std::floor(seed)) fail(2, "expected a whole number of 0 or more");
-    engine.random().seed(static_cast<std::uint64_t>(seed));
+    std::string text = substitute(words[1]);
+    std::uint64_t seed = 0;
+    auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), seed);
+    if (problem != std::errc() || end != text.data() + text.size() || text.empty()) {
+      fail(2, "expected a whole number from 0 to 18446744073709551615, got \"" + words[1] + "\"");
+    }
+    engine.random().seed(seed);
   } else if (name == "clock") {
     need(2, "clock ISO-TIME or clock +HOURSh");
     const std::string& value = words[1];
     if (value.size() > 2 && value[0] == '+' && value.back() == 'h') {
-      engine.clock().advanceHours(number(value.substr(1, value.size() - 2)));
+      if (!engine.clock().advanceHours(number(value.substr(1, value.size() - 2)))) {
+        std::string most = std::to_string(static_cast<long long>(Clock::kMostHours));
+        fail(2, "expected hours from -" + most + " to +" + most + ", got \"" + value + "\"");
+      }
     } else if (auto time = Clock::parse(value)) {
       engine.clock().set(*time);
     } else {
@@ -249,8 +284,7 @@ void ScriptRunner::command(const std::vector<std::string>& words, const std::str
     } else {
       need(3, "pref get KEY");
       std::string text = host_.preferences->getText(words[2]).value_or("");
-      output_.push_back(text);
-      std::printf("%s\n", text.c_str());
+      emit(text);
     }
   } else if (name == "profile") {
     if (words.size() < 3 || (words[1] != "set" && words[1] != "get")) {
@@ -268,8 +302,7 @@ void ScriptRunner::command(const std::vector<std::string>& words, const std::str
     } else {
       need(3, "profile get FIELD");
       std::string text = field->read(Profile::readStored());
-      output_.push_back(text);
-      std::printf("%s\n", text.c_str());
+      emit(text);
     }
   } else if (name == "sign-in") {
     // As the main menu does; a run started in a level is signed out without it.
@@ -281,21 +314,23 @@ void ScriptRunner::command(const std::vector<std::string>& words, const std::str
     runFrames(1);
   } else if (name == "rolls") {
     if (words.size() < 2) fail(2, "expected: rolls VALUE...");
-    for (std::size_t i = 1; i < words.size(); ++i) engine.random().force(number(words[i]));
+    for (std::size_t i = 1; i < words.size(); ++i) engine.random().force(floatNumber(words[i]));
   } else if (name == "load") {
     need(2, "load N");
     if (auto failure = engine.loadSceneNow(words[1])) fail(2, *failure);
     runFrames(1);
   } else if (name == "frames") {
     need(2, "frames N");
-    double count = number(words[1]);
-    if (count < 0 || count != std::floor(count)) fail(2, "expected a whole number of frames");
-    runFrames(static_cast<long long>(count));
+    runFrames(wholeNumber(words[1], kMostFrames, "frames"));
   } else if (name == "run") {
     need(2, "run SECONDS");
     double seconds = number(words[1]);
     if (seconds < 0 || seconds > 1e6) fail(2, "expected seconds from 0 to 1000000");
-    runFrames(std::llround(seconds / host_.frameTime));
+    double count = std::round(seconds / host_.frameTime);
+    if (!(count <= kMostFrames)) {
+      fail(2, "more than " + std::to_string(static_cast<long long>(kMostFrames)) + " frames at this frame time");
+    }
+    runFrames(static_cast<long long>(count));
   } else if (name == "call") {
     if (words.size() != 2 && words.size() != 3) fail(2, "expected: call TYPE.Operation [VALUE]");
     auto dot = words[1].rfind('.');
@@ -306,7 +341,7 @@ void ScriptRunner::command(const std::vector<std::string>& words, const std::str
     if (!operation) fail(2, component.typeName() + " has no operation " + operationName);
     if (operation->takesValue && words.size() != 3) fail(2, operationName + " needs a value");
     if (!operation->takesValue && words.size() == 3) fail(2, operationName + " takes no value");
-    float value = words.size() == 3 ? static_cast<float>(number(words[2])) : 0.0f;
+    float value = words.size() == 3 ? floatNumber(words[2]) : 0.0f;
     try {
       operation->call(component, value);
     } catch (const std::exception& failure) {
@@ -326,7 +361,7 @@ void ScriptRunner::command(const std::vector<std::string>& words, const std::str
       Slider* slider = dynamic_cast<Slider*>(target.component);
       if (!slider && target.object) slider = target.object->getComponent<Slider>();
       if (!slider) fail(2, words[1] + " is not a slider");
-      slider->setValue(static_cast<float>(number(words[2])));
+      slider->setValue(floatNumber(words[2]));
     }
   } else if (name == "set") {
     need(3, "set TYPE.field VALUE");
@@ -352,8 +387,13 @@ void ScriptRunner::command(const std::vector<std::string>& words, const std::str
     context.registry = &engine.types();
     context.findObject = [&](std::string_view path) { return engine.scene().findPath(path); };
     context.findTemplate = [&](std::string_view templateName) { return engine.templates().find(templateName); };
+    std::string value = substitute(words[2]);
+    // Field values are JSON, whose strings must be UTF-8.
+    if (std::size_t bad = Utf8Text::firstInvalid(value); bad != std::string::npos) {
+      fail(2, words[1] + ": the value is not UTF-8 text (byte " + std::to_string(bad + 1) + ")");
+    }
     try {
-      field->set(*component, jsonOf(substitute(words[2])), context);
+      field->set(*component, jsonOf(value), context);
     } catch (const FieldError& problem) {
       fail(2, words[1] + ": " + problem.what());
     }
@@ -361,8 +401,7 @@ void ScriptRunner::command(const std::vector<std::string>& words, const std::str
     need(5, "place TARGET X Y Z");
     Target target = resolveTarget(words[1]);
     if (!target.object) fail(2, "no object " + words[1]);
-    Vector3 at{static_cast<float>(number(words[2])), static_cast<float>(number(words[3])),
-               static_cast<float>(number(words[4]))};
+    Vector3 at{floatNumber(words[2]), floatNumber(words[3]), floatNumber(words[4])};
     if (host_.place) host_.place(*target.object, at);
     else target.object->transform().setPosition(at);
   } else if (name == "keep") {
@@ -371,8 +410,7 @@ void ScriptRunner::command(const std::vector<std::string>& words, const std::str
   } else if (name == "print") {
     need(2, "print QUERY");
     std::string text = query(words[1]).text;
-    output_.push_back(text);
-    std::printf("%s\n", text.c_str());
+    emit(text);
   } else if (name == "expect") {
     expect(words);
   } else {

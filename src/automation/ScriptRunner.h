@@ -47,6 +47,7 @@ class ScriptRunner {
   void expect(const std::vector<std::string>& words);
   std::string substitute(const std::string& word) const;
   void runFrames(long long count);
+  void emit(const std::string& text);
   [[noreturn]] void fail(int status, const std::string& message) const;
 
   ScriptHost host_;

@@ -26,7 +26,8 @@ class LangSystem : public Component {
 
   // First start: store the code for the device language; then LangLoad.
   void onCreate() override;
-  // Shows the flag of the stored language.
+  // Shows the flag of the stored language, or of the one loaded when the stored code is
+  // not in langArray.
   void onStart() override;
 
   // Loads the file of the stored language into lng.
@@ -36,6 +37,7 @@ class LangSystem : public Component {
 
  private:
   bool servicesReady(const char* operation);
+  std::string loadedCode_;  // the language LangLoad last loaded
   void showFlag(std::size_t position);
 };
 

@@ -36,6 +36,7 @@ bool LanguageLoader::LangLoad() {
   }
   if (!parsed.error.empty()) log_.error("language file " + parsed.error);
   json_ = std::move(*fetched.text);
+  code_ = code;
   Languages::current() = std::move(parsed.table);
   loadGameTexts(code);
   return true;

@@ -26,8 +26,10 @@ class LanguageLoader {
   // False when the table was not replaced.
   bool LangLoad();
 
-  // The text of the language file last loaded.
+  // The text of the language file last loaded, and its language code (English for a
+  // stored code without a file).
   const std::string& json() const { return json_; }
+  const std::string& code() const { return code_; }
   // "Languages/ru_RU.json", for a code that passed the allowlist.
   static std::string filePath(std::string_view code);
 
@@ -38,6 +40,7 @@ class LanguageLoader {
   const AssetFolder& assets_;
   Log& log_;
   std::string json_;
+  std::string code_;
 };
 
 }  // namespace bs

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/NumberFormat.h"
+#include "platform/core/Utf8Text.h"
 
 namespace bs {
 
@@ -94,7 +95,7 @@ std::string ProfileField::read(const PlResObj& record) const {
 }
 
 std::string ProfileField::write(PlResObj& record, std::string_view text) const {
-  std::string shown = "\"" + std::string(text) + "\"";
+  std::string shown = "\"" + Utf8Text::quotedForLog(text) + "\"";
   std::string prefix = std::string(name_) + ": ";
   struct Writer {
     PlResObj& record;
@@ -112,6 +113,8 @@ std::string ProfileField::write(PlResObj& record, std::string_view text) const {
       return {};
     }
     std::string operator()(std::string PlResObj::*member) const {
+      // The stored form is JSON, whose strings are UTF-8.
+      if (!Utf8Text::valid(text)) return "expected UTF-8 text";
       record.*member = std::string(text);
       return {};
     }

@@ -86,6 +86,18 @@ TEST_F(ScriptRunnerTest, LinesThatCannotRunExitTwoNamingTheLine) {
       {"load demo\nset DemoBell.label.active false\n", "case.scn:2: unknown name DemoBell.label.active"},
       {"load demo\nexpect count.Enemies == 0\n", "case.scn:2: unknown tag Enemies"},
       {"load demo\nplace tag:player 0 0 0\n", "case.scn:2: unknown tag player"},
+      // Field values are JSON text, which must be UTF-8 (this used to end in an uncaught exception).
+      {"load demo\nset DemoBell.label.text ok\xff\xfe\n", "case.scn:2: DemoBell.label.text: the value is not UTF-8 text (byte 3)"},
+      {"profile set plLastSession \xc3\n", "case.scn:1: plLastSession: expected UTF-8 text"},
+      // Numbers are checked against the range of what they become before any conversion.
+      {"frames 1e19\n", "case.scn:1: expected a whole number of frames from 0 to 100000000, got \"1e19\""},
+      {"frames -1\n", "case.scn:1: expected a whole number of frames"},
+      {"seed 1e300\n", "case.scn:1: expected a whole number from 0 to 18446744073709551615, got \"1e300\""},
+      {"seed 18446744073709551616\n", "case.scn:1: expected a whole number from 0 to 18446744073709551615"},
+      {"clock +1e300h\n", "case.scn:1: expected hours from -1000000 to +1000000"},
+      {"rolls 1 1e300\n", "case.scn:1: expected a 32-bit number, got \"1e300\""},
+      {"run 1e7\n", "case.scn:1: expected seconds from 0 to 1000000"},
+      {"load demo\nplace path:/Canvas 0 3.5e38 0\n", "case.scn:2: expected a 32-bit number, got \"3.5e38\""},
   };
   for (const Case& c : cases) {
     Run r = run(c.script);

@@ -155,6 +155,23 @@ TEST_F(LanguageLoaderTest, TheGameTextsOfTheLanguageLoadWithItsTable) {
   EXPECT_TRUE(log_.contains("assets/Languages/ru_RU.extra.json")) << log_.text();
 }
 
+// A stored code can be any bytes; the line quoting it stays one readable line.
+TEST_F(LanguageLoaderTest, TheLineQuotingAStoredCodeIsEscapedAndCutOnACharacter) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"ru\nRU\x1b[31m\t\"\\", "\"ru\\nRU\\x1b[31m\\t\\\"\\\\\""},
+      {"\xff\xfe\xc2\x9b", "\"\\xff\\xfe\\xc2\\x9b\""},
+      // 39 bytes, then a two-byte letter that would end past the 40 shown.
+      {std::string(39, 'a') + "Жж", "\"" + std::string(39, 'a') + "...\""},
+  };
+  for (const auto& [code, quoted] : cases) {
+    store_->setText("Language", code);
+    log_.clear();
+    EXPECT_TRUE(loader_.LangLoad());
+    ASSERT_EQ(log_.lines().size(), 1u) << log_.text();
+    EXPECT_EQ(log_.lines()[0].text, "language: the stored code " + quoted + " has no language file; loading en_US");
+  }
+}
+
 TEST(GameTextsFiles, BothLanguagesHaveEveryTextAndNoneIsEmpty) {
   AssetFolder assets(BROADSIDE_SOURCE_ASSETS_FOR_TESTS);
   std::map<std::string, std::map<std::string, std::string, std::less<>>> byLanguage;

@@ -1,5 +1,8 @@
 #include "platform/core/Random.h"
 
+#include <algorithm>
+#include <cfloat>
+#include <climits>
 #include <cmath>
 #include <numbers>
 
@@ -51,7 +54,13 @@ void Random::force(double value) { forced_.push_back(value); }
 
 int Random::range(int lo, int hi) {
   double forcedValue;
-  if (takeForced(forcedValue)) return static_cast<int>(forcedValue);
+  if (takeForced(forcedValue)) {
+    // Converting a double outside int's range is undefined: values beyond it saturate.
+    if (std::isnan(forcedValue)) return lo;
+    if (forcedValue <= static_cast<double>(INT_MIN)) return INT_MIN;
+    if (forcedValue >= static_cast<double>(INT_MAX)) return INT_MAX;
+    return static_cast<int>(forcedValue);
+  }
   if (hi <= lo) return lo;
   std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(hi) - lo);
   // Rejection keeps the draw unbiased.
@@ -65,7 +74,7 @@ int Random::range(int lo, int hi) {
 
 float Random::range(float lo, float hi) {
   double forcedValue;
-  if (takeForced(forcedValue)) return static_cast<float>(forcedValue);
+  if (takeForced(forcedValue)) return static_cast<float>(std::clamp(forcedValue, -double(FLT_MAX), double(FLT_MAX)));
   if (hi <= lo) return lo;
   float result = static_cast<float>(lo + (static_cast<double>(hi) - lo) * unit());
   return result > hi ? hi : result;

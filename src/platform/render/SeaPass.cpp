@@ -150,7 +150,8 @@ int SeaPass::gridCells(float size) {
   if (!std::isfinite(size)) return 16;
   // The swell is a fraction of a unit high, so cells of 8 units lose nothing to see while
   // the normals, worked out per pixel, carry the waves; a finer grid costs llvmpipe dearly.
-  return std::clamp(static_cast<int>(size / 8.0f), 16, 160);
+  // Clamped before the conversion: a float past int's range does not convert.
+  return static_cast<int>(std::clamp(size / 8.0f, 16.0f, 160.0f));
 }
 
 void SeaPass::buildGrid(int cells) {

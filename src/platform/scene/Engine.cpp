@@ -5,6 +5,7 @@
 
 #include "platform/scene/SceneFileBuilder.h"
 #include "platform/store/AssetFolder.h"
+#include "platform/store/PreferenceStore.h"
 
 namespace bs {
 
@@ -65,6 +66,9 @@ void Engine::frame(float seconds) {
   time_.unscaledSinceStart += seconds;
   ++time_.frameCount;
 
+  // A save the store had to refuse is tried again now and then, in real time (it must go
+  // through even while the game is paused).
+  if (services_.preferences) services_.preferences->update(seconds);
   runFixedSteps();
   scene_->runStarts();
   scene_->runFrames();

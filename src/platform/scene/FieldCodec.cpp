@@ -9,8 +9,7 @@
 namespace bs {
 
 void throwExpected(const std::string& expected, const Json& got) {
-  std::string shown = got.dump();
-  if (shown.size() > 40) shown = shown.substr(0, 37) + "...";
+  std::string shown = jsonForDisplay(got, 40);
   throw FieldError("expected " + expected + ", got " + describeJsonType(got) + " " + shown);
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
 
 #include "platform/scene/Engine.h"
 #include "platform/scene/FieldCodec.h"
@@ -24,9 +26,15 @@ std::string escapePointer(const std::string& key) {
   return out;
 }
 
+// A number a 32-bit float holds: 1e300 would become infinity and poison the physics.
+bool isFloat(const Json& value) {
+  if (!value.is_number()) return false;
+  double number = value.get<double>();
+  return std::isfinite(number) && std::fabs(number) <= std::numeric_limits<float>::max();
+}
+
 bool isVector3(const Json& value) {
-  return value.is_array() && value.size() == 3 &&
-         std::all_of(value.begin(), value.end(), [](const Json& v) { return v.is_number(); });
+  return value.is_array() && value.size() == 3 && std::all_of(value.begin(), value.end(), isFloat);
 }
 
 std::string listOfKeys() {
@@ -92,15 +100,18 @@ bool SceneFileBuilder::checkNode(const Json& node, const std::string& path, int 
   }
   for (const char* key : {"position", "rotation"}) {
     if (node.contains(key) && !isVector3(node[key])) {
-      return fail(path + "/" + key, "expected [x, y, z], got " + describeJsonType(node[key]));
+      return fail(path + "/" + key, "expected [x, y, z] of 32-bit numbers, got " + jsonForDisplay(node[key], 40));
     }
   }
-  if (node.contains("scale") && !isVector3(node["scale"]) && !node["scale"].is_number()) {
-    return fail(path + "/scale", "expected [x, y, z] or a number, got " + describeJsonType(node["scale"]));
+  if (node.contains("scale") && !isVector3(node["scale"]) && !isFloat(node["scale"])) {
+    return fail(path + "/scale", "expected [x, y, z] or a number, got " + jsonForDisplay(node["scale"], 40));
   }
   if (node.contains("template")) {
     const Json& name = node["template"];
     if (!name.is_string()) return fail(path + "/template", "expected a template name, got " + describeJsonType(name));
+    // An instance of a template inside that template's own file would contain itself.
+    std::string chain = engine_.templates().loadingChain(name.get<std::string>());
+    if (!chain.empty()) return fail(path + "/template", "template " + name.get<std::string>() + " contains itself: " + chain);
     std::string why;
     if (!engine_.templates().find(name.get<std::string>(), &why)) return fail(path + "/template", why);
   }

@@ -125,6 +125,12 @@ TEST_F(SceneFileTest, EveryErrorNamesTheFileThePathAndWhatWasExpected) {
       {"unknown tag", R"({"objects": [{"name": "A", "tag": "Pirate"}]})", "/objects/0/tag: unknown tag \"Pirate\""},
       {"unknown object key", R"({"objects": [{"name": "A", "colour": 1}]})", "/objects/0/colour: unknown key 'colour'"},
       {"bad position", R"({"objects": [{"name": "A", "position": [1, 2]}]})", "/objects/0/position: expected [x, y, z]"},
+      // Beyond a float it would be infinity in the transform (and in the physics).
+      {"position beyond a float", R"({"objects": [{"name": "A", "position": [1e300, 0, 0]}]})",
+       "/objects/0/position: expected [x, y, z] of 32-bit numbers, got [1e+300,0,0]"},
+      {"scale beyond a double", R"({"objects": [{"name": "A", "scale": -1e999}]})",
+       "/objects/0/scale: expected [x, y, z] or a number"},
+      {"NUL in the text", std::string("{\"objects\": []}\0{", 17), "assets/scenes/case.json: not valid JSON: a NUL byte"},
       {"missing name", R"({"objects": [{}]})", "/objects/0: missing \"name\""},
       {"bad binding",
        R"({"objects": [{"name": "A", "components": [{"type": "Settings", "onPress": {"target": "/A", "type": "Settings", "operation": "Fire"}}]}]})",
@@ -140,6 +146,50 @@ TEST_F(SceneFileTest, EveryErrorNamesTheFileThePathAndWhatWasExpected) {
   }
   EXPECT_THAT(*engine.loadSceneNow("nothing"), HasSubstr("no scene nothing"));
   EXPECT_THAT(*engine.loadSceneNow("../etc/passwd"), HasSubstr("not allowed"));
+}
+
+// A template holding an instance of itself would be read forever (it used to overflow the
+// stack); the load fails with the file, the JSON path and the chain of names instead.
+TEST_F(SceneFileTest, TemplatesThatContainThemselvesFailWithTheChain) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> templates;
+    std::string expected;
+  };
+  std::vector<std::pair<std::string, std::string>> deep;
+  for (int i = 0; i < 20; ++i) {
+    deep.push_back({"Deep" + std::to_string(i), R"({"name": "D", "children": [{"name": "Next", "template": "Deep)" +
+                                                    std::to_string(i + 1) + R"("}]})"});
+  }
+  const Case cases[] = {
+      {"itself at the top", {{"Loop", R"({"name": "Loop", "template": "Loop"})"}},
+       "assets/templates/Loop.json: /template: template Loop contains itself: Loop -> Loop"},
+      {"itself in a child", {{"Nest", R"({"name": "Nest", "children": [{"name": "In", "template": "Nest"}]})"}},
+       "assets/templates/Nest.json: /children/0/template: template Nest contains itself: Nest -> Nest"},
+      {"through another",
+       {{"Hull", R"({"name": "Hull", "children": [{"name": "Mast", "template": "Mast"}]})"},
+        {"Mast", R"({"name": "Mast", "children": [{"name": "Deck", "children": [{"name": "H", "template": "Hull"}]}]})"}},
+       "assets/templates/Hull.json: /children/0/template: assets/templates/Mast.json: /children/0/children/0/template: "
+       "template Hull contains itself: Hull -> Mast -> Hull"},
+      {"a field of a template inside it",
+       {{"Fort", R"({"name": "Fort", "children": [{"name": "Gun", "template": "Gun"}]})"},
+        {"Gun", R"({"name": "Gun", "components": [{"type": "Settings", "spawnable": "Fort"}]})"}},
+       "assets/templates/Gun.json: /components/0/spawnable: templates refer to each other in a loop: Fort -> Gun -> Fort"},
+      {"too deep", deep, "templates nested more than 16 deep: Deep0 -> Deep1"},
+  };
+  for (const Case& c : cases) {
+    for (const auto& [name, text] : c.templates) assets.write("templates/" + name + ".json", text);
+    auto failure = loadText(R"({"objects": [{"name": "A", "template": ")" + c.templates.front().first + R"("}]})");
+    ASSERT_TRUE(failure) << c.name;
+    EXPECT_THAT(*failure, HasSubstr(c.expected)) << c.name;
+  }
+
+  // Naming itself through a field is no loop: a copy of it can spawn another.
+  assets.write("templates/Spawner.json", R"({"name": "Spawner", "components": [{"type": "Settings", "spawnable": "Spawner"}]})");
+  auto failure = loadText(R"({"objects": [{"name": "A", "template": "Spawner"}]})");
+  ASSERT_FALSE(failure) << *failure;
+  SceneObject* prototype = engine.templates().find("Spawner");
+  EXPECT_EQ(engine.scene().findPath("/A")->getComponent<Settings>()->spawnable.prototype(), prototype);
 }
 
 TEST_F(SceneFileTest, AFailedLoadKeepsTheCurrentScene) {
