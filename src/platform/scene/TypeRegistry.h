@@ -238,6 +238,7 @@ class TypeBuilder {
                   std::is_same_v<F, OperationBinding>) {
       return true;
     } else if constexpr (requires { typename F::value_type; } && !std::is_same_v<F, std::string>) {
+      // lists, and values that may be absent
       return isReference<typename F::value_type>();
     } else if constexpr (requires(F f) { f.get(); }) {
       return true;
@@ -255,6 +256,8 @@ class TypeBuilder {
       out.push_back(value.prototype());
     } else if constexpr (std::is_same_v<F, OperationBinding>) {
       out.push_back(value.target.get());
+    } else if constexpr (requires { value.has_value(); }) {
+      if (value) out = targetsOf(*value);
     } else if constexpr (requires { typename F::value_type; } && !std::is_same_v<F, std::string>) {
       for (const auto& item : value) {
         auto inner = targetsOf(item);
