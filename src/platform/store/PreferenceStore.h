@@ -65,6 +65,9 @@ class PreferenceStore {
   // Replaces the text under the key. On failure (full disk, read-only file...) logs an
   // error naming the key, keeps the previous value and returns false.
   bool setText(std::string_view key, std::string_view text);
+  // Removes the key; a key with history keeps its last text there, so nothing is lost
+  // unseen. True when the key is gone (or was never there); a failure is logged.
+  bool removeKey(std::string_view key);
 
   // Keeps a stored text that its reader could not use, with the time and the reason, so
   // it is never lost when the key is written again. The same text is kept only once.
