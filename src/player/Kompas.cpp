@@ -26,7 +26,8 @@ void Kompas::registerType(TypeRegistry& registry) {
   registry.add<Kompas>("Kompas")
       .field("kompasNord", &Kompas::kompasNord, "the marker standing for north")
       .field("kompasStr", &Kompas::kompasStr,
-             "pointer object turned toward the marker; its parent turns with the ship");
+             "pointer object turned toward the marker; its parent turns with the ship")
+      .function("WrapAngle", &Kompas::WrapAngle);
 }
 
 }  // namespace bs
