@@ -42,7 +42,7 @@ std::string parameterList(const OperationInfo& operation) {
     for (const std::string& parameter : operation.parameters) out += (out.empty() ? "(" : ", ") + parameter;
     out += ")";
   }
-  if (operation.pure) out += " (function)";
+  if (operation.pure) out += " (function" + (operation.meaning.empty() ? "" : ": " + operation.meaning) + ")";
   return out;
 }
 

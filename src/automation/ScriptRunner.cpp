@@ -491,6 +491,7 @@ ScriptRunner::Target ScriptRunner::resolveTarget(const std::string& name) { retu
 ScriptRunner::Target ScriptRunner::start(const std::string& first) {
   Scene& scene = host_.engine.scene();
   if (first.rfind("tag:", 0) == 0) {
+    if (!host_.engine.knownTag(first.substr(4))) fail(2, "unknown name " + first + ": no such tag");
     SceneObject* object = scene.findWithTag(first.substr(4), true);
     if (!object) missing("no object tagged " + first.substr(4));
     return {object, nullptr};

@@ -88,7 +88,9 @@ TypeBuilder<T> BatteryGun::addCommonFields(TypeBuilder<T> builder) {
       .state("canFire", &BatteryGun::canFire_, "an enemy is inside the battery's volume")
       .state("launchSpeed", &BatteryGun::launchSpeed_,
              {"speed worked out at the last firing step; null when the rule gave none", "units/s"})
-      .function("LaunchSpeed", &BallisticLaunch::speed);
+      .function("LaunchSpeed", &BallisticLaunch::speed,
+                "horizontal distance and height difference of the target from the turret, elevation in degrees, "
+                "vertical gravity; gives the launch speed, or null where the rule gives none");
   return builder;
 }
 

@@ -27,7 +27,7 @@ void Kompas::registerType(TypeRegistry& registry) {
       .field("kompasNord", &Kompas::kompasNord, "the marker standing for north")
       .field("kompasStr", &Kompas::kompasStr,
              "pointer object turned toward the marker; its parent turns with the ship")
-      .function("WrapAngle", &Kompas::WrapAngle);
+      .function("WrapAngle", &Kompas::WrapAngle, "an angle in degrees, folded as the needle folds it");
 }
 
 }  // namespace bs

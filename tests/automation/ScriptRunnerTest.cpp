@@ -88,6 +88,7 @@ TEST_F(ScriptRunnerTest, LinesThatCannotRunExitTwoNamingTheLine) {
       {"load demo\nexpect DemoBell.object.rings == 0\n", "case.scn:2: unknown name DemoBell.object.rings (rings is not one of an object's own"},
       {"load demo\nexpect count.Galleons == 0\n", "case.scn:2: unknown name Galleons: no such type or tag"},
       {"load demo\nexpect count.tag:Pirate == 0\n", "case.scn:2: unknown name tag:Pirate: no such tag"},
+      {"load demo\nexpect exists tag:Pirate == false\n", "case.scn:2: unknown name tag:Pirate: no such tag"},
       {"load demo\nexpect exists Galleon == false\n", "case.scn:2: unknown name Galleon"},
       {"load demo\nexpect exists DemoBell.wings == false\n", "case.scn:2: unknown name DemoBell.wings"},
       {"load demo\nexpect DemoBell.rings == 1 + many\n", "case.scn:2: in 1 + many: expected a number, got \"many\""},

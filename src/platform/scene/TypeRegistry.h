@@ -44,6 +44,7 @@ struct OperationInfo {
   bool returnsValue = false;
   // A rule of the game that depends on its arguments alone: called with no component.
   bool pure = false;
+  std::string meaning;  // what the values are and what comes back, for the scene reference
   // Every argument as JSON (one per parameter); gives the result as JSON, null when there
   // is none. Throws OperationArgumentError for a wrong count or kind of argument. The
   // component is null for a pure operation.
@@ -169,9 +170,10 @@ class TypeBuilder {
   // scripts call it with no component of the type in the scene.
   template <typename R, typename... A>
     requires(OperationArgument<std::remove_cvref_t<A>> && ...)
-  TypeBuilder& function(std::string name, R (*rule)(A...)) {
+  TypeBuilder& function(std::string name, R (*rule)(A...), std::string meaning = {}) {
     addOperation<true, R, A...>(std::move(name),
                                 [rule](Component*, A... args) -> R { return rule(std::forward<A>(args)...); });
+    info_.operations.back().meaning = std::move(meaning);
     return *this;
   }
 
