@@ -106,7 +106,7 @@ void Inspector::drawComponent(Engine& engine, Component& component, int index) {
   context.findTemplate = [&engine](std::string_view name) { return engine.templates().find(name); };
   for (const FieldInfo& field : type->fields) drawField(component, field, context);
   for (const OperationInfo& operation : type->operations) {
-    if (operation.takesValue) continue;
+    if (!operation.bindable() || operation.takesValue) continue;  // only what a button could call
     if (ImGui::Button(operation.name.c_str())) {
       try {
         operation.call(component, 0.0f);

@@ -35,6 +35,20 @@ std::string defaultOf(const FieldInfo& field, const Component* fresh) {
   return "`" + text + "`";
 }
 
+// "(value)" for what a slider can call, the kinds of value for the rest; a function of
+// its values alone is marked as one.
+std::string parameterList(const OperationInfo& operation) {
+  std::string out;
+  if (operation.takesValue) {
+    out = "(value)";
+  } else if (!operation.parameters.empty()) {
+    for (const std::string& parameter : operation.parameters) out += (out.empty() ? "(" : ", ") + parameter;
+    out += ")";
+  }
+  if (operation.pure) out += " (function" + (operation.meaning.empty() ? "" : ": " + operation.meaning) + ")";
+  return out;
+}
+
 }  // namespace
 
 std::string sceneReferenceMarkdown(const TypeRegistry& types) {
@@ -66,7 +80,7 @@ std::string sceneReferenceMarkdown(const TypeRegistry& types) {
       out += "\nOperations: ";
       for (std::size_t i = 0; i < info->operations.size(); ++i) {
         const OperationInfo& operation = info->operations[i];
-        out += (i ? ", " : "") + std::string("`") + operation.name + (operation.takesValue ? "(value)" : "") + "`";
+        out += (i ? ", " : "") + std::string("`") + operation.name + parameterList(operation) + "`";
       }
       out += "\n";
     }

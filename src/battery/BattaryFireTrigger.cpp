@@ -82,7 +82,10 @@ void BattaryFireTrigger::mark(bool inRange) {
 }
 
 void BattaryFireTrigger::registerType(TypeRegistry& registry) {
-  addCommonFields(registry.add<BattaryFireTrigger>("BattaryFireTrigger"));
+  addCommonFields(registry.add<BattaryFireTrigger>("BattaryFireTrigger"))
+      .state("attackNPCBatary", &BattaryFireTrigger::attackNPCBatary_,
+             "the first enemy ship of the scene at set-up, marked while an enemy stays in the volume")
+      .state("canAttackNPC", &BattaryFireTrigger::canAttackNPC_, "the mark is set");
 }
 
 }  // namespace bs

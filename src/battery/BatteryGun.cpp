@@ -53,8 +53,8 @@ void BatteryGun::countDown(float reloadStep, float flashStep) {
   }
 }
 
-// The turret turns about the vertical only; the speed is measured from the muzzle, where
-// the ball starts, so a muzzle ahead of or above the turret's pivot still hits.
+// The turret turns about the vertical only. The distance and height the speed is worked
+// from are the turret's, not the muzzle's the ball leaves from.
 void BatteryGun::aim(const SceneObject& target) {
   launchSpeed_.reset();
   SceneObject* turret = Turret.get();
@@ -69,9 +69,7 @@ void BatteryGun::aim(const SceneObject& target) {
   if (heading.lengthSquared() > 0.0f) {
     turret->transform().setRotation(Quaternion::lookRotation(heading, Vector3::up()));
   }
-  Vector3 muzzleAt = muzzle->transform().position();
-  float range = std::hypot(targetAt.x - muzzleAt.x, targetAt.z - muzzleAt.z);
-  launchSpeed_ = BallisticLaunch::speed(range, targetAt.y - muzzleAt.y, AngleInDegress, g_);
+  launchSpeed_ = BallisticLaunch::speed(heading.length(), targetAt.y - turretAt.y, AngleInDegress, g_);
 }
 
 bool BatteryGun::fire(float speed) {

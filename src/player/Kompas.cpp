@@ -28,7 +28,8 @@ void Kompas::registerType(TypeRegistry& registry) {
   registry.add<Kompas>("Kompas")
       .field("kompasNord", &Kompas::kompasNord, "the marker standing for north")
       .field("kompasStr", &Kompas::kompasStr,
-             "pointer object turned toward the marker; its parent turns with the ship");
+             "pointer object turned toward the marker; its parent turns with the ship")
+      .function("WrapAngle", &Kompas::WrapAngle, "an angle in degrees, folded as the needle folds it");
 }
 
 }  // namespace bs

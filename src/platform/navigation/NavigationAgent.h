@@ -5,6 +5,8 @@
 
 namespace bs {
 
+class TypeRegistry;
+
 // A ship steered over the sea's navigation mesh by the crowd. The agent moves its
 // object on the sea plane (its height is kept), keeps it level and turns it toward its
 // velocity at the angular speed. Agents avoid land and one another.
@@ -47,6 +49,8 @@ class NavigationAgent : public Component {
   void onRemove() override;
 
  private:
+  friend void registerNavigationComponents(TypeRegistry& types);
+
   Vector3 destination_;
   bool hasDestination_ = false;
 };

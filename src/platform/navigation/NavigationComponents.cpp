@@ -34,6 +34,8 @@ void registerNavigationComponents(TypeRegistry& types) {
       .field("radius", &NavigationAgent::radius,
              {"its size for keeping clear of other agents; 0 takes the area's agent radius", "units", atLeast(0)})
       .field("isStopped", &NavigationAgent::isStopped, "halts the agent where it is")
+      .state("destination", &NavigationAgent::destination_, {"where it was last sent", "units"})
+      .state("hasDestination", &NavigationAgent::hasDestination_, "it has been sent somewhere and not reset")
       .operation("ResetPath", &NavigationAgent::resetPath);
   types.add<NavigationObstacle>("NavigationObstacle")
       .field("footprint", &NavigationObstacle::footprint,

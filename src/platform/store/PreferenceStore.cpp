@@ -348,6 +348,29 @@ bool PreferenceStore::writeInTransaction(std::string_view key, std::string_view 
   return upsert_.reset().bind(1, key).bind(2, text).run();
 }
 
+bool PreferenceStore::removeKey(std::string_view key) {
+  std::optional<std::string> previous = getText(key);
+  if (!previous) return !hasKey(key);
+  bool done = execute("BEGIN IMMEDIATE");
+  if (done && key == kHistoryKey) {
+    done = addHistory_.reset().bind(1, key).bind(2, *previous).bind(3, nowText()).run() &&
+           trimHistory_.reset().bind(1, key).bind(2, std::int64_t{kHistoryDepth}).run();
+  }
+  if (done) {
+    SqliteStatement remove(database_, "DELETE FROM prefs WHERE key = ?1");
+    done = remove.valid() && remove.bind(1, key).run() && execute("COMMIT");
+  }
+  if (done) {
+    // A set still waiting for the store would bring the key back.
+    std::erase_if(unsaved_, [&](const UnsavedText& waiting) { return waiting.key == key; });
+    return true;
+  }
+  std::string reason = databaseError();
+  if (!sqlite3_get_autocommit(database_)) execute("ROLLBACK");
+  log_.error("preference store: cannot delete key " + quotedKey(key) + ": " + reason + "; it is kept");
+  return false;
+}
+
 bool PreferenceStore::writeQuarantined(const QuarantinedText& entry) {
   int code = findQuarantined_.reset().bind(1, entry.key).bind(2, entry.text).step();
   findQuarantined_.reset();

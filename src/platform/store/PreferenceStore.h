@@ -78,6 +78,9 @@ class PreferenceStore {
   // to be written later, reads of the key see it, the first failure of a run of them is
   // logged naming the key, and the result is false.
   bool setText(std::string_view key, std::string_view text);
+  // Removes the key; a key with history keeps its last text there, so nothing is lost
+  // unseen. True when the key is gone (or was never there); a failure is logged.
+  bool removeKey(std::string_view key);
 
   // Keeps a stored text that its reader could not use, with the time and the reason, so
   // it is never lost when the key is written again. The same text is kept only once.

@@ -120,6 +120,46 @@ TEST_F(PreferenceStoreTest, KeepsTheFivePreviousProfileTexts) {
   EXPECT_TRUE(store->history("Language").empty());
 }
 
+TEST_F(PreferenceStoreTest, RemovedKeysAreGoneAcrossReopenAndTheProfileKeepsItsLastText) {
+  {
+    auto store = open();
+    ASSERT_TRUE(store);
+    ASSERT_TRUE(store->setText("Language", "ru_RU"));
+    ASSERT_TRUE(store->setText("ResourceOne", "v1"));
+    ASSERT_TRUE(store->setText("ResourceOne", "v2"));
+    EXPECT_TRUE(store->removeKey("Language"));
+    EXPECT_TRUE(store->removeKey("ResourceOne"));
+    EXPECT_TRUE(store->removeKey("never set"));
+  }
+  auto store = open();
+  ASSERT_TRUE(store);
+  EXPECT_FALSE(store->hasKey("Language"));
+  EXPECT_FALSE(store->getText("ResourceOne"));
+  EXPECT_EQ(store->history("ResourceOne"), (std::vector<std::string>{"v2", "v1"}));
+  EXPECT_TRUE(store->history("Language").empty());
+  ASSERT_TRUE(store->setText("ResourceOne", "v3"));
+  EXPECT_EQ(store->getText("ResourceOne"), "v3");
+  EXPECT_EQ(log_.errorCount(), 0u) << log_.text();
+}
+
+TEST_F(PreferenceStoreTest, ARemovalThatCannotRunKeepsTheKeyAndSaysSo) {
+  PreferenceStore::Options options;
+  options.busyTimeoutMilliseconds = 0;
+  auto store = open(options);
+  ASSERT_TRUE(store);
+  ASSERT_TRUE(store->setText("ResourceOne", "kept"));
+  // Another connection holds the write lock.
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open((folder_.path() / PreferenceStore::kFileName).c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  EXPECT_FALSE(store->removeKey("ResourceOne"));
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_EQ(store->getText("ResourceOne"), "kept");
+  EXPECT_TRUE(store->history("ResourceOne").empty());
+  EXPECT_TRUE(log_.contains("cannot delete key \"ResourceOne\"")) << log_.text();
+}
+
 TEST_F(PreferenceStoreTest, SecondGameOnTheFolderIsRefused) {
   auto first = open();
   ASSERT_TRUE(first);
