@@ -252,7 +252,9 @@ TEST_F(IslandMenuTest, AfterAGameOverTheMenuNeitherOpensNorStartsTimeAgain) {
   object("/Screen/IslandMenu/OpenButton").setActive(true);
   island().GameOver();
   EXPECT_TRUE(shown("/Screen/GameOverPanel"));
-  press("/Screen/IslandMenu/OpenButton");
+  // The game-over panel takes every press; the menu's own guard holds behind it too.
+  EXPECT_FALSE(component<Button>("/Screen/IslandMenu/OpenButton").press());
+  island().OpenMenuOstrov();
   EXPECT_FALSE(shown(kMenu));
   island().OffPanelPauseGame();
   EXPECT_EQ(engine.timeScale(), 0.0f);

@@ -288,4 +288,23 @@ void ControlIcons::collisionWarning(IconCanvas& canvas) {
   canvas.fill(mark, IconStyle::kInk);
 }
 
+void ControlIcons::resume(IconCanvas& canvas) {
+  S mark = S::polygon({{30, 18}, {82, 50}, {30, 82}}).grown(3.0f);
+  IconStyle::shadow(canvas, mark);
+  canvas.fillOutlined(mark, Paint(kGlyph, IconStyle::darker(kGlyph, 0.2f), {50, 18}, {50, 82}), IconStyle::kInk, 2.5f);
+}
+
+void ControlIcons::leave(IconCanvas& canvas) {
+  const Color wood{0.62f, 0.42f, 0.24f};
+  S frame = S::rectangle({14, 10}, {58, 90}, 3);
+  IconStyle::shadow(canvas, frame);
+  canvas.fillOutlined(frame, Color{0.10f, 0.10f, 0.14f}, IconStyle::kInk, 2.5f);
+  // The door stands open toward the viewer: a leaf narrower than its frame.
+  S leaf = S::polygon({{14, 10}, {40, 18}, {40, 84}, {14, 90}});
+  IconStyle::draw(canvas, leaf, wood, 2.5f);
+  canvas.fill(S::circle({34, 52}, 3), Palette::gold);
+  S arrow = S::line({48, 50}, {78, 50}, 10) | S::polygon({{72, 32}, {92, 50}, {72, 68}});
+  glyph(canvas, arrow);
+}
+
 }  // namespace bs

@@ -32,6 +32,10 @@ class ControlIcons {
   static void panel(IconCanvas& canvas);
   static void button(IconCanvas& canvas);
   static void collisionWarning(IconCanvas& canvas);
+  // The pause panel's choices: sail on (a play mark) and leave the level (a door with an
+  // arrow going out of it).
+  static void resume(IconCanvas& canvas);
+  static void leave(IconCanvas& canvas);
 };
 
 }  // namespace bs
