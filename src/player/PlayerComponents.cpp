@@ -1,6 +1,7 @@
 #include "player/PlayerComponents.h"
 
 #include "player/Boundary.h"
+#include "player/ElevationIndicator.h"
 #include "player/FirePlayerGunsController.h"
 #include "player/Kompas.h"
 #include "player/MovePlayerController.h"
@@ -28,6 +29,7 @@ void registerPlayerComponents(TypeRegistry& registry) {
   detectCollisionDamage::registerType(registry);
   warningCollision::registerType(registry);
   moveButPanel::registerType(registry);
+  ElevationIndicator::registerType(registry);
 }
 
 }  // namespace bs

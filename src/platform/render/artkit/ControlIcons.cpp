@@ -307,4 +307,14 @@ void ControlIcons::leave(IconCanvas& canvas) {
   glyph(canvas, arrow);
 }
 
+void ControlIcons::selectionRing(IconCanvas& canvas) {
+  const Vector2 c{50, 50};
+  for (int i = 0; i < 4; ++i) {
+    float spread = 2.0f + 2.0f * static_cast<float>(i);
+    canvas.fill(S::ring(c, 44, 8 + spread), Color{1.0f, 0.82f, 0.25f, 0.12f});
+  }
+  canvas.fillOutlined(S::ring(c, 44, 7), Paint(Color{1.0f, 0.93f, 0.55f}, Palette::gold, {50, 6}, {50, 94}),
+                      IconStyle::kInk, 1.5f);
+}
+
 }  // namespace bs

@@ -36,6 +36,9 @@ class ControlIcons {
   // arrow going out of it).
   static void resume(IconCanvas& canvas);
   static void leave(IconCanvas& canvas);
+  // A glowing gold ring laid over the chosen round button (the manned broadside, the
+  // elevation in force); its inner edge at 40 of the picture's 100 units.
+  static void selectionRing(IconCanvas& canvas);
 };
 
 }  // namespace bs
