@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
+#include "platform/render/SceneRenderer.h"
+#include "platform/render/ViewProjection.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
@@ -40,6 +43,40 @@ class LevelWindow : public ::testing::Test {
   std::unique_ptr<DrawnWindow> window_;
 };
 
+// A point in the world, at the height of `near`, that the camera shows at the window pixel.
+Vector3 worldPointAt(DrawnWindow& window, Vector2 pixel, Vector3 near) {
+  ViewProjection view = SceneRenderer::viewOf(window.scene(), {1280, 720});
+  Vector3 best = near;
+  float bestMiss = 1e30f;
+  for (float x = -300; x <= 300; x += 1.0f) {
+    for (float z = -300; z <= 300; z += 1.0f) {
+      Vector3 point{near.x + x, near.y, near.z + z};
+      auto seen = view.toWindow(point, {1280, 720});
+      if (!seen) continue;
+      float miss = std::abs(seen->pixel.x - pixel.x) + std::abs(seen->pixel.y - pixel.y);
+      if (miss < bestMiss) {
+        bestMiss = miss;
+        best = point;
+      }
+    }
+  }
+  return best;
+}
+
+// Pixels inside the rectangle that differ between the frames.
+int changedInside(const Image& a, const Image& b, const PixelRect& r) {
+  int changed = 0;
+  for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y) {
+    for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x) {
+      if (x < 0 || y < 0 || x >= a.width || y >= a.height) continue;
+      const std::uint8_t* p = a.at(x, y);
+      const std::uint8_t* q = b.at(x, y);
+      if (std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 24) ++changed;
+    }
+  }
+  return changed;
+}
+
 // The gold of a selection ring, which nothing else on the gun panel is drawn in.
 bool ringGold(Rgb c) { return c.r > 200 && c.g > 150 && c.g < 235 && c.b < 120; }
 
@@ -74,6 +111,32 @@ TEST_F(LevelWindow, TheChosenElevationAndTheMannedBroadsideStandOut) {
       if (other == manned) continue;
       EXPECT_GT(gold[manned][manned], gold[other][manned] + 600) << sides[manned] << " manned or not";
     }
+  }
+}
+
+// An enemy's health bar that floats up to the top bar or the hull bar goes under it: what
+// sticks out below is drawn, nothing of it shows through the see-through panel.
+TEST_F(LevelWindow, EnemyHealthBarsGoUnderTheScreensPanels) {
+  SceneObject* bar = window().object("/Enemy1/CanvasNPC");
+  ASSERT_NE(bar, nullptr);
+  struct Case {
+    const char* panel;
+    float x;  // window pixels, where the bar's middle goes
+  };
+  for (const Case& c : {Case{"/Screen/TopBar", 300}, Case{"/Screen/Health/Bar", 180}}) {
+    SCOPED_TRACE(c.panel);
+    PixelRect panel = laidOut(c.panel);
+    // The bar's middle on the panel's lower edge: half of it under the panel, half below.
+    Vector3 at = worldPointAt(window(), {c.x, panel.y + panel.height}, bar->transform().position());
+    bar->transform().setPosition(at);
+    Image shown = window().still();
+    bar->setActive(false);
+    Image hidden = window().still();
+    bar->setActive(true);
+    PixelBox drawn = changedPixels(shown, hidden);
+    ASSERT_FALSE(drawn.empty()) << "the bar below the panel is drawn";
+    EXPECT_GT(drawn.bottom, panel.y + panel.height + 2);
+    EXPECT_EQ(changedInside(shown, hidden, panel), 0) << drawn.text();
   }
 }
 

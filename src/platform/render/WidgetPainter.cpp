@@ -90,7 +90,58 @@ void WidgetPainter::paintScreen(Scene& scene, const WidgetSystem& widgets, ImDra
   for (Canvas* canvas : canvases) paintCanvas(canvas->object(), widgets.canvasSize(), mapping, list);
 }
 
-void WidgetPainter::paintWorld(Scene& scene, const ViewProjection& view, Vector2 windowSize, ImDrawList& list) {
+namespace {
+void gatherSurfaces(SceneObject& object, Vector2 canvasSize, float scale, std::vector<PixelRect>& out) {
+  if (object.removed() || !object.activeSelf()) return;
+  if (const WidgetRect* rect = object.getComponent<WidgetRect>()) {
+    const Picture* picture = object.getComponent<Picture>();
+    bool surface = (picture && picture->tint.a > 0.0f) || object.getComponent<Slider>() ||
+                   (!picture && object.getComponent<Button>());
+    if (surface) {
+      PixelRect r = rect->canvasRect(canvasSize);
+      if (r.width > 0.0f && r.height > 0.0f)
+        out.push_back({r.x * scale, r.y * scale, r.width * scale, r.height * scale});
+    }
+  }
+  for (const auto& child : object.children()) gatherSurfaces(*child, canvasSize, scale, out);
+}
+}  // namespace
+
+std::vector<PixelRect> WidgetPainter::screenSurfaces(Scene& scene, const WidgetSystem& widgets) {
+  std::vector<PixelRect> surfaces;
+  for (Canvas* canvas : scene.findComponents<Canvas>()) {
+    if (!canvas->worldSpace) gatherSurfaces(canvas->object(), widgets.canvasSize(), widgets.scale(), surfaces);
+  }
+  return surfaces;
+}
+
+std::vector<PixelRect> WidgetPainter::uncovered(const PixelRect& area, const std::vector<PixelRect>& covered,
+                                                std::size_t limit) {
+  std::vector<PixelRect> pieces{area};
+  for (const PixelRect& c : covered) {
+    std::vector<PixelRect> next;
+    for (const PixelRect& p : pieces) {
+      float left = std::max(p.x, c.x), right = std::min(p.x + p.width, c.x + c.width);
+      float top = std::max(p.y, c.y), bottom = std::min(p.y + p.height, c.y + c.height);
+      if (left >= right || top >= bottom) {
+        next.push_back(p);
+        continue;
+      }
+      // The strips above and below the cover, then those beside it between them.
+      if (top > p.y) next.push_back({p.x, p.y, p.width, top - p.y});
+      if (bottom < p.y + p.height) next.push_back({p.x, bottom, p.width, p.y + p.height - bottom});
+      if (left > p.x) next.push_back({p.x, top, left - p.x, bottom - top});
+      if (right < p.x + p.width) next.push_back({right, top, p.x + p.width - right, bottom - top});
+    }
+    pieces = std::move(next);
+    if (pieces.size() > limit) pieces.resize(limit);
+    if (pieces.empty()) break;
+  }
+  return pieces;
+}
+
+void WidgetPainter::paintWorld(Scene& scene, const ViewProjection& view, Vector2 windowSize, ImDrawList& list,
+                               const std::vector<PixelRect>& covered) {
   std::vector<WorldCanvas> shown;
   for (Canvas* canvas : scene.findComponents<Canvas>()) {
     if (!canvas->worldSpace) continue;
@@ -105,7 +156,17 @@ void WidgetPainter::paintWorld(Scene& scene, const ViewProjection& view, Vector2
     shown.push_back({&object, size, mapping, point->depth});
   }
   std::stable_sort(shown.begin(), shown.end(), [](const WorldCanvas& a, const WorldCanvas& b) { return a.depth > b.depth; });
-  for (const WorldCanvas& c : shown) paintCanvas(*c.object, c.size, c.mapping, list);
+  for (const WorldCanvas& c : shown) {
+    PixelRect area = c.mapping.apply({0.0f, 0.0f, c.size.x, c.size.y});
+    // Outlines and text may reach a little beyond the canvas's own rectangle.
+    float margin = 4.0f * c.mapping.scale + 2.0f;
+    area = {area.x - margin, area.y - margin, area.width + 2 * margin, area.height + 2 * margin};
+    for (const PixelRect& piece : uncovered(area, covered)) {
+      list.PushClipRect(at(piece.x, piece.y), at(piece.x + piece.width, piece.y + piece.height), true);
+      paintCanvas(*c.object, c.size, c.mapping, list);
+      list.PopClipRect();
+    }
+  }
 }
 
 void WidgetPainter::paintCanvas(SceneObject& canvas, Vector2 canvasSize, const Mapping& mapping, ImDrawList& list) {
