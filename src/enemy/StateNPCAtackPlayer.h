@@ -61,6 +61,7 @@ class StateNPCAtackPlayer : public Damageable {
   Handle<SceneObject> hiddenChild(const char* name);
   void faceCamera();
   void loseHealth(float amount);
+  void showDamage(float damag);
   void spawnWreck();
   void lowerEnemyCount();
   static bool rams(const SceneObject& other);

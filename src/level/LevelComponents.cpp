@@ -1,8 +1,12 @@
 #include "level/LevelComponents.h"
 
+#include "level/BattleTally.h"
 #include "level/ClickActions.h"
+#include "level/DamageNumbers.h"
+#include "level/FloatingNumber.h"
 #include "level/GameManager.h"
 #include "level/MenuPause.h"
+#include "level/NoticeFeed.h"
 #include "level/ShowHide.h"
 #include "level/buttonExit.h"
 #include "platform/scene/TypeRegistry.h"
@@ -11,6 +15,10 @@ namespace bs {
 
 void registerLevelComponents(TypeRegistry& registry) {
   GameManager::registerType(registry);
+  NoticeFeed::registerType(registry);
+  BattleTally::registerType(registry);
+  DamageNumbers::registerType(registry);
+  FloatingNumber::registerType(registry);
   registry.add<MenuPause>("MenuPause").operation("PauseOn", &MenuPause::PauseOn).operation("PauseOff", &MenuPause::PauseOff);
   registry.add<buttonExit>("buttonExit").operation("ExitGame", &buttonExit::ExitGame);
   registry.add<ClickActions>("ClickActions")

@@ -3,6 +3,7 @@
 #include "player/Boundary.h"
 #include "player/ElevationIndicator.h"
 #include "player/FirePlayerGunsController.h"
+#include "player/HullHitFeedback.h"
 #include "player/Kompas.h"
 #include "player/MovePlayerController.h"
 #include "player/OneShotGunsLeft.h"
@@ -30,6 +31,7 @@ void registerPlayerComponents(TypeRegistry& registry) {
   warningCollision::registerType(registry);
   moveButPanel::registerType(registry);
   ElevationIndicator::registerType(registry);
+  HullHitFeedback::registerType(registry);
 }
 
 }  // namespace bs

@@ -317,4 +317,21 @@ void ControlIcons::selectionRing(IconCanvas& canvas) {
                       IconStyle::kInk, 1.5f);
 }
 
+void ControlIcons::sunkShip(IconCanvas& canvas) {
+  const Color hull{0.42f, 0.26f, 0.18f}, sea{0.18f, 0.46f, 0.72f};
+  // The hull and its mast, tilted bow up; the sea cuts it below.
+  S ship = (S::polygon({{14, 58}, {86, 58}, {76, 74}, {24, 74}}) | S::rectangle({47, 18}, {53, 58}) |
+            S::polygon({{53, 24}, {74, 38}, {53, 46}}))
+               .rotated({50, 62}, -32);
+  S water = S::rectangle({4, 66}, {96, 96}, 8);
+  IconStyle::shadow(canvas, ship);
+  IconStyle::draw(canvas, ship - water, hull, 2.5f);
+  canvas.fillOutlined(water, Paint(IconStyle::lighter(sea, 0.2f), IconStyle::darker(sea, 0.3f), {50, 66}, {50, 96}),
+                      IconStyle::kInk, 2.5f);
+  for (float x : {22.0f, 50.0f, 78.0f}) canvas.fill(S::arc({x, 74}, 8, 200, 340, 2.5f), Color{1, 1, 1, 0.8f});
+  for (Vector2 bubble : {Vector2{30, 50}, Vector2{24, 38}, Vector2{34, 30}}) {
+    canvas.fill(S::ring(bubble, 3.2f, 1.4f), Color{1, 1, 1, 0.85f});
+  }
+}
+
 }  // namespace bs

@@ -39,6 +39,8 @@ class ControlIcons {
   // A glowing gold ring laid over the chosen round button (the manned broadside, the
   // elevation in force); its inner edge at 40 of the picture's 100 units.
   static void selectionRing(IconCanvas& canvas);
+  // The enemy ships sunk: a hull going down by the stern, bow up out of the waves.
+  static void sunkShip(IconCanvas& canvas);
 };
 
 }  // namespace bs
