@@ -16,9 +16,9 @@
 namespace bs {
 
 int ElevationIndicator::buttonOf(int shotType) {
-  if (shotType == FirePlayerGunsController::kLowShot) return 0;
+  if (shotType == FirePlayerGunsController::kLowShot) return 1;
   if (shotType == FirePlayerGunsController::kLongShot) return 2;
-  return 1;
+  return 0;
 }
 
 void ElevationIndicator::onStart() {
@@ -30,7 +30,7 @@ void ElevationIndicator::onStart() {
 void ElevationIndicator::writeDamages() {
   const YadroPlayer* shot = ball.prototype() ? ball.prototype()->getComponent<YadroPlayer>() : nullptr;
   if (!shot) return;
-  const std::array<float, kButtons> damages = {shot->damage2, shot->damage, shot->damage3};
+  const std::array<float, kButtons> damages = {shot->damage, shot->damage2, shot->damage3};
   std::string format = GameTexts::current().get("gun.damage");
   for (std::size_t i = 0; i < damageLabels.size() && i < damages.size(); ++i) {
     Label* label = damageLabels[i].get();

@@ -18,8 +18,10 @@ class TypeRegistry;
 
 // The three elevation buttons as the player reads them: the one whose preset is in force
 // wears its mark at full colour while the others (and their badges) are dimmed, and each
-// carries the damage its hits deal, read from the player's ball so the badge never disagrees with a hit. The
-// lists run in button order: short range (the low preset), middle (normal), long.
+// carries the damage its hits deal, read from the player's ball so the badge never
+// disagrees with a hit. The lists run in button order, by range: short (the normal
+// preset's flat guns), middle (the low preset's 3 degrees, which carry farther than flat),
+// long.
 class ElevationIndicator : public Component {
  public:
   Handle<FirePlayerGunsController> fireControl;
@@ -34,7 +36,7 @@ class ElevationIndicator : public Component {
   void onStart() override;
   void onFrame() override;
 
-  // The button (0 short, 1 middle, 2 long) of a shot type.
+  // The button (0 short: normal, 1 middle: low, 2 long) of a shot type.
   static int buttonOf(int shotType);
 
   static void registerType(TypeRegistry& registry);

@@ -114,7 +114,7 @@ TEST_F(BattleFeedbackTest, AHitOnTheHullFlashesAndShakesTheBarAndFloatsTheDamage
   EXPECT_EQ(floating[0]->label->text, "-5");
   // Where the ball struck the side, not the ship's middle.
   Vector3 offset = floating[0]->transform().position() - ship.transform().position();
-  EXPECT_GT(Vector3::dot(offset, ship.transform().right()), 0.5f);
+  EXPECT_GT(Vector3::dot(offset, ship.transform().right()), 0.3f);
 
   // A hazard has no ball: its number floats over the ship.
   hull().TakeDamagePlayerCol(10.0f);

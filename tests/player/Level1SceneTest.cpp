@@ -147,8 +147,8 @@ TEST_F(Level1SceneTest, TheScreenButtonsSteerAndFire) {
   EXPECT_TRUE(helm().isTernedLeft);
   press("/Screen/Controls/Helm/Left");
   EXPECT_FALSE(helm().isTernedLeft) << "a second tap centres the rudder";
-  press("/Screen/Controls/Guns/Elevation1");
-  EXPECT_TRUE(panel().isDistMin);
+  press("/Screen/Controls/Guns/Elevation2");
+  EXPECT_TRUE(panel().isDistMin) << "the middle button's preset carries farther than the flat one";
   press("/Screen/Controls/Guns/FireLeft");
   EXPECT_TRUE(panel().clickFireLeft);
   EXPECT_TRUE(helm()._canFireGunPlLeft);

@@ -83,7 +83,7 @@ bool ringGold(Rgb c) { return c.r > 200 && c.g > 150 && c.g < 235 && c.b < 120; 
 TEST_F(LevelWindow, TheChosenElevationAndTheMannedBroadsideStandOut) {
   const char* elevations[] = {"/Screen/Controls/Guns/Elevation1", "/Screen/Controls/Guns/Elevation2",
                               "/Screen/Controls/Guns/Elevation3"};
-  const char* damages[] = {"20 dmg", "10 dmg", "30 dmg"};
+  const char* damages[] = {"10 dmg", "20 dmg", "30 dmg"};
   for (int chosen = 0; chosen < 3; ++chosen) {
     SCOPED_TRACE(elevations[chosen]);
     press(elevations[chosen]);
