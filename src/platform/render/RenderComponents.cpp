@@ -53,7 +53,9 @@ void registerRenderComponents(TypeRegistry& registry) {
       .field("zoomStep", &Camera::zoomStep,
              {"share of the zoom changed per wheel notch or key press", "fraction", between(0, 1)})
       .field("orbitSpeed", &Camera::orbitSpeed, {"turning round the target", "degrees/s", between(-90, 90)})
-      .field("fieldOfView", &Camera::fieldOfView, {"vertical opening angle", "degrees", between(10, 120)})
+      .field("fieldOfView", &Camera::fieldOfView,
+             {"vertical opening angle in a window 16:9 or wider; narrower ones keep the width", "degrees",
+              between(10, 120)})
       .field("nearClip", &Camera::nearClip, {"nearest distance drawn", "units", between(0.01, 100)})
       .field("farClip", &Camera::farClip, {"farthest distance drawn", "units", between(1, 100000)})
       .operation("ZoomIn", &Camera::zoomIn)

@@ -40,8 +40,8 @@ ViewProjection SceneRenderer::viewOf(Scene& scene, Vector2 drawableSize) {
   float aspect = drawableSize.y > 0 ? drawableSize.x / drawableSize.y : 16.0f / 9.0f;
   if (Camera* camera = mainCamera(scene)) {
     const Transform& at = camera->transform();
-    return ViewProjection::fromPose(at.position(), at.rotation(), camera->fieldOfView, aspect, camera->nearClip,
-                                    camera->farClip);
+    return ViewProjection::fromPose(at.position(), at.rotation(), camera->verticalFieldOfView(aspect), aspect,
+                                    camera->nearClip, camera->farClip);
   }
   Vector3 eye{0.0f, 40.0f, -60.0f};
   return ViewProjection::fromPose(eye, Quaternion::lookRotation(-eye), 50.0f, aspect, 0.5f, 2500.0f);
