@@ -3,6 +3,7 @@
 #include "level/BattleTally.h"
 #include "level/ClickActions.h"
 #include "level/DamageNumbers.h"
+#include "level/DayPhaseIcon.h"
 #include "level/FloatingNumber.h"
 #include "level/GameManager.h"
 #include "level/MenuPause.h"
@@ -19,6 +20,7 @@ void registerLevelComponents(TypeRegistry& registry) {
   BattleTally::registerType(registry);
   DamageNumbers::registerType(registry);
   FloatingNumber::registerType(registry);
+  DayPhaseIcon::registerType(registry);
   registry.add<MenuPause>("MenuPause").operation("PauseOn", &MenuPause::PauseOn).operation("PauseOff", &MenuPause::PauseOff);
   registry.add<buttonExit>("buttonExit").operation("ExitGame", &buttonExit::ExitGame);
   registry.add<ClickActions>("ClickActions")

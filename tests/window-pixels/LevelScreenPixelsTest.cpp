@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "level/GameManager.h"
+#include "platform/navigation/NavigationAgent.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/ViewProjection.h"
 #include "platform/scene/Scene.h"
@@ -138,6 +140,52 @@ TEST_F(LevelWindow, EnemyHealthBarsGoUnderTheScreensPanels) {
     EXPECT_GT(drawn.bottom, panel.y + panel.height + 2);
     EXPECT_EQ(changedInside(shown, hidden, panel), 0) << drawn.text();
   }
+}
+
+// The night is plainly night, yet readable: a moonlit sea a good deal darker than by day,
+// on which an enemy ship alongside and a shoal ahead still stand out from the water.
+TEST_F(LevelWindow, AtNightEveryShipAndShoalStandsOutFromTheSea) {
+  GameManager& level = *window().scene().findComponent<GameManager>();
+  auto at = [&](float timeOfDay) {
+    level.TimeOfDay = timeOfDay;
+    window().run(1);
+    return window().still();
+  };
+  PixelRect whole{0, 0, 1280, 720};
+  float day = meanLuminance(at(0.25f), whole);
+  float night = meanLuminance(at(0.75f), whole);
+  EXPECT_GT(night, 0.15f) << "day " << day;
+  EXPECT_LT(night, 0.7f * day) << "the cycle of the day is plain to see";
+
+  // Each thing hidden and shown again: what it adds to the frame, against the sea it hides.
+  auto contrast = [&](SceneObject& thing) {
+    Image shown = window().still();
+    thing.setActive(false);
+    Image hidden = window().still();
+    thing.setActive(true);
+    PixelBox drawn = changedPixels(shown, hidden);
+    EXPECT_GT(drawn.count, 400) << thing.name() << " covers too little to be seen: " << drawn.text();
+    return meanDifference(shown, hidden);
+  };
+  SceneObject& player = *window().object("/Player");
+  SceneObject& enemy = *window().object("/Enemy1");
+  Vector3 beside = player.transform().position() + Vector3{-20, 0, 12};
+  enemy.transform().setPosition(beside);
+  enemy.getComponent<NavigationAgent>()->warp(beside);
+  enemy.transform().setEulerAngles({0, 200, 0});
+  window().run(1);
+  EXPECT_GT(contrast(enemy), 0.12f) << "an enemy ship at night";
+  EXPECT_GT(contrast(player), 0.12f) << "the player's own ship at night";
+
+  // A shoal ahead of the ship, seen from its south side.
+  SceneObject& shoal = *window().object("/Shoal1");
+  Vector3 south = shoal.transform().position() + Vector3{0, 0, -40};
+  player.transform().setPosition(south);
+  player.transform().setEulerAngles({0, 0, 0});
+  window().run(120);
+  level.TimeOfDay = 0.75f;
+  window().run(1);
+  EXPECT_GT(contrast(shoal), 0.12f) << "a shoal at night";
 }
 
 }  // namespace

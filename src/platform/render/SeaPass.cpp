@@ -65,7 +65,21 @@ uniform vec3 uFogColor;
 uniform vec3 uZenith;
 uniform float uFogDensity;
 uniform vec3 uCamera;
+uniform vec3 uTowardMoon;
+uniform vec3 uMoonColor;
+uniform vec4 uLamps[8];  // position, range
+uniform vec3 uLampColors[8];
+uniform int uLampCount;
 out vec4 outColor;
+// A lantern's pool of light on the water round it.
+vec3 lampPools(vec3 p) {
+  vec3 sum = vec3(0.0);
+  for (int i = 0; i < uLampCount; ++i) {
+    float reach = clamp(1.0 - length(uLamps[i].xyz - p) / uLamps[i].w, 0.0, 1.0);
+    sum += uLampColors[i] * reach * reach;
+  }
+  return sum;
+}
 void main() {
   float d = length(vWorld - uCamera) * uFogDensity;
   float fog = 1.0 - exp(-d * d);
@@ -89,11 +103,16 @@ void main() {
   float facing = max(dot(n, toCamera), 0.0);
   float fresnel = 0.04 + 0.5 * pow(1.0 - facing, 4.0);
   float diffuse = max(dot(n, uTowardSun), 0.0);
-  vec3 color = water * (uSkyAmbient * 1.1 + uSunColor * (0.35 + 0.45 * diffuse));
+  float moonDiffuse = max(dot(n, uTowardMoon), 0.0);
+  vec3 color = water * (uSkyAmbient * 1.1 + uSunColor * (0.35 + 0.45 * diffuse) +
+                        uMoonColor * (0.3 + 0.4 * moonDiffuse) + lampPools(vWorld) * 0.8);
   vec3 sky = mix(uFogColor, uZenith, 0.5);
   color = mix(color, sky, fresnel);
   vec3 halfway = normalize(uTowardSun + toCamera);
   color += uSunColor * pow(max(dot(n, halfway), 0.0), 160.0) * 0.7;
+  // The moon's path of glitter on the swell.
+  vec3 moonHalfway = normalize(uTowardMoon + toCamera);
+  color += uMoonColor * pow(max(dot(n, moonHalfway), 0.0), 60.0) * 0.9;
   // Foam: bands that run toward the shore line and break up along it, on both sides of it.
   float width = max(uFoamWidth, 0.01);
   float band = shore >= 0.0 ? 1.0 - smoothstep(0.0, width, shore) : 1.0 - smoothstep(0.0, width * 0.45, -shore);

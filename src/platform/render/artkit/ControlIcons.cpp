@@ -334,4 +334,23 @@ void ControlIcons::sunkShip(IconCanvas& canvas) {
   }
 }
 
+void ControlIcons::daySun(IconCanvas& canvas) {
+  const Vector2 c{50, 50};
+  S rays = S::star(c, 12, 46, 30);
+  S disc = S::circle(c, 26);
+  IconStyle::shadow(canvas, rays);
+  canvas.fillOutlined(rays, Color{1.0f, 0.70f, 0.20f}, IconStyle::kInk, 2.0f);
+  canvas.fillOutlined(disc, Paint(Color{1.0f, 0.95f, 0.55f}, Palette::gold, {50, 24}, {50, 76}), IconStyle::kInk, 2.0f);
+}
+
+void ControlIcons::nightMoon(IconCanvas& canvas) {
+  S crescent = S::circle({46, 52}, 36) - S::circle({64, 40}, 30);
+  IconStyle::shadow(canvas, crescent);
+  canvas.fillOutlined(crescent, Paint(Color{0.95f, 0.96f, 1.0f}, Color{0.70f, 0.76f, 0.92f}, {30, 20}, {60, 90}),
+                      IconStyle::kInk, 2.0f);
+  for (Vector2 star : {Vector2{76, 66}, Vector2{84, 24}, Vector2{62, 84}}) {
+    canvas.fill(S::star(star, 4, 7, 2.5f), Color{1.0f, 0.95f, 0.7f});
+  }
+}
+
 }  // namespace bs

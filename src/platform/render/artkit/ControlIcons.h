@@ -41,6 +41,9 @@ class ControlIcons {
   static void selectionRing(IconCanvas& canvas);
   // The enemy ships sunk: a hull going down by the stern, bow up out of the waves.
   static void sunkShip(IconCanvas& canvas);
+  // The hour on the top bar: the sun by day, a crescent moon with stars by night.
+  static void daySun(IconCanvas& canvas);
+  static void nightMoon(IconCanvas& canvas);
 };
 
 }  // namespace bs

@@ -62,6 +62,8 @@ const std::array kIcons = {
     IconKit::Entry{"icon_leave", &ControlIcons::leave},
     IconKit::Entry{"selection_ring", &ControlIcons::selectionRing},
     IconKit::Entry{"icon_sunk", &ControlIcons::sunkShip},
+    IconKit::Entry{"icon_day", &ControlIcons::daySun},
+    IconKit::Entry{"icon_night", &ControlIcons::nightMoon},
     IconKit::Entry{"crew_0", &crew<0>},
     IconKit::Entry{"crew_1", &crew<1>},
     IconKit::Entry{"crew_2", &crew<2>},
