@@ -6,7 +6,9 @@
 #include "level/DayPhaseIcon.h"
 #include "level/FloatingNumber.h"
 #include "level/GameManager.h"
+#include "level/MapMark.h"
 #include "level/MenuPause.h"
+#include "level/Minimap.h"
 #include "level/NoticeFeed.h"
 #include "level/ShowHide.h"
 #include "level/buttonExit.h"
@@ -21,6 +23,8 @@ void registerLevelComponents(TypeRegistry& registry) {
   DamageNumbers::registerType(registry);
   FloatingNumber::registerType(registry);
   DayPhaseIcon::registerType(registry);
+  MapMark::registerType(registry);
+  Minimap::registerType(registry);
   registry.add<MenuPause>("MenuPause").operation("PauseOn", &MenuPause::PauseOn).operation("PauseOff", &MenuPause::PauseOff);
   registry.add<buttonExit>("buttonExit").operation("ExitGame", &buttonExit::ExitGame);
   registry.add<ClickActions>("ClickActions")

@@ -5,12 +5,15 @@
 #include <string>
 
 #include "level/GameManager.h"
+#include "level/Minimap.h"
 #include "platform/navigation/NavigationAgent.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/ViewProjection.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/InputActions.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/WidgetRect.h"
 #include "platform/ui/WidgetSystem.h"
@@ -186,6 +189,68 @@ TEST_F(LevelWindow, AtNightEveryShipAndShoalStandsOutFromTheSea) {
   level.TimeOfDay = 0.75f;
   window().run(1);
   EXPECT_GT(contrast(shoal), 0.12f) << "a shoal at night";
+}
+
+bool enemyRed(Rgb c) { return c.r > 200 && c.g < 110 && c.b < 110; }
+bool arrowWhite(Rgb c) { return c.r > 215 && c.g > 215 && c.b > 215; }
+
+// The minimap shows what is where: the enemy's red dot and the player's white arrow at the
+// map points of their ships, following them as they move; the map key hides and shows it.
+TEST_F(LevelWindow, TheMinimapShowsEachShipWhereItIs) {
+  Minimap& map = *window().scene().findComponent<Minimap>();
+  PixelRect area = laidOut("/Screen/MapCorner/Map");
+  auto pixelOf = [&](SceneObject& ship) {
+    Vector2 at = map.toMap(ship.transform().position());
+    return Vector2{area.x + at.x * area.width, area.y + at.y * area.height};
+  };
+  auto around = [](Vector2 p, float half) { return PixelRect{p.x - half, p.y - half, 2 * half, 2 * half}; };
+  SceneObject& enemy = *window().object("/Enemy1");
+  SceneObject& player = *window().object("/Player");
+  // Far from the player, so the two marks do not overlap.
+  for (Vector3 place : {Vector3{200, 0, -200}, Vector3{-250, 0, 150}}) {
+    SCOPED_TRACE(std::to_string(place.x) + "," + std::to_string(place.z));
+    enemy.transform().setPosition(place);
+    enemy.getComponent<NavigationAgent>()->warp(place);
+    window().run(1);
+    Image frame = window().still();
+    Vector2 dot = pixelOf(enemy);
+    EXPECT_GT(countPixels(frame, around(dot, 5), enemyRed), 12) << "the enemy's dot at its place";
+    EXPECT_GT(countPixels(frame, around(pixelOf(player), 8), arrowWhite), 12) << "the player's arrow";
+  }
+  Vector2 before = pixelOf(enemy);
+  Image shown = window().still();
+  // The map key: off, then on again.
+  Input& keys = window().application().input();
+  auto tap = [&] {
+    keys.setHeld(InputActions::kMinimap, true);
+    window().run(1);
+    keys.setHeld(InputActions::kMinimap, false);
+    window().run(1);
+  };
+  tap();
+  Image hidden = window().still();
+  EXPECT_EQ(countPixels(hidden, around(before, 5), enemyRed), 0);
+  PixelBox gone = changedPixels(shown, hidden);
+  EXPECT_GT(gone.count, static_cast<int>(area.width * area.height * 0.5f)) << gone.text();
+  tap();
+  EXPECT_GT(countPixels(window().still(), around(before, 5), enemyRed), 12);
+}
+
+// Where the map cannot be read (a small window) or would cover the top bar (a narrow one),
+// it stays off; a large one shows it.
+TEST(LevelWindowSizes, TheMinimapShowsOnlyWhereItFits) {
+  struct Case {
+    int width, height;
+    bool shown;
+  };
+  for (Case c : {Case{1280, 720, true}, Case{1920, 1080, true}, Case{640, 360, false}, Case{720, 900, false}}) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    DrawnWindow window("2", c.width, c.height, "en_US");
+    ASSERT_EQ(window.error(), "");
+    window.run(3);
+    EXPECT_EQ(window.object("/Screen/MapCorner/Map")->activeSelf(), c.shown);
+    EXPECT_EQ(window.scene().findComponent<Minimap>()->fits(), c.shown);
+  }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ class Button;
 class FontSet;
 class IconTextures;
 class Label;
+class MapView;
 class Picture;
 class Scene;
 class SceneObject;
@@ -40,7 +41,7 @@ class WidgetPainter {
   void paintWorld(Scene& scene, const ViewProjection& view, Vector2 windowSize, ImDrawList& list,
                   const std::vector<PixelRect>& covered = {});
   // The window rectangles of the shown screen widgets that draw a surface (pictures,
-  // sliders, button faces), which world canvases go under.
+  // sliders, button faces, maps), which world canvases go under.
   static std::vector<PixelRect> screenSurfaces(Scene& scene, const WidgetSystem& widgets);
   // What is left of a rectangle outside the covering ones, as rectangles (at most `limit`;
   // beyond it the rest is left out, not drawn over a panel).
@@ -75,6 +76,7 @@ class WidgetPainter {
   void paintButtonFace(const Button& button, const PixelRect& rect, float scale, ImDrawList& list);
   void paintSlider(const Slider& slider, const PixelRect& rect, ImDrawList& list);
   void paintLabel(const Label& label, const PixelRect& rect, float scale, ImDrawList& list);
+  void paintMap(const MapView& map, const PixelRect& rect, float scale, ImDrawList& list);
 
   const FontSet& fonts_;
   IconTextures* icons_;
