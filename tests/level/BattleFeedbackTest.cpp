@@ -49,6 +49,11 @@ TEST_F(BattleFeedbackTest, EverySinkingIsCountedAndNoticedAndEveryHitFloatsItsDa
   enemy().TakeDamage(20.0f);
   EXPECT_THAT(numbers(), ElementsAre("-20"));
   EXPECT_THAT(notices().shown(), IsEmpty()) << "a hit alone is no notice";
+  // A second ball of the same broadside: its number starts aside from the first.
+  enemy().TakeDamage(20.0f);
+  std::vector<FloatingNumber*> pair = scene().findComponents<FloatingNumber>();
+  ASSERT_EQ(pair.size(), 2u);
+  EXPECT_GT(Vector3::distance(pair[0]->transform().position(), pair[1]->transform().position()), 1.0f);
   enemy().TakeDamage(500.0f);
   frames(1);
   EXPECT_EQ(tally().sunk(), 1);
