@@ -14,6 +14,7 @@
 #include <SDL.h>
 
 #include "GameWindow.h"
+#include "level/GameManager.h"
 #include "platform/render/ParticleEmitter.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scene.h"
@@ -78,6 +79,37 @@ void DrawnGalleryFrame1280x720With500Particles(benchmark::State& state) {
       static_cast<double>(window.session->renderer().sceneRenderer().particles().particleCount());
 }
 BENCHMARK(DrawnGalleryFrame1280x720With500Particles)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// Level 1 as a player sees it, with its screen, the minimap and the ships' lanterns: by day
+// (0.25 of the day) and at midnight (0.75), when the moon and the eight nearest lanterns
+// light every pixel of hull and sea.
+void DrawnLevelOneFrame1280x720(benchmark::State& state) {
+  BenchFolder data;
+  GameWindow window(data.path, "2");
+  if (!window.error.empty()) {
+    state.SkipWithError(window.error.c_str());
+    return;
+  }
+  SDL_GL_SetSwapInterval(0);
+  window.session->finishPendingIcons();
+  auto* level = window.application->engine().scene().findComponent<GameManager>();
+  float timeOfDay = static_cast<float>(state.range(0)) / 100.0f;
+  for (int i = 0; i < 120; ++i) {
+    if (level) level->TimeOfDay = timeOfDay;
+    window.frame();
+  }
+  std::vector<double> times;
+  for (auto _ : state) {
+    if (level) level->TimeOfDay = timeOfDay;
+    BenchClock::time_point start = BenchClock::now();
+    window.frame();
+    double elapsed = millisecondsSince(start);
+    times.push_back(elapsed);
+    state.SetIterationTime(elapsed / 1000.0);
+  }
+  state.counters["median_ms"] = median(times);
+}
+BENCHMARK(DrawnLevelOneFrame1280x720)->Arg(25)->Arg(75)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 // The art kit gallery, with every model and icon.
 void ColdStartToFirstDrawnFrame(benchmark::State& state) { timeColdStarts(state, "gallery"); }
