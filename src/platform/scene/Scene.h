@@ -62,6 +62,9 @@ class Scene {
   void remove(SceneObject& object);
   // Removes after that many seconds of game time (stands still while time is stopped).
   void remove(SceneObject& object, float delaySeconds);
+  // Takes one component off its object: from now on it gets no engine calls and lookups
+  // skip it; it gets onRemove and is destroyed in this frame's removal phase.
+  void remove(Component& component);
 
   // While a batch is open, created calls wait; they run, depth-first, when it closes.
   class Batch {
@@ -128,6 +131,7 @@ class Scene {
   void refresh(SceneObject& root);
   void refreshComponent(Component& component);
   void destroyObject(SceneObject& object);
+  void destroyRemovedComponents();
   void copyInto(const SceneObject& original, SceneObject* parent, RemapTable& table,
                 std::vector<Component*>& copies, SceneObject*& root);
   void closeBatch();
@@ -144,6 +148,7 @@ class Scene {
   std::vector<Component*> live_;
   std::vector<Handle<Component>> pendingStart_;
   std::vector<Handle<SceneObject>> removeQueue_;
+  std::vector<Handle<Component>> componentRemoveQueue_;
   struct DelayedRemoval {
     Handle<SceneObject> object;
     double dueAt;  // game time since start
