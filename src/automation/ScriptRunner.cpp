@@ -11,6 +11,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Input.h"
 #include "platform/ui/Slider.h"
 #include "profile/Profile.h"
 #include "profile/ProfileField.h"
@@ -319,6 +320,9 @@ void ScriptRunner::command(const std::vector<std::string>& words, const std::str
       if (!slider) fail(2, words[1] + " is not a slider");
       slider->setValue(static_cast<float>(number(words[2])));
     }
+  } else if (name == "pointer-press") {
+    need(1, "pointer-press");
+    host_.input.pressPointer();  // seen by the next frame, as a mouse press before it would be
   } else if (name == "set") {
     need(3, "set TYPE.field VALUE");
     Target landed;

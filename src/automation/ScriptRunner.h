@@ -15,7 +15,8 @@ class SceneObject;
 // Runs a scenario script against the running game, one command a line:
 //   seed N | clock ISO | clock +24h | system-language CODE | pref set KEY TEXT | pref get KEY
 //   profile set FIELD VALUE | profile get FIELD | rolls V... | load N | frames N | run SECONDS
-//   call TYPE.Operation [VALUE] | click TYPE.field | slide TYPE.field VALUE | set TYPE.field VALUE
+//   call TYPE.Operation [VALUE] | click TYPE.field | slide TYPE.field VALUE | pointer-press
+//   set TYPE.field VALUE
 //   place TARGET X Y Z | keep NAME QUERY | print QUERY | expect QUERY OP VALUE
 // Exit status: 0 when every line ran, 1 at the first failed expectation, 2 at the first
 // line that cannot run (unknown command or name, bad value), each with FILE:LINE: why.

@@ -26,7 +26,13 @@ bool Input::released(std::string_view action) const {
   return it != actions_.end() && it->second.released;
 }
 
+void Input::pressPointer() {
+  pointerPressed_ = true;
+  ++pointerPresses_;
+}
+
 void Input::endFrame() {
+  pointerPressed_ = false;
   for (auto& [name, state] : actions_) {
     state.pressed = false;
     state.released = false;
