@@ -2,6 +2,7 @@
 
 #include "automation/DemoComponents.h"
 #include "battery/BatteryComponents.h"
+#include "effects/EffectsComponents.h"
 #include "enemy/EnemyComponents.h"
 #include "level/LevelComponents.h"
 #include "localization/LocalizationComponents.h"
@@ -31,6 +32,7 @@ void registerAllComponents(Engine& engine) {
   registerPlayerComponents(types);
   registerEnemyComponents(types);
   registerBatteryComponents(types);
+  registerEffectsComponents(types);
 }
 
 }  // namespace bs
