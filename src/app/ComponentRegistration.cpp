@@ -13,6 +13,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/ui/UiComponents.h"
 #include "player/PlayerComponents.h"
+#include "prototypes/PrototypeComponents.h"
 #include "shared/Tags.h"
 
 namespace bs {
@@ -33,6 +34,7 @@ void registerAllComponents(Engine& engine) {
   registerEnemyComponents(types);
   registerBatteryComponents(types);
   registerEffectsComponents(types);
+  registerPrototypeComponents(types);
 }
 
 }  // namespace bs
