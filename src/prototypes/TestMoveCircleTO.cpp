@@ -12,20 +12,9 @@
 
 namespace bs {
 
-// A ship at exactly no distance is still a candidate, as with the batteries: "none yet" is
-// kept apart from the best distance.
+// As with the batteries, a ship right where it stands still counts as the nearest.
 SceneObject* TestMoveCircleTO::SortTargets() const {
-  SceneObject* best = nullptr;
-  float bestDistance = 0.0f;
-  const Vector3 here = transform().position();
-  for (SceneObject* ship : scene().findAllWithTag(Tags::kPlayer)) {
-    float away = Vector3::distance(ship->transform().position(), here);
-    if (!best || away < bestDistance) {
-      best = ship;
-      bestDistance = away;
-    }
-  }
-  return best;
+  return scene().nearestWithTag(Tags::kPlayer, transform().position());
 }
 
 void TestMoveCircleTO::onFrame() {

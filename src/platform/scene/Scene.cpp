@@ -251,6 +251,20 @@ std::vector<SceneObject*> Scene::findAllWithTag(std::string_view tag, bool inclu
   return found;
 }
 
+SceneObject* Scene::nearestWithTag(std::string_view tag, Vector3 point) const {
+  SceneObject* best = nullptr;
+  float bestDistance = 0.0f;
+  for (SceneObject* object : findAllWithTag(tag)) {
+    float distance = Vector3::distance(object->transform().position(), point);
+    // "None yet" is kept apart from the distance: an object right at the point still counts.
+    if (!best || distance < bestDistance) {
+      best = object;
+      bestDistance = distance;
+    }
+  }
+  return best;
+}
+
 SceneObject* Scene::findPath(std::string_view path) const {
   if (path.empty() || path[0] != '/') return nullptr;
   SceneObject* at = nullptr;

@@ -92,6 +92,9 @@ class Scene {
   // know is logged as an error, once per tag.
   SceneObject* findWithTag(std::string_view tag, bool includeInactive = false) const;
   std::vector<SceneObject*> findAllWithTag(std::string_view tag, bool includeInactive = false) const;
+  // The active object with the tag nearest to a point (straight-line distance); of equally
+  // near ones the earlier in scene order; none when no object carries it.
+  SceneObject* nearestWithTag(std::string_view tag, Vector3 point) const;
   // "/Level/Player/leftGuns"; inactive objects are found too.
   SceneObject* findPath(std::string_view path) const;
   // Depth-first over objects not removed (inactive subtrees skipped unless included);
