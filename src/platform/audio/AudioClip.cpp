@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <system_error>
 
 namespace bs {
 
@@ -53,7 +54,11 @@ double AudioClip::lengthSeconds() const {
 void AudioClip::prepareInBackground() const {
   if (!renderer_ || pending_.valid()) return;
   // The thread gets its own copy of the renderer, which owns everything it reads.
-  pending_ = std::async(std::launch::async, renderer_).share();
+  try {
+    pending_ = std::async(std::launch::async, renderer_).share();
+  } catch (const std::system_error&) {
+    // No thread to be had: the samples are rendered when first asked for, as without this.
+  }
 }
 
 const std::vector<float>& AudioClip::samples() const {
