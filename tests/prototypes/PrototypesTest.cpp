@@ -72,6 +72,7 @@ TEST_F(PrototypesTest, MoversGoWhereTheirRulesSay) {
     const char* path;
     Vector3 position;
     float tolerance;
+    Vector3 facing;  // the forward axis at the end; zero when it does not matter
   };
   // The Bezier curve's point at c is (1-c)^3 P0 + 3(1-c)^2 c P1 + 3(1-c) c^2 P2 + c^3 P3.
   const std::string bezier = R"({"name": "P0", "position": [0, 0, 0]}, {"name": "P1", "position": [0, 0, 40]},
@@ -99,7 +100,8 @@ TEST_F(PrototypesTest, MoversGoWhereTheirRulesSay) {
        30,
        "/Circler",
        {0, 0, 20},
-       0.0f},
+       0.0f,
+       {0, 0, -1}},
       {"TestMoveCircleTO closes in at moveSpeed",
        std::string(kPlayer) + R"(, {"name": "Attacker", "position": [0, 0, 60], "rotation": [0, 180, 0],
          "components": [{"type": "TestMoveCircleTO", "Period": 20}]})",
@@ -116,6 +118,9 @@ TEST_F(PrototypesTest, MoversGoWhereTheirRulesSay) {
     EXPECT_NEAR(p.x, c.position.x, c.tolerance);
     EXPECT_NEAR(p.y, c.position.y, c.tolerance);
     EXPECT_NEAR(p.z, c.position.z, c.tolerance);
+    if (c.facing.lengthSquared() > 0.0f) {
+      EXPECT_LT(degreesBetween(forwardOf(c.path), c.facing), 1.0f);
+    }
   }
 }
 
