@@ -2,6 +2,7 @@
 
 #include "automation/DemoComponents.h"
 #include "battery/BatteryComponents.h"
+#include "effects/EffectsComponents.h"
 #include "enemy/EnemyComponents.h"
 #include "frontend/FrontendComponents.h"
 #include "island/IslandComponents.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/UiComponents.h"
 #include "player/PlayerComponents.h"
 #include "profile/ProfileComponents.h"
+#include "prototypes/PrototypeComponents.h"
 #include "shared/Tags.h"
 #include "zones/ZoneComponents.h"
 
@@ -39,6 +41,8 @@ void registerAllComponents(Engine& engine) {
   registerBatteryComponents(types);
   registerIslandComponents(types);
   registerZoneComponents(types);
+  registerEffectsComponents(types);
+  registerPrototypeComponents(types);
 }
 
 }  // namespace bs

@@ -43,7 +43,13 @@ const Input::Binding* Input::binding(std::string_view action) const {
   return nullptr;
 }
 
+void Input::pressPointer() {
+  pointerPressed_ = true;
+  ++pointerPresses_;
+}
+
 void Input::endFrame() {
+  pointerPressed_ = false;
   for (auto& [name, state] : actions_) {
     state.pressed = false;
     state.released = false;
