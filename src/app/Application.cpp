@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "ads/HouseAdvertPanel.h"
 #include "app/ComponentRegistration.h"
 #include "app/WindowKeyMap.h"
 #include "app/WindowLoop.h"
@@ -105,6 +106,7 @@ std::optional<std::string> Application::start() {
 
   registerAllComponents(engine_);
   addSaveNoticeToScenes(engine_);
+  addHouseAdvertToScenes(engine_);
 
   // A script loads its own scenes.
   if (!options_.script || options_.scene) {

@@ -1,5 +1,6 @@
 #include "app/ComponentRegistration.h"
 
+#include "ads/AdsComponents.h"
 #include "automation/DemoComponents.h"
 #include "battery/BatteryComponents.h"
 #include "enemy/EnemyComponents.h"
@@ -39,6 +40,7 @@ void registerAllComponents(Engine& engine) {
   registerBatteryComponents(types);
   registerIslandComponents(types);
   registerZoneComponents(types);
+  registerAdsComponents(types);
 }
 
 }  // namespace bs

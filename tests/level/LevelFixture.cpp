@@ -4,6 +4,7 @@
 
 #include "app/ComponentRegistration.h"
 #include "localization/Languages.h"
+#include "platform/services/AdvertService.h"
 #include "profile/Profile.h"
 
 namespace bs::test {
@@ -51,6 +52,8 @@ void LevelFixture::useRepositoryAssets() {
 void LevelFixture::frames(int count) {
   for (int i = 0; i < count; ++i) {
     engine.frame(kFrame);
+    // As the application does: advert events reach the game after the frame, on real time.
+    if (AdvertService* adverts = engine.services().adverts) adverts->update(kFrame);
     input.endFrame();
   }
 }

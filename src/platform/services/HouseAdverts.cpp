@@ -55,9 +55,10 @@ void HouseAdverts::closeOnScreen() {
   reportEvent(closed, AdvertEvent::Closed);
 }
 
+// An advert on the screen stays there until the player closes it: the handle is the game's,
+// the content the service's, and the game lets go of its handle when it leaves the scene.
 void HouseAdverts::forget(AdvertId advert) {
   std::erase_if(loading_, [advert](const Loading& pending) { return pending.advert == advert; });
-  if (onScreen_ && onScreen_->advert == advert) onScreen_.reset();
 }
 
 }  // namespace bs

@@ -160,7 +160,7 @@ TEST_F(AdvertServiceTest, EventsReportedOnAnotherThreadReachTheirHandlersInUpdat
   EXPECT_EQ(heard.notices[0].reward.amount, 3.0);
 }
 
-TEST_F(AdvertServiceTest, ReleasingAnAdvertDropsItsHandlersAndItsUndeliveredEvents) {
+TEST_F(AdvertServiceTest, ReleasingAnAdvertDropsItsHandlersAndItsUndeliveredEventsButNotWhatIsOnScreen) {
   auto house = provider("house");
   Heard heard;
   AdvertId advert = loading(*house, AdvertKind::Interstitial, heard);
@@ -172,7 +172,12 @@ TEST_F(AdvertServiceTest, ReleasingAnAdvertDropsItsHandlersAndItsUndeliveredEven
   house->update(kFrame);
   EXPECT_EQ(heard.events(), (std::vector{AdvertEvent::Loaded}));
   EXPECT_EQ(house->subscriptionsOf(advert), 0u);
-  EXPECT_EQ(house->onScreen(), nullptr) << "a released advert leaves the screen";
+  ASSERT_NE(house->onScreen(), nullptr) << "what is on the screen stays until the player closes it";
+  run(*house, HouseAdverts::kSkippableAfter);
+  house->closeOnScreen();
+  house->update(kFrame);
+  EXPECT_EQ(house->onScreen(), nullptr);
+  EXPECT_EQ(heard.events(), (std::vector{AdvertEvent::Loaded}));
   EXPECT_EQ(house->liveAdverts(), 0u);
   EXPECT_EQ(house->releasedAdverts(), 1u);
 }
