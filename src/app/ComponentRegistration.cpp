@@ -4,6 +4,7 @@
 #include "automation/DemoComponents.h"
 #include "battery/BatteryComponents.h"
 #include "enemy/EnemyComponents.h"
+#include "escort/EscortComponents.h"
 #include "frontend/FrontendComponents.h"
 #include "island/IslandComponents.h"
 #include "level/LevelComponents.h"
@@ -37,6 +38,7 @@ void registerAllComponents(Engine& engine) {
   registerLevelComponents(types);
   registerPlayerComponents(types);
   registerEnemyComponents(types);
+  registerEscortComponents(types);
   registerBatteryComponents(types);
   registerIslandComponents(types);
   registerZoneComponents(types);
