@@ -3,9 +3,20 @@
 #include "escort/StateUnitAtack.h"
 #include "island/BuildingList.h"
 #include "island/InterfaceOstrov.h"
+#include "platform/physics/ColliderFootprint.h"
 #include "platform/scene/Scene.h"
 
 namespace bs::test {
+
+EscortFixture::EscortFixture() {
+  navigation.setObstacleShapes([this](const SceneObject& shape, std::vector<std::vector<Vector3>>& out) {
+    ColliderFootprint::append(shape, &world, out);
+  });
+  navigation.attach(engine);
+}
+
+// The navigation world goes before the base's engine: the scene's agents leave it first.
+EscortFixture::~EscortFixture() { engine.unloadScene(); }
 
 PlResObj EscortFixture::withPort(int stock) { return levelOne(stock, BuildingList::kPort + 1); }
 

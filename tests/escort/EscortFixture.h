@@ -3,6 +3,7 @@
 #include <string>
 
 #include "island/IslandFixture.h"
+#include "platform/navigation/NavigationWorld.h"
 
 namespace bs {
 class StateUnitAtack;
@@ -10,10 +11,13 @@ class StateUnitAtack;
 
 namespace bs::test {
 
-// Level 1 as the game ships it with the port standing, for the escort ship: its berth and
-// repair zone, start, patrol circle and the follow point on the player's ship.
+// Level 1 as the game ships it, with the sea's navigation so ships sail, for the escort ship:
+// its berth and repair zone, start, patrol circle and the follow point on the player's ship.
 class EscortFixture : public IslandFixture {
  protected:
+  EscortFixture();
+  ~EscortFixture() override;
+
   static constexpr const char* kEscort = "/ShipUnit1";
   static constexpr const char* kOrders = "/Screen/IslandMenu/Menu/Port/Orders";
 
@@ -36,6 +40,8 @@ class EscortFixture : public IslandFixture {
   int wrecks();
   Vector3 at(const std::string& path) { return object(path).transform().position(); }
   float distance(const std::string& from, const std::string& to);
+
+  NavigationWorld navigation;
 };
 
 }  // namespace bs::test

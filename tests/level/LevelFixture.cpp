@@ -4,6 +4,7 @@
 
 #include "app/ComponentRegistration.h"
 #include "localization/Languages.h"
+#include "platform/audio/AudioService.h"
 #include "platform/services/AdvertService.h"
 #include "profile/Profile.h"
 
@@ -52,8 +53,9 @@ void LevelFixture::useRepositoryAssets() {
 void LevelFixture::frames(int count) {
   for (int i = 0; i < count; ++i) {
     engine.frame(kFrame);
-    // As the application does: advert events reach the game after the frame, on real time.
+    // As the application does: sound and advert events follow the frame, on real time.
     if (AdvertService* adverts = engine.services().adverts) adverts->update(kFrame);
+    if (AudioService* audio = engine.services().audio) audio->update(kFrame);
     input.endFrame();
   }
 }
