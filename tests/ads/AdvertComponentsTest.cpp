@@ -33,17 +33,7 @@ class AdvertComponentsTest : public LevelFixture {
     settings.advertInterstitialUnit = "unit/interstitial";
     settings.advertRewardedUnit = "unit/rewarded";
     engine.services().settings = &settings;
-    use("house");
-  }
-  ~AdvertComponentsTest() override {
-    // Removal calls release their adverts while the service is still there.
-    engine.unloadScene();
-    engine.services().adverts = nullptr;
-  }
-  void use(const char* provider) {
-    engine.unloadScene();
-    adverts = AdvertService::forProvider(provider, engine.log());
-    engine.services().adverts = adverts.get();
+    useAdverts("house");
   }
   viewReclama& interstitial() { return component<viewReclama>("/Adverts"); }
   AdvertId current() { return static_cast<AdvertId>(interstitial().interstitialAd); }
@@ -57,7 +47,6 @@ class AdvertComponentsTest : public LevelFixture {
   }
 
   GameSettings settings;
-  std::unique_ptr<AdvertService> adverts;
 };
 
 TEST_F(AdvertComponentsTest, EachInterstitialCloseReleasesTheClosedAdvertAndAsksForExactlyOneMore) {
@@ -121,7 +110,7 @@ TEST_F(AdvertComponentsTest, TheRewardVideoComponentLogsItsEventsAndPaysNothing)
 }
 
 TEST_F(AdvertComponentsTest, FailedLoadsOnlyWriteTheirLineAndTheAdvertsStayUnshown) {
-  use("fail");
+  useAdverts("fail");
   writeScene("adverts", kAdverts);
   load("adverts");
   frames(2);

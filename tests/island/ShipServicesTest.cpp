@@ -35,18 +35,11 @@ class ShipServicesTest : public EscortFixture {
   ShipServicesTest() : audio(engine.log(), std::make_unique<SilentBackend>()) {
     audio.loadClips(1, nullptr);
     engine.services().audio = &audio;
-    use("house");
+    useAdverts("house");
   }
   ~ShipServicesTest() override {
     engine.unloadScene();
-    engine.services().adverts = nullptr;
     engine.services().audio = nullptr;
-  }
-  // Any scene still holding adverts of the provider in use lets go of them first.
-  void use(const char* provider) {
-    engine.unloadScene();
-    adverts = AdvertService::forProvider(provider, engine.log());
-    engine.services().adverts = adverts.get();
   }
   MovePlayerController& helm() { return component<MovePlayerController>("/Player"); }
   std::string text(const std::string& path) { return component<Label>(path).text; }
@@ -64,7 +57,6 @@ class ShipServicesTest : public EscortFixture {
   }
 
   AudioService audio;
-  std::unique_ptr<AdvertService> adverts;
 };
 
 TEST_F(ShipServicesTest, RepairBuysFiveHitPointsForATimberAndIsSavedWhateverTheOutcome) {
@@ -275,7 +267,7 @@ TEST_F(ShipServicesTest, ASkippedVideoPaysNothingAndAFailedOneOnlyWritesItsLine)
   watchVideo(HouseAdverts::kSkippableAfter + 0.5f);
   EXPECT_EQ(stored().plObjResGold, 10);
 
-  use("fail");
+  useAdverts("fail");
   start(levelOne(10));
   frames(2);
   EXPECT_TRUE(engine.log().contains(std::string("HandleRewardedAdFailedToLoad event received with message: ") +

@@ -25,7 +25,9 @@ LevelFixture::LevelFixture() {
 }
 
 LevelFixture::~LevelFixture() {
+  // Removal calls release their adverts while the service is still there.
   engine.unloadScene();
+  engine.services().adverts = nullptr;
   Profile::connect(nullptr, nullptr);
   Profile::record() = PlResObj();
   Languages::current() = Lang();
@@ -48,6 +50,12 @@ void LevelFixture::load(const std::string& name) {
 void LevelFixture::useRepositoryAssets() {
   folder = AssetFolder(repositoryAssets());
   engine.setAssets(&folder);
+}
+
+void LevelFixture::useAdverts(const char* provider) {
+  engine.unloadScene();
+  adverts = AdvertService::forProvider(provider, engine.log());
+  engine.services().adverts = adverts.get();
 }
 
 void LevelFixture::frames(int count) {
