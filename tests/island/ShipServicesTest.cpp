@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "ads/viewReclama.h"
 #include "enemy/AttackNPCGunLeft.h"
 #include "enemy/StateNPCAtackPlayer.h"
 #include "escort/EscortFixture.h"
@@ -265,6 +266,17 @@ TEST_F(ShipServicesTest, TheIslandsVideoWatchedToItsEndAddsThreeOfEachResourceOn
 TEST_F(ShipServicesTest, ASkippedVideoPaysNothingAndAFailedOneOnlyWritesItsLine) {
   start(levelOne(10));
   watchVideo(HouseAdverts::kSkippableAfter + 0.5f);
+  EXPECT_EQ(stored().plObjResGold, 10);
+
+  // A video that cannot show (another advert holds the screen) only writes its line.
+  start(levelOne(10));
+  run(HouseAdverts::kLoadSeconds + 0.1);
+  component<viewReclama>("/Adverts").ShowInterstitialAd();
+  island().ShowVideoAd();
+  frames(2);
+  EXPECT_TRUE(engine.log().contains(
+      "HandleRewardedAdFailedToShow event received with message: another advert is on the screen"));
+  EXPECT_EQ(adverts->onScreen()->kind, AdvertKind::Interstitial);
   EXPECT_EQ(stored().plObjResGold, 10);
 
   useAdverts("fail");
