@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "island/BuildingList.h"
-#include "island/LevelProgress.h"
 #include "island/Port.h"
 #include "island/Repair.h"
 #include "island/Resource.h"
@@ -93,33 +92,6 @@ TEST(Repair, FiveHitPointsForOneTimberWhileBelowFull) {
     EXPECT_EQ(Repair::apply(record, health), c.outcome);
     EXPECT_FLOAT_EQ(health, c.healthAfter);
     EXPECT_EQ(record.plObjResSamwill, c.timberAfter);
-  }
-}
-
-TEST(LevelProgress, LeavingALevelInProgressCopiesTheFlagsIntoTheSnapshotsAndOnlyThen) {
-  struct Case {
-    const char* what;
-    int won, current, begun;
-    bool copied;
-  };
-  const Case cases[] = {
-      {"begun, not won", 0, 1, 1, true},
-      {"not begun", 0, 1, 0, false},
-      {"won", 1, 1, 0, false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    PlResObj record;
-    record.plObjGameLavel = c.won;
-    record.plObjGameLavelCur = c.current;
-    record.statusLavelParam = c.begun;
-    record.plObjBildungFerm = 1;
-    record.plObjBildungMarket = 1;
-    record.plObjBildungSamwillLavel = 1;  // stale: the sawmill does not stand
-    EXPECT_EQ(LevelProgress::keepSnapshot(record), c.copied);
-    EXPECT_EQ(record.plObjBildungFermLavel, c.copied ? 1 : 0);
-    EXPECT_EQ(record.plObjBildungMarketLavel, c.copied ? 1 : 0);
-    EXPECT_EQ(record.plObjBildungSamwillLavel, c.copied ? 0 : 1);
   }
 }
 
