@@ -1,9 +1,11 @@
 #include "app/ComponentRegistration.h"
 
+#include "ads/AdsComponents.h"
 #include "automation/DemoComponents.h"
 #include "battery/BatteryComponents.h"
 #include "effects/EffectsComponents.h"
 #include "enemy/EnemyComponents.h"
+#include "escort/EscortComponents.h"
 #include "frontend/FrontendComponents.h"
 #include "island/IslandComponents.h"
 #include "level/LevelComponents.h"
@@ -38,11 +40,13 @@ void registerAllComponents(Engine& engine) {
   registerLevelComponents(types);
   registerPlayerComponents(types);
   registerEnemyComponents(types);
+  registerEscortComponents(types);
   registerBatteryComponents(types);
   registerIslandComponents(types);
   registerZoneComponents(types);
   registerEffectsComponents(types);
   registerPrototypeComponents(types);
+  registerAdsComponents(types);
 }
 
 }  // namespace bs

@@ -58,12 +58,8 @@ class StateNPCAtackPlayer : public Damageable {
 
  private:
   void setUp();
-  Handle<SceneObject> hiddenChild(const char* name);
-  void faceCamera();
   void loseHealth(float amount);
-  void spawnWreck();
   void lowerEnemyCount();
-  static bool rams(const SceneObject& other);
 
   float startHealth_ = 120.0f;    // full hit points
   int damag_ = 50;                // hit points lost per ramming collision

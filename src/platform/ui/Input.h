@@ -28,6 +28,13 @@ class Input {
   // Called once a frame after the components have read the flags.
   void endFrame();
 
+  // While suspended (a full-window advert covers the game) every action reads as let go to
+  // the game; a key held through it reads as held again afterwards, not as pressed.
+  void setSuspended(bool suspended) { suspended_ = suspended; }
+  bool suspended() const { return suspended_; }
+  // Pressed this frame, suspended or not: for what covers the game, such as the advert's close.
+  bool pressedAnyway(std::string_view action) const;
+
   // What feeds an action, for help pages: the keys and gamepad controls by the names the
   // window gives them ("W", "Up", "dpup", "leftshoulder").
   struct Binding {
@@ -49,6 +56,7 @@ class Input {
   std::vector<Binding> bindings_;
   bool pointerPressed_ = false;
   std::uint64_t pointerPresses_ = 0;
+  bool suspended_ = false;
 };
 
 }  // namespace bs
