@@ -4,20 +4,22 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "ads/HouseAdvertPanel.h"
 #include "app/ComponentRegistration.h"
 #include "app/WindowKeyMap.h"
 #include "app/WindowLoop.h"
 #include "automation/ScriptRunner.h"
+#include "localization/LanguageChoice.h"
 #include "platform/audio/AudioService.h"
 #include "platform/navigation/NavigationAgent.h"
 #include "platform/navigation/NavigationWorld.h"
 #include "platform/physics/ColliderFootprint.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/services/AdvertService.h"
 #include "platform/services/LocalGameServices.h"
 #include "platform/services/OfflineGameServices.h"
 #include "platform/store/DataFolder.h"
 #include "platform/store/PreferenceStore.h"
-#include "localization/LanguageChoice.h"
 #include "profile/Profile.h"
 #include "profile/ProfileComponents.h"
 
@@ -79,6 +81,9 @@ std::optional<std::string> Application::start() {
     gameServices_ = std::make_unique<LocalGameServices>(log, engine_.clock(), settings_.leaderboardId, folder.folder);
   }
   engine_.services().gameServices = gameServices_.get();
+  adverts_ = AdvertService::forProvider(options_.ads, log);
+  if (!adverts_) return "unknown advert provider \"" + options_.ads + "\" (house, fail or none)";
+  engine_.services().adverts = adverts_.get();
   storePage_ = options_.headless ? StorePage::loggedOnly(log) : StorePage::throughSdl(log);
   engine_.services().storePage = &*storePage_;
 
@@ -103,6 +108,7 @@ std::optional<std::string> Application::start() {
 
   registerAllComponents(engine_);
   addSaveNoticeToScenes(engine_);
+  addHouseAdvertToScenes(engine_);
 
   // A script loads its own scenes.
   if (!options_.script || options_.scene) {
@@ -125,6 +131,7 @@ void Application::frame(float seconds) {
   engine_.frame(seconds);
   if (audio_) audio_->update(seconds);
   if (gameServices_) gameServices_->update();
+  if (adverts_) adverts_->update(seconds);
   input_.endFrame();
 }
 

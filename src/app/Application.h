@@ -15,6 +15,7 @@
 
 namespace bs {
 
+class AdvertService;
 class AudioService;
 class GameServices;
 class NavigationWorld;
@@ -41,7 +42,7 @@ class Application {
   int run();
 
   // One frame: the engine's frame with `seconds` of real time, then sound, the game
-  // services' results and input.
+  // services' results, the adverts' events and input.
   void frame(float seconds);
   // The headless frame time: --frame-time, else 1/60 s.
   float frameTime() const;
@@ -54,6 +55,7 @@ class Application {
   PhysicsWorld* physics() { return physics_.get(); }
   NavigationWorld* navigation() { return navigation_.get(); }
   GameServices* gameServices() { return gameServices_.get(); }
+  AdvertService* adverts() { return adverts_.get(); }
   const GameSettings& settings() const { return settings_; }
   const AssetFolder& assets() const { return assets_; }
   const CommandLine& options() const { return options_; }
@@ -74,6 +76,7 @@ class Application {
   std::unique_ptr<NavigationWorld> navigation_;
   GameSettings settings_;
   std::unique_ptr<GameServices> gameServices_;
+  std::unique_ptr<AdvertService> adverts_;
   std::optional<StorePage> storePage_;
   // Last, so it goes first: the scene's removal calls may still use the services above.
   Engine engine_;

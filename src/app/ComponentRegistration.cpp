@@ -1,8 +1,11 @@
 #include "app/ComponentRegistration.h"
 
+#include "ads/AdsComponents.h"
 #include "automation/DemoComponents.h"
 #include "battery/BatteryComponents.h"
+#include "effects/EffectsComponents.h"
 #include "enemy/EnemyComponents.h"
+#include "escort/EscortComponents.h"
 #include "frontend/FrontendComponents.h"
 #include "island/IslandComponents.h"
 #include "level/LevelComponents.h"
@@ -15,6 +18,7 @@
 #include "platform/ui/UiComponents.h"
 #include "player/PlayerComponents.h"
 #include "profile/ProfileComponents.h"
+#include "prototypes/PrototypeComponents.h"
 #include "shared/Tags.h"
 #include "zones/ZoneComponents.h"
 
@@ -36,9 +40,13 @@ void registerAllComponents(Engine& engine) {
   registerLevelComponents(types);
   registerPlayerComponents(types);
   registerEnemyComponents(types);
+  registerEscortComponents(types);
   registerBatteryComponents(types);
   registerIslandComponents(types);
   registerZoneComponents(types);
+  registerEffectsComponents(types);
+  registerPrototypeComponents(types);
+  registerAdsComponents(types);
 }
 
 }  // namespace bs

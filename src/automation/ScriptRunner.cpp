@@ -18,6 +18,7 @@
 #include "platform/services/GameServices.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Input.h"
 #include "platform/ui/Slider.h"
 #include "profile/Profile.h"
 #include "profile/ProfileField.h"
@@ -391,6 +392,9 @@ void ScriptRunner::command(const std::vector<std::string>& words, const std::str
       if (!slider) fail(2, words[1] + " is not a slider");
       slider->setValue(floatNumber(words[2]));
     }
+  } else if (name == "pointer-press") {
+    need(1, "pointer-press");
+    host_.input.pressPointer();  // seen by the next frame, as a mouse press before it would be
   } else if (name == "set") {
     need(3, "set TYPE.field VALUE");
     if (setObjectProperty(words)) return;

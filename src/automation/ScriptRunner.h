@@ -19,8 +19,8 @@ class SceneObject;
 //   seed N | clock ISO | clock +24h | system-language CODE | pref set KEY TEXT | pref get KEY
 //   profile set FIELD VALUE | profile get FIELD | sign-in | rolls V... | load N | frames N | run SECONDS
 //   pref delete KEY | call TYPE.Operation [VALUE...] | click TYPE.field | slide TYPE.field VALUE
-//   set TYPE.field VALUE | place TARGET X Y Z | place TARGET rotation X Y Z | keep NAME QUERY
-//   print QUERY | expect QUERY OP VALUE | wait-until QUERY OP VALUE max SECONDS
+//   pointer-press | set TYPE.field VALUE | place TARGET X Y Z | place TARGET rotation X Y Z
+//   keep NAME QUERY | print QUERY | expect QUERY OP VALUE | wait-until QUERY OP VALUE max SECONDS
 // Exit status: 0 when every line ran, 1 at the first failed expectation, 2 at the first
 // line that cannot run (unknown command or name, bad value), each with FILE:LINE: why.
 class ScriptRunner {

@@ -33,17 +33,7 @@ bool BattaryFireTrigger::OnShotFire() {
 // A ship at exactly no distance is still a candidate: "none yet" is kept apart from the
 // best distance rather than stood for by 0.
 SceneObject* BattaryFireTrigger::SortTargets() const {
-  SceneObject* best = nullptr;
-  float bestDistance = 0.0f;
-  const Vector3 here = transform().position();
-  for (SceneObject* ship : scene().findAllWithTag(Tags::kEnemy)) {
-    float distance = Vector3::distance(ship->transform().position(), here);
-    if (!best || distance < bestDistance) {
-      best = ship;
-      bestDistance = distance;
-    }
-  }
-  return best;
+  return scene().nearestWithTag(Tags::kEnemy, transform().position());
 }
 
 // Volumes in range (the ships' own sensors among them) are not targets and have no say.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "enemy/EnemySpawner.h"
+#include "enemy/ShipHull.h"
 #include "level/BattleTally.h"
 #include "level/DamageNumbers.h"
 #include "level/GameManager.h"
@@ -40,31 +41,15 @@ void StateNPCAtackPlayer::setUp() {
   targetCamera_ = Handle<SceneObject>(scene().findWithTag(Tags::kMainCamera));
   agent_ = Handle<NavigationAgent>(getComponent<NavigationAgent>());
   CanvasHealthNPC_ = Handle<SceneObject>(object().child("CanvasNPC"));
-  _fireEffect_ = hiddenChild("FireSmokeNPC");
-  _explosivEffect_ = hiddenChild("ExplosiveSmokeNPC");
+  _fireEffect_ = ShipHull::hiddenChild(*this, "FireSmokeNPC", noChild_);
+  _explosivEffect_ = ShipHull::hiddenChild(*this, "ExplosiveSmokeNPC", noChild_);
   startHealth_ = healthForLevel(plresobj.plObjGameLavelCur);
   health = startHealth_;
 }
 
-Handle<SceneObject> StateNPCAtackPlayer::hiddenChild(const char* name) {
-  SceneObject* child = object().child(name);
-  if (child) {
-    child->setActive(false);
-  } else {
-    noChild_.write(scene().log(), object().path() + ": no child \"" + name + "\"; its effect is not shown");
-  }
-  return Handle<SceneObject>(child);
-}
-
 void StateNPCAtackPlayer::onFixedStep() {
-  faceCamera();
+  ShipHull::faceCamera(CanvasHealthNPC_.get(), targetCamera_.get());
   MoveToTarget();
-}
-
-void StateNPCAtackPlayer::faceCamera() {
-  SceneObject* canvas = CanvasHealthNPC_.get();
-  SceneObject* camera = targetCamera_.get();
-  if (canvas && camera) canvas->transform().lookAt(camera->transform().position(), Vector3::up());
 }
 
 void StateNPCAtackPlayer::MoveToTarget() {
@@ -98,13 +83,8 @@ void StateNPCAtackPlayer::MoveToTarget() {
   }
 }
 
-bool StateNPCAtackPlayer::rams(const SceneObject& other) {
-  return other.compareTag(Tags::kGrund) || other.compareTag(Tags::kEnemy) || other.compareTag(Tags::kPlayer) ||
-         other.compareTag(Tags::kUnit);
-}
-
 void StateNPCAtackPlayer::onCollisionEnter(SceneObject& other) {
-  if (rams(other)) TakeDamage(static_cast<float>(damag_));
+  if (ShipHull::rams(other)) TakeDamage(static_cast<float>(damag_));
 }
 
 void StateNPCAtackPlayer::TakeDamage(float damag) {
@@ -134,7 +114,7 @@ void StateNPCAtackPlayer::EnemyDie() {
   sunk_ = true;
   attackInTriggerBatary = false;
   show(_explosivEffect_, true);
-  spawnWreck();
+  ShipHull::spawnWreck(*this, _instWreckEnemy, _posWreckEn, noWreck_);
   // Reloaded before the counters change, so what others saved since set-up survives.
   Profile::LoadProfile();
   if (plresobj.plSumEnemyDie < INT_MAX) ++plresobj.plSumEnemyDie;
@@ -144,16 +124,6 @@ void StateNPCAtackPlayer::EnemyDie() {
   Profile::SaveProfile();
   if (BattleTally* tally = scene().findComponent<BattleTally>()) tally->EnemySunk();
   scene().remove(object());
-}
-
-void StateNPCAtackPlayer::spawnWreck() {
-  SceneObject* wreck = _instWreckEnemy.prototype();
-  if (!wreck) {
-    noWreck_.write(scene().log(), object().path() + ": no wreck template; the ship sinks without one");
-    return;
-  }
-  const Transform& at = _posWreckEn ? _posWreckEn->transform() : transform();
-  scene().spawn(*wreck, at.position(), at.rotation());
 }
 
 // The count never goes below zero: a scene that holds more ships than it counted would

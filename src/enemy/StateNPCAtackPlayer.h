@@ -58,13 +58,9 @@ class StateNPCAtackPlayer : public Damageable {
 
  private:
   void setUp();
-  Handle<SceneObject> hiddenChild(const char* name);
-  void faceCamera();
   void loseHealth(float amount);
   void showDamage(float damag);
-  void spawnWreck();
   void lowerEnemyCount();
-  static bool rams(const SceneObject& other);
 
   float startHealth_ = 120.0f;    // full hit points
   int damag_ = 50;                // hit points lost per ramming collision

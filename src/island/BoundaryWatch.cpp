@@ -4,21 +4,13 @@
 #include "platform/core/Log.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Show.h"
 #include "player/Boundary.h"
 #include "player/MovePlayerController.h"
 
 namespace bs {
 
-namespace {
-void show(const Handle<SceneObject>& object, bool shown) {
-  if (SceneObject* target = object.get()) target->setActive(shown);
-}
-}  // namespace
-
-void BoundaryWatch::startUp(InterfaceOstrov& island) {
-  island.startRoutine(everySecond(island));
-  show(island.gameOverUI, false);
-}
+void BoundaryWatch::start(InterfaceOstrov& island) { island.startRoutine(everySecond(island)); }
 
 Routine BoundaryWatch::everySecond(InterfaceOstrov& island) {
   for (;;) {
@@ -27,7 +19,7 @@ Routine BoundaryWatch::everySecond(InterfaceOstrov& island) {
   }
 }
 
-void BoundaryWatch::checkBoundary(InterfaceOstrov& island) {
+void BoundaryWatch::check(InterfaceOstrov& island) {
   Boundary* sea = island.boundary.get();
   SceneObject* measured = island.ship.get();
   if (!measured) {
@@ -40,24 +32,10 @@ void BoundaryWatch::checkBoundary(InterfaceOstrov& island) {
   }
   Vector3 at = measured->transform().position();
   if (sea->beyondDestroy(at)) {
-    island.GameOver();
+    island.endLevel(ShipCare::Loss::OutOfSea);
     return;
   }
   show(island.warningUI, sea->beyondWarning(at));
-}
-
-void BoundaryWatch::gameOver(InterfaceOstrov& island) {
-  island.engine().log().info("InterfaceOstrov: game over");
-  for (const Handle<SceneObject>* hidden :
-       {&island._menuNavShip, &island._menuOstrov, &island._bgMusic, &island._kolokolMusic, &island.warningUI}) {
-    show(*hidden, false);
-  }
-  if (MovePlayerController* controller = island.helm()) {
-    controller->healthcheckCurrent = 0.0f;
-    show(controller->_explosivEffectPl, true);
-  }
-  show(island.gameOverUI, true);
-  island.engine().setTimeScale(0.0f);
 }
 
 }  // namespace bs

@@ -1,21 +1,19 @@
 #pragma once
 
-#include "island/ShipCare.h"
 #include "platform/core/OneTimeNote.h"
 #include "platform/scene/Routine.h"
 
 namespace bs {
 
-// The ship's care while the island has nothing more for it: once a second of game time the
-// ship is measured against the sea boundary (the warning panel beyond the warning radius,
-// game over beyond the destroy radius); a game over hides the ship's controls, the island
-// menu, the music and the warning, sets the hull to 0 with its explosion, shows the
-// game-over panel and stops game time. A game over saves nothing.
-class BoundaryWatch : public ShipCare {
+class InterfaceOstrov;
+
+// Once a second of game time the ship is measured against the sea boundary: the warning
+// panel shows beyond the warning radius, and beyond the destroy radius the level is lost.
+// The wait stands still while time is stopped (the island menu, a pause, a game over).
+class BoundaryWatch {
  public:
-  void startUp(InterfaceOstrov& island) override;
-  void checkBoundary(InterfaceOstrov& island) override;
-  void gameOver(InterfaceOstrov& island) override;
+  void start(InterfaceOstrov& island);
+  void check(InterfaceOstrov& island);
 
  private:
   // Goes through the island's CheckBoundary, so it follows whichever care the island uses.

@@ -2,8 +2,10 @@
 
 #include <array>
 
+#include "ads/viewReclama.h"
 #include "effects/BackgroundMusic.h"
 #include "enemy/EnemySpawner.h"
+#include "escort/StateUnitAtack.h"
 #include "island/BuildForecast.h"
 #include "island/BuildingList.h"
 #include "island/ForecastText.h"
@@ -184,11 +186,13 @@ void InterfaceOstrov::onStart() {
   setClickable(butSalesRes, false);
   setClickable(butEmployTeam, false);
   load();
+  visit_.begin(plresobj);
   applyLevelProgress();
   refreshAllStocks();
   GameManager* controller = level();
   if (controller) write(controller->txtSumDay, std::to_string(plresobj.plSumDay));
   show(_bgMusic, true);
+  seams_.shipCare().requestVideo(*this);
   if (controller) {
     controller->sumDay = plresobj.plSumDay;
     if (plresobj.plObjBildungMayak == 1) controller->_jobLightMayak = true;
@@ -415,9 +419,10 @@ void InterfaceOstrov::OffOnPanelTeamSkills() {
 
 // --- the ship and the pause ----------------------------------------------------------------
 
-void InterfaceOstrov::GameOver() {
-  ++gameOvers_;
-  seams_.shipCare().gameOver(*this);
+void InterfaceOstrov::endLevel(ShipCare::Loss loss) {
+  // Lost once: a second report (two hits in the frame of the loss) changes nothing on screen.
+  if (++gameOvers_ > 1) return;
+  seams_.shipCare().gameOver(*this, loss);
 }
 
 void InterfaceOstrov::CheckBoundary() { seams_.shipCare().checkBoundary(*this); }
@@ -427,6 +432,8 @@ void InterfaceOstrov::OnPanelPauseGame() { engine().setTimeScale(0.0f); }
 void InterfaceOstrov::OffPanelPauseGame() {
   if (gameOvers_ == 0) engine().setTimeScale(1.0f);
 }
+
+void InterfaceOstrov::logAdvert(const AdvertNotice& args) { engine().log().info(RewardedAdvert::logLine(args)); }
 
 // --- registration ----------------------------------------------------------------------------
 
@@ -490,6 +497,29 @@ void InterfaceOstrov::registerType(TypeRegistry& registry) {
       .field("gameOverUI", &I::gameOverUI, {"the game-over panel"})
       .field("_menuNavShip", &I::_menuNavShip, {"the ship's on-screen controls, hidden at game over"})
       .field("_kolokolMusic", &I::_kolokolMusic, {"the bell sound object, hidden at game over"})
+      .field("butOpenMenuOstrov", &I::butOpenMenuOstrov,
+             {"the control that opens the island menu near the island; disabled at game over"})
+      .field("txtGameOverCause", &I::txtGameOverCause, {"game-over panel: why the level was lost"})
+      .field("txtVisitDays", &I::txtVisitDays, {"game-over panel: days completed on this visit"})
+      .field("txtVisitSunk", &I::txtVisitSunk, {"game-over panel: enemy ships sunk on this visit"})
+      .field("txtVisitWrecks", &I::txtVisitWrecks, {"game-over panel: wrecks taken on this visit"})
+      .field("_WarningHealthPlayer", &I::_WarningHealthPlayer, {"warning: the ship needs no repair"})
+      .field("ShipUnit1", &I::ShipUnit1, {"the escort ship, shown while one is in service"})
+      .field("_stateUnitAtack", &I::_stateUnitAtack, {"the escort's behaviour; unset: the one on ShipUnit1"})
+      .field("posShipUnit1", &I::posShipUnit1,
+             {"the escort's home berth: a new escort is put here, and the home order sails here"})
+      .field("posShipUnitStart", &I::posShipUnitStart,
+             {"where the escort starts at level start and waits while out of service"})
+      .field("posShipUnitPatrol", &I::posShipUnitPatrol, {"the point the patrol order sails to"})
+      .field("xShipUnit1Status", &I::xShipUnit1Status, {"the island menu's mark of an escort in service"})
+      .field("infoShipUnit1Status", &I::infoShipUnit1Status,
+             {"the level screen's escort panel, shown while an escort is in service"})
+      .field("butShipUnit1StatusTOHOME", &I::butShipUnit1StatusTOHOME, {"mark of the home order"})
+      .field("butShipUnit1StatusFOLLOW", &I::butShipUnit1StatusFOLLOW, {"mark of the follow order"})
+      .field("butShipUnit1StatusPATROL", &I::butShipUnit1StatusPATROL, {"mark of the patrol order"})
+      .field("_viewReclama", &I::_viewReclama, {"the interstitial advert shown as the level is left"})
+      .state("rewardedAd", &I::rewardedAd, {"the rewarded video's number with the advert service; 0 for none"})
+      .state("adUnitId", &I::adUnitId, {"the rewarded advert unit identifier, from the settings at start"})
       .operation("OpenMenuOstrov", &I::OpenMenuOstrov)
       .operation("bildingFerm", &I::bildingFerm)
       .operation("bildingSamwill", &I::bildingSamwill)
@@ -521,10 +551,18 @@ void InterfaceOstrov::registerType(TypeRegistry& registry) {
       .operation("AddSpriteTeam6", &I::AddSpriteTeam6)
       .operation("EmployTeam", &I::EmployTeam)
       .operation("OffOnPanelTeamSkills", &I::OffOnPanelTeamSkills)
+      .operation("bildingShipUnit1", &I::bildingShipUnit1)
+      .operation("SelectTargetShipUnitTOHOME", &I::SelectTargetShipUnitTOHOME)
+      .operation("SelectTargetShipUnitFOLLOW", &I::SelectTargetShipUnitFOLLOW)
+      .operation("SelectTargetShipUnitPATROL", &I::SelectTargetShipUnitPATROL)
+      .operation("destroyInfoUnitShip", &I::destroyInfoUnitShip)
       .operation("GameOver", &I::GameOver)
       .operation("CheckBoundary", &I::CheckBoundary)
+      .operation("ReparirenShip", &I::ReparirenShip)
       .operation("OnPanelPauseGame", &I::OnPanelPauseGame)
-      .operation("OffPanelPauseGame", &I::OffPanelPauseGame);
+      .operation("OffPanelPauseGame", &I::OffPanelPauseGame)
+      .operation("PanelExitMenu", &I::PanelExitMenu)
+      .operation("ShowVideoAd", &I::ShowVideoAd);
 }
 
 }  // namespace bs

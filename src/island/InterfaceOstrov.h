@@ -3,9 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "ads/RewardedAdvert.h"
 #include "island/IslandSeams.h"
 #include "island/Market.h"
+#include "island/Port.h"
 #include "island/Tavern.h"
+#include "island/VisitFigures.h"
 #include "level/IslandInterface.h"
 #include "platform/scene/Handle.h"
 #include "profile/PlResObj.h"
@@ -22,15 +25,19 @@ class MovePlayerController;
 class Picture;
 class SceneObject;
 class Slider;
+class StateUnitAtack;
 class TypeRegistry;
+class viewReclama;
 
 // The home island of a level: its start-up (which buildings stand, the stored day and
-// stocks on screen, the hired crew), the island menu, the ten buildings raised in order,
-// the market and the tavern. Each concern's rules live in a class of its own (BuildingList,
-// LevelProgress, Market, Tavern, BuildForecast); this component holds the scene's objects and
-// shows what those rules decide. The ship's care (boundary, game over) and the port's
-// escort go through IslandSeams. One per level scene.
-class InterfaceOstrov : public IslandInterface {
+// stocks on screen, the hired crew, the escort in service), the island menu, the ten
+// buildings raised in order, the market, the tavern and the port's escort ship, and the
+// player's services beside them: repair, game over, pause, leaving the level and the
+// rewarded video. Each concern's rules live in a class of its own (BuildingList,
+// LevelProgress, Market, Tavern, BuildForecast, Port, Repair, VisitFigures); this component
+// holds the scene's objects and shows what those rules decide. The ship's care and the
+// port's escort go through IslandSeams. One per level scene.
+class InterfaceOstrov : public IslandInterface, public RewardedAdvertHandlers {
  public:
   static inline PlResObj& plresobj = Profile::record();
 
@@ -82,13 +89,28 @@ class InterfaceOstrov : public IslandInterface {
   Handle<Label> panTeamSkillMove, panTeamSkillRotate, panTeamSkillReload;
   Handle<SceneObject> _WarningTeamExist;
 
-  // --- the ship: boundary and game over ----------------------------------------------------
+  // --- the port's escort ship (berth, start and patrol point: IslandInterface) ---------------
+  Handle<SceneObject> ShipUnit1;
+  Handle<StateUnitAtack> _stateUnitAtack;  // unset: the one on ShipUnit1
+  Handle<SceneObject> xShipUnit1Status, infoShipUnit1Status;
+  Handle<SceneObject> butShipUnit1StatusTOHOME, butShipUnit1StatusFOLLOW, butShipUnit1StatusPATROL;
+
+  // --- the ship: boundary, game over, repair ------------------------------------------------
   Handle<MovePlayerController> _movePlayerController;  // found in the scene if unset
   Handle<SceneObject> ship;          // the ship measured; unset: the controller's object
   Handle<Boundary> boundary;         // unset: no boundary check
   Handle<SceneObject> warningUI, gameOverUI, _menuNavShip, _kolokolMusic;
+  Handle<Button> butOpenMenuOstrov;  // the island-approach control, disabled at game over
+  Handle<Label> txtGameOverCause, txtVisitDays, txtVisitSunk, txtVisitWrecks;
+  Handle<SceneObject> _WarningHealthPlayer;
+
+  // --- leaving the level and the adverts -------------------------------------------------------
+  Handle<viewReclama> _viewReclama;
+  int rewardedAd = 0;    // the rewarded video's number with the advert service
+  std::string adUnitId;  // the rewarded advert unit, from the settings at start
 
   void onStart() override;
+  void onRemove() override { seams_.shipCare().shutDown(*this); }
 
   // The island menu.
   void OpenMenuOstrov();
@@ -128,25 +150,52 @@ class InterfaceOstrov : public IslandInterface {
   void EmployTeam();
   void OffOnPanelTeamSkills();
 
-  // The ship, the pause. After a game over the level stays frozen: the island menu no longer
-  // opens and closing a panel does not start time again.
-  void GameOver() override;
+  // The port's escort.
+  void bildingShipUnit1() { seams_.escortDesk().commission(*this); }
+  void SelectTargetShipUnitTOHOME() override { seams_.escortDesk().order(*this, Port::kHome); }
+  void SelectTargetShipUnitFOLLOW() { seams_.escortDesk().order(*this, Port::kFollow); }
+  void SelectTargetShipUnitPATROL() { seams_.escortDesk().order(*this, Port::kPatrol); }
+  void destroyInfoUnitShip() override { seams_.escortDesk().refresh(*this); }
+
+  // The ship, the pause, the exit. After a game over the level stays frozen: the island menu
+  // no longer opens and closing a panel does not start time again.
+  void GameOver() override { endLevel(ShipCare::Loss::Sunk); }
+  // The level is lost; the first loss names the cause on the panel.
+  void endLevel(ShipCare::Loss loss);
   void CheckBoundary();
+  void ReparirenShip() { seams_.shipCare().repair(*this); }
   void OnPanelPauseGame();
   void OffPanelPauseGame();
+  void PanelExitMenu() { seams_.shipCare().leaveLevel(*this); }
+
+  // The rewarded video.
+  void ShowVideoAd() { seams_.shipCare().showVideo(*this); }
+  void HandleRewardedAdLoaded(const AdvertNotice& args) override { logAdvert(args); }
+  void HandleRewardedAdFailedToLoad(const AdvertNotice& args) override { logAdvert(args); }
+  void HandleRewardedAdOpening(const AdvertNotice& args) override { logAdvert(args); }
+  void HandleRewardedAdFailedToShow(const AdvertNotice& args) override { logAdvert(args); }
+  // Pays 3 of each resource; the reward the service reports is not used.
+  void HandleUserEarnedReward(const AdvertNotice&) override { seams_.shipCare().videoWatched(*this); }
+  void HandleRewardedAdClosed(const AdvertNotice& args) override { logAdvert(args); }
 
   int gameOvers() const { return gameOvers_; }
   IslandSeams& seams() { return seams_; }
+  const VisitFigures& visit() const { return visit_; }
   GameManager* level();
   MovePlayerController* helm();
+
+  // For the seams: a purchase saved (false, with the record put back to `before`, when the
+  // store refused it) and the level screen's stock labels.
+  bool savePurchase(const PlResObj& before);
+  void refreshStock(Resource resource);
+  void refreshAllStocks();
 
   static void registerType(TypeRegistry& registry);
 
  private:
   // Loads the stored profile; a trade the market computed but did not sell is dropped.
   void load();
-  // Saves after a purchase; false (with the record put back to `before`) when the store refused.
-  bool savePurchase(const PlResObj& before);
+  void logAdvert(const AdvertNotice& args);
   void raise(int index);
   void pickGive(Resource resource);
   void pickReceive(Resource resource);
@@ -158,13 +207,12 @@ class InterfaceOstrov : public IslandInterface {
   void applySpawnRate(int index);
   void fillMenuLabels();
   void refreshForecast();
-  void refreshStock(Resource resource);
-  void refreshAllStocks();
   void showHiredCrew();
 
   ::bs::Market market_;
   Tavern tavern_;
   IslandSeams seams_;
+  VisitFigures visit_;
   int gameOvers_ = 0;
 };
 

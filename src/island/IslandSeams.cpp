@@ -1,12 +1,12 @@
 #include "island/IslandSeams.h"
 
-#include "island/BoundaryWatch.h"
-#include "island/NoEscortYet.h"
+#include "island/PlayerServices.h"
+#include "island/PortEscort.h"
 
 namespace bs {
 
 IslandSeams::IslandSeams()
-    : shipCare_(std::make_unique<BoundaryWatch>()), escortDesk_(std::make_unique<NoEscortYet>()) {}
+    : shipCare_(std::make_unique<PlayerServices>()), escortDesk_(std::make_unique<PortEscort>()) {}
 
 IslandSeams::~IslandSeams() = default;
 

@@ -7,10 +7,10 @@
 
 namespace bs {
 
-// The parts of the island interface that are completed elsewhere, each behind its small
-// interface: the ship's care (boundary, game over, repair, exit, advert) and the port's
-// escort. A copy (a template's island interface spawned) starts with fresh parts: what they
-// hold belongs to one island.
+// The parts of the island interface kept behind small interfaces of their own: the ship's
+// care (boundary, game over, repair, exit, rewarded video: PlayerServices) and the port's
+// escort (PortEscort); a test may put others in their place. A copy (a template's island
+// interface spawned) starts with fresh parts: what they hold belongs to one island.
 class IslandSeams {
  public:
   IslandSeams();

@@ -31,6 +31,15 @@ bool LevelProgress::inProgress(const PlResObj& record) {
   return record.plObjGameLavelCur > record.plObjGameLavel && record.statusLavelParam == 1;
 }
 
+bool LevelProgress::keepSnapshot(PlResObj& record) {
+  if (!inProgress(record)) return false;
+  for (int index = 0; index < BuildingList::kCount; ++index) {
+    const Building& building = BuildingList::at(index);
+    record.*building.snapshot = record.*building.flag;
+  }
+  return true;
+}
+
 bool LevelProgress::adoptLevel(PlResObj& record, int level) {
   if (record.plObjGameLavelCur >= 1 && record.plObjGameLavelCur <= kLevels) return false;
   record.plObjGameLavelCur = level;

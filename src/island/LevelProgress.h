@@ -20,6 +20,9 @@ class LevelProgress {
   static Rule apply(PlResObj& record);
   // A level begun and not won: its buildings are kept in the snapshot flags as they go up.
   static bool inProgress(const PlResObj& record);
+  // Leaving a level begun and not won through the exit: each building flag is copied into
+  // its snapshot flag. True when the level was in progress (the copy was made).
+  static bool keepSnapshot(PlResObj& record);
 
   static constexpr int kLevels = 7;
   // A profile that names no level 1 to 7 (the level was opened without the level-select

@@ -352,6 +352,15 @@ TEST_F(ScriptRunnerTest, WorkingStateOfTheLevelIsReadableAndNotSettable) {
   EXPECT_THAT(refused.error, HasSubstr("BattaryFireGun1.fireRate: working state, read-only"));
 }
 
+TEST_F(ScriptRunnerTest, PointerPressIsOnePressOfThePrimaryButton) {
+  EXPECT_EQ(run("load demo\npointer-press\npointer-press\n").status, 0);
+  EXPECT_EQ(input.pointerPressCount(), 2u);
+  EXPECT_TRUE(input.pointerPressed()) << "seen by the frame that follows";
+  Run r = run("pointer-press twice\n");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.error, "case.scn:1: expected: pointer-press\n");
+}
+
 TEST(ScriptWords, QuotesAndEscapes) {
   EXPECT_EQ(splitScriptWords(R"(expect A.text == "two words" # note)"),
             (std::vector<std::string>{"expect", "A.text", "==", "two words"}));

@@ -17,6 +17,15 @@ PlResObj readyFor(int index, int stock) {
   return record;
 }
 
+// Levels won, the level being played and whether it was begun.
+PlResObj playing(int won, int current, int begun) {
+  PlResObj record;
+  record.plObjGameLavel = won;
+  record.plObjGameLavelCur = current;
+  record.statusLavelParam = begun;
+  return record;
+}
+
 TEST(BuildingList, TheTenBuildingsInListOrderWithTheirCostsAndProducts) {
   struct Expected {
     const char* name;
@@ -151,10 +160,7 @@ TEST(LevelProgress, TheThreeRulesAtLevelStart) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    PlResObj record;
-    record.plObjGameLavel = c.won;
-    record.plObjGameLavelCur = c.current;
-    record.statusLavelParam = c.begun;
+    PlResObj record = playing(c.won, c.current, c.begun);
     record.plObjResGold = 77;
     for (int index = 0; index < BuildingList::kCount; ++index) {
       record.*BuildingList::at(index).flag = index % 2;
@@ -166,6 +172,30 @@ TEST(LevelProgress, TheThreeRulesAtLevelStart) {
       EXPECT_EQ(record.*BuildingList::at(index).snapshot, c.snapshot) << BuildingList::at(index).name;
     }
     EXPECT_EQ(record.plObjResGold, 77) << "stocks carry over";
+  }
+}
+
+TEST(LevelProgress, LeavingALevelInProgressCopiesTheFlagsIntoTheSnapshotsAndOnlyThen) {
+  struct Case {
+    const char* what;
+    int won, current, begun;
+    bool copied;
+  };
+  const Case cases[] = {
+      {"begun, not won", 0, 1, 1, true},
+      {"not begun", 0, 1, 0, false},
+      {"won", 1, 1, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PlResObj record = playing(c.won, c.current, c.begun);
+    record.plObjBildungFerm = 1;
+    record.plObjBildungMarket = 1;
+    record.plObjBildungSamwillLavel = 1;  // stale: the sawmill does not stand
+    EXPECT_EQ(LevelProgress::keepSnapshot(record), c.copied);
+    EXPECT_EQ(record.plObjBildungFermLavel, c.copied ? 1 : 0);
+    EXPECT_EQ(record.plObjBildungMarketLavel, c.copied ? 1 : 0);
+    EXPECT_EQ(record.plObjBildungSamwillLavel, c.copied ? 0 : 1);
   }
 }
 

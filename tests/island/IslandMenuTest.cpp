@@ -61,7 +61,7 @@ TEST_F(IslandMenuTest, OpeningLoadsTheProfileFillsThePricesAndStopsTime) {
   for (auto [path, text] : prices) {
     EXPECT_EQ(component<Label>(std::string(kList) + "/" + path + "/Amount").text, text) << path;
   }
-  EXPECT_FALSE(shown(std::string(kList) + "/Escort/Build")) << "the escort is commissioned once the port offers it";
+  EXPECT_TRUE(shown(std::string(kList) + "/Escort/Build")) << "offered while no escort is in service";
   // The island's captions come from the language table through the level controller.
   EXPECT_EQ(level().gmlOstBildFermTxt02.get(), &component<Label>(std::string(kList) + "/Farm/Name"));
 
@@ -115,6 +115,8 @@ TEST_F(IslandMenuTest, AllTenRaisedInOrderThroughTheBuildButtonsWinTheLevel) {
   EXPECT_EQ(component<Label>(std::string(kMenu) + "/Panel/Forecast/Text").text, GameTexts::current().get("forecastAllBuilt"));
   dismiss("Victory");
   EXPECT_FALSE(shown("/Screen/IslandNotices/Victory"));
+  frames(1);
+  EXPECT_EQ(scene().number(), 1) << "the victory notice's button leaves the level";
 
   // The next start of the same level shows all ten.
   load("2");
@@ -254,6 +256,7 @@ TEST_F(IslandMenuTest, AfterAGameOverTheMenuNeitherOpensNorStartsTimeAgain) {
   EXPECT_TRUE(shown("/Screen/GameOverPanel"));
   // The game-over panel takes every press; the menu's own guard holds behind it too.
   EXPECT_FALSE(component<Button>("/Screen/IslandMenu/OpenButton").press());
+  tap("IslandMenu");
   island().OpenMenuOstrov();
   EXPECT_FALSE(shown(kMenu));
   island().OffPanelPauseGame();

@@ -43,7 +43,7 @@ TEST_F(LevelScreenTest, ThePausePanelSaysWhatItsButtonsDoInBothLanguages) {
   for (const Case& c : {Case{"en_US", "Resume", "Leave the level"}, Case{"ru_RU", "Продолжить", "Покинуть уровень"}}) {
     SCOPED_TRACE(c.language);
     start(c.language);
-    ASSERT_TRUE(button("/Screen/PauseButton").press());
+    ASSERT_TRUE(button("/Screen/Controls/PauseButton").press());
     frames(1);
     EXPECT_TRUE(shown("/Screen/PausePanel"));
     EXPECT_EQ(text("/Screen/PausePanel/Resume/Text"), c.resume);
@@ -58,7 +58,7 @@ TEST_F(LevelScreenTest, ThePausePanelSaysWhatItsButtonsDoInBothLanguages) {
 TEST_F(LevelScreenTest, TimeNeverRunsBehindAPanelThatStopsIt) {
   start();
   findResource();
-  EXPECT_FALSE(button("/Screen/PauseButton").press()) << "no pause over an open find";
+  EXPECT_FALSE(button("/Screen/Controls/PauseButton").press()) << "no pause over an open find";
   EXPECT_FALSE(shown("/Screen/PausePanel"));
   tap(std::string(InputActions::kBack));
   EXPECT_FALSE(shown("/Screen/FindResource")) << "Esc closes the find first";

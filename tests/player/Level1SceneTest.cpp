@@ -120,7 +120,7 @@ TEST_F(Level1SceneTest, EscapePausesAndResumes) {
 }
 
 TEST_F(Level1SceneTest, ExitFromThePausePanelLeadsToTheLevelSelectWithTimeRunning) {
-  press("/Screen/PauseButton");
+  press("/Screen/Controls/PauseButton");
   EXPECT_TRUE(shown("/Screen/PausePanel"));
   EXPECT_EQ(engine.timeScale(), 0.0f);
   press("/Screen/PausePanel/Exit");

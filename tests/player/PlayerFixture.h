@@ -31,6 +31,8 @@ class GameOverCounter : public IslandInterface {
   Handle<SceneObject> gameOverUI;
   int gameOvers = 0;
   void GameOver() override;
+  void SelectTargetShipUnitTOHOME() override {}
+  void destroyInfoUnitShip() override {}
 };
 
 // The player's ship on open water with its screen labels, both broadsides (two right guns,

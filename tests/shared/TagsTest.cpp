@@ -46,9 +46,7 @@ bool isGameTag(std::string_view tag) { return std::ranges::find(Tags::kAll, tag)
 // A tag constant that no scene or template carries is one that code looks up in vain.
 TEST(Tags, EveryTagIsCarriedByASceneOrTemplateAndNoOtherIsUsed) {
   // Tags whose scene content has not landed yet, and why.
-  const std::map<std::string_view, const char*> pending = {
-      {Tags::kHelthPoint, "the escort's repair zones come with the escort's scene content"},
-  };
+  const std::map<std::string_view, const char*> pending = {};
   const std::set<std::string> used = tagsInAssets();
   for (std::string_view tag : Tags::kAll) {
     bool carried = used.contains(std::string(tag));

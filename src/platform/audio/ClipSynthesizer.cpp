@@ -93,9 +93,7 @@ std::vector<AudioClip> ClipSynthesizer::makeAll() const {
                                         [self, make = effect.make] { return (self.*make)().samples(); }));
   }
   MusicSequencer sequencer(streamSeed("music"));
-  clips.push_back(sequencer.clip(MusicScores::warmup()));
-  clips.push_back(sequencer.clip(MusicScores::intro()));
-  for (const MusicPiece& section : MusicScores::sections()) clips.push_back(sequencer.clip(section));
+  for (const MusicPiece& piece : MusicScores::all()) clips.push_back(sequencer.clip(piece));
   return clips;
 }
 

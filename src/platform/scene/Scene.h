@@ -62,6 +62,9 @@ class Scene {
   void remove(SceneObject& object);
   // Removes after that many seconds of game time (stands still while time is stopped).
   void remove(SceneObject& object, float delaySeconds);
+  // Takes one component off its object: from now on it gets no engine calls and lookups
+  // skip it; it gets onRemove and is destroyed in this frame's removal phase.
+  void remove(Component& component);
 
   // While a batch is open, created calls wait; they run, depth-first, when it closes.
   class Batch {
@@ -89,6 +92,9 @@ class Scene {
   // know is logged as an error, once per tag.
   SceneObject* findWithTag(std::string_view tag, bool includeInactive = false) const;
   std::vector<SceneObject*> findAllWithTag(std::string_view tag, bool includeInactive = false) const;
+  // The active object with the tag nearest to a point (straight-line distance); of equally
+  // near ones the earlier in scene order; none when no object carries it.
+  SceneObject* nearestWithTag(std::string_view tag, Vector3 point) const;
   // "/Level/Player/leftGuns"; inactive objects are found too.
   SceneObject* findPath(std::string_view path) const;
   // Depth-first over objects not removed (inactive subtrees skipped unless included);
@@ -128,6 +134,7 @@ class Scene {
   void refresh(SceneObject& root);
   void refreshComponent(Component& component);
   void destroyObject(SceneObject& object);
+  void destroyRemovedComponents();
   void copyInto(const SceneObject& original, SceneObject* parent, RemapTable& table,
                 std::vector<Component*>& copies, SceneObject*& root);
   void closeBatch();
@@ -144,6 +151,7 @@ class Scene {
   std::vector<Component*> live_;
   std::vector<Handle<Component>> pendingStart_;
   std::vector<Handle<SceneObject>> removeQueue_;
+  std::vector<Handle<Component>> componentRemoveQueue_;
   struct DelayedRemoval {
     Handle<SceneObject> object;
     double dueAt;  // game time since start

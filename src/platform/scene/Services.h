@@ -4,6 +4,7 @@
 
 namespace bs {
 
+class AdvertService;
 class AssetFolder;
 class AudioService;
 class Clock;
@@ -31,6 +32,7 @@ struct Services {
   PhysicsWorld* physics = nullptr;
   NavigationWorld* navigation = nullptr;
   GameServices* gameServices = nullptr;
+  AdvertService* adverts = nullptr;
   StorePage* storePage = nullptr;
   // The game maker's text settings (leaderboard identifier, store page, advert identifiers).
   const GameSettings* settings = nullptr;

@@ -12,16 +12,20 @@ void Input::setHeld(std::string_view action, bool held) {
 }
 
 bool Input::held(std::string_view action) const {
+  if (suspended_) return false;
   auto it = actions_.find(action);
   return it != actions_.end() && it->second.held;
 }
 
-bool Input::pressed(std::string_view action) const {
+bool Input::pressed(std::string_view action) const { return !suspended_ && pressedAnyway(action); }
+
+bool Input::pressedAnyway(std::string_view action) const {
   auto it = actions_.find(action);
   return it != actions_.end() && it->second.pressed;
 }
 
 bool Input::released(std::string_view action) const {
+  if (suspended_) return false;
   auto it = actions_.find(action);
   return it != actions_.end() && it->second.released;
 }
@@ -43,7 +47,13 @@ const Input::Binding* Input::binding(std::string_view action) const {
   return nullptr;
 }
 
+void Input::pressPointer() {
+  pointerPressed_ = true;
+  ++pointerPresses_;
+}
+
 void Input::endFrame() {
+  pointerPressed_ = false;
   for (auto& [name, state] : actions_) {
     state.pressed = false;
     state.released = false;

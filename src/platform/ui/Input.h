@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -15,8 +16,24 @@ class Input {
   bool held(std::string_view action) const;
   bool pressed(std::string_view action) const;
   bool released(std::string_view action) const;
+  // The primary pointer button (the left mouse button, a finger) going down, wherever it
+  // lands, widgets included.
+  void pressPointer();
+  // A press in this frame.
+  bool pointerPressed() const { return pointerPressed_; }
+  // Presses since the start. A reader in fixed steps keeps the count it last acted on, so a
+  // press in a frame without a fixed step still reaches the next step, and is acted on once.
+  std::uint64_t pointerPressCount() const { return pointerPresses_; }
+
   // Called once a frame after the components have read the flags.
   void endFrame();
+
+  // While suspended (a full-window advert covers the game) every action reads as let go to
+  // the game; a key held through it reads as held again afterwards, not as pressed.
+  void setSuspended(bool suspended) { suspended_ = suspended; }
+  bool suspended() const { return suspended_; }
+  // Pressed this frame, suspended or not: for what covers the game, such as the advert's close.
+  bool pressedAnyway(std::string_view action) const;
 
   // What feeds an action, for help pages: the keys and gamepad controls by the names the
   // window gives them ("W", "Up", "dpup", "leftshoulder").
@@ -37,6 +54,9 @@ class Input {
   };
   std::map<std::string, State, std::less<>> actions_;
   std::vector<Binding> bindings_;
+  bool pointerPressed_ = false;
+  std::uint64_t pointerPresses_ = 0;
+  bool suspended_ = false;
 };
 
 }  // namespace bs

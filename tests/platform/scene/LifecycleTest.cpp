@@ -33,6 +33,18 @@ class Remover : public Component {
   }
 };
 
+// Takes a component off its object when created: a marker that drops its own parts.
+class ComponentDropper : public Component {
+ public:
+  void onCreate() override {
+    for (Recorder* recorder : object().getComponents<Recorder>()) {
+      if (recorder->label == "dropped") scene().remove(*recorder);
+    }
+    scene().remove(*this);
+  }
+  void onStart() override { calls().push_back("dropper:start"); }
+};
+
 class LifecycleTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -182,6 +194,76 @@ TEST_F(LifecycleTest, RemovingYourselfAndAnotherObjectInsideACall) {
   EXPECT_THAT(callsOf("self"), ElementsAre("create", "activate", "start", "remove"));
   EXPECT_THAT(callsOf("victim"), ElementsAre("create", "activate", "start", "remove"));
   EXPECT_EQ(engine.scene().objectCount(), 1u);
+}
+
+TEST_F(LifecycleTest, RemovingOneComponentEndsItsCallsAndLeavesTheObjectAndItsOtherComponents) {
+  SceneObject& a = engine.scene().createObject("a");
+  auto& gone = a.addComponent<Recorder>();
+  gone.label = "gone";
+  a.addComponent<Recorder>().label = "kept";
+  engine.frame(kFrame);
+  bool routineRan = false;
+  struct Ticker {
+    static Routine tick(bool& flag) {
+      co_await nextFrame();
+      flag = true;
+    }
+  };
+  gone.startRoutine(Ticker::tick(routineRan));
+  Handle<Recorder> handle(&gone);
+  calls().clear();
+
+  engine.scene().remove(gone);
+  EXPECT_TRUE(handle) << "the component lives until the removal phase";
+  EXPECT_TRUE(gone.removed());
+  EXPECT_FALSE(a.removed());
+  ASSERT_NE(a.getComponent<Recorder>(), nullptr);
+  EXPECT_EQ(a.getComponent<Recorder>()->label, "kept") << "lookups skip it at once";
+  EXPECT_EQ(a.getComponents<Recorder>().size(), 1u);
+  engine.scene().remove(gone);  // a second request changes nothing
+  engine.frame(kFrame);
+  EXPECT_THAT(callsOf("gone"), ElementsAre("remove"));
+  EXPECT_THAT(callsOf("kept"), ElementsAre("fixed", "frame"));
+  EXPECT_FALSE(handle);
+  EXPECT_FALSE(routineRan) << "its routines stop with it";
+  EXPECT_EQ(a.components().size(), 1u);
+
+  calls().clear();
+  a.setActive(false);
+  a.setActive(true);
+  engine.scene().remove(a);
+  engine.frame(kFrame);
+  EXPECT_THAT(calls(), ElementsAre("kept:deactivate", "kept:activate", "kept:remove"));
+}
+
+TEST_F(LifecycleTest, AComponentRemovedWhenCreatedNeverStartsAndIsNotCopied) {
+  SceneObject& original = engine.scene().createObject("marker");
+  {
+    Scene::Batch batch(engine.scene());
+    original.addComponent<Recorder>().label = "dropped";
+    original.addComponent<Recorder>().label = "stays";
+    original.addComponent<ComponentDropper>();
+  }
+  // Copied in the same frame, before the removal phase: the copy has neither.
+  SceneObject& copy = engine.scene().spawn(original);
+  engine.frame(kFrame);
+  EXPECT_THAT(callsOf("dropped"), ElementsAre("create", "activate", "remove"));
+  EXPECT_THAT(callsOf("dropper"), ElementsAre());
+  ASSERT_EQ(original.components().size(), 1u);
+  EXPECT_EQ(original.getComponent<Recorder>()->label, "stays");
+  EXPECT_EQ(copy.getComponents<Recorder>().size(), 1u) << "removed components are not copied";
+  EXPECT_EQ(copy.components().size(), 1u);
+}
+
+TEST_F(LifecycleTest, AComponentAndItsObjectRemovedInOneFrameHearTheirRemovalOnce) {
+  SceneObject& a = withRecorder("a");
+  engine.frame(kFrame);
+  calls().clear();
+  engine.scene().remove(*a.getComponent<Recorder>());
+  engine.scene().remove(a);
+  engine.frame(kFrame);
+  EXPECT_THAT(calls(), ElementsAre("a:remove"));
+  EXPECT_EQ(engine.scene().objectCount(), 0u);
 }
 
 TEST_F(LifecycleTest, DelayedRemovalCountsGameTime) {

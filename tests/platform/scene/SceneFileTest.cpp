@@ -86,6 +86,24 @@ TEST_F(SceneFileTest, AValidSceneBuildsEveryKindOfField) {
   EXPECT_EQ(scene.number(), -1);
 }
 
+TEST_F(SceneFileTest, TheNearestObjectWithATagIsTheEarlierOfEquallyNearOnes) {
+  Scene& scene = engine.scene();
+  auto place = [&](const char* name, Vector3 at, bool shown = true) {
+    SceneObject& object = scene.createObject(name);
+    object.setTag("Enemy");
+    object.transform().setPosition(at);
+    object.setActive(shown);
+    return &object;
+  };
+  EXPECT_EQ(scene.nearestWithTag("Enemy", {0, 0, 0}), nullptr);
+  SceneObject* east = place("East", {10, 0, 0});
+  SceneObject* north = place("North", {0, 0, 10});
+  place("Hidden", {1, 0, 0}, false);
+  EXPECT_EQ(scene.nearestWithTag("Enemy", {0, 0, 0}), east) << "equally near: the earlier";
+  EXPECT_EQ(scene.nearestWithTag("Enemy", {0, 0, 6}), north);
+  EXPECT_EQ(scene.nearestWithTag("Enemy", {0, 0, 10}), north) << "one right at the point counts";
+}
+
 TEST_F(SceneFileTest, ALookupByATagNoSceneCanCarryIsAnErrorNamingItOnce) {
   ASSERT_FALSE(loadText(kGoodScene));
   Scene& scene = engine.scene();

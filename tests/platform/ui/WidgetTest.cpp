@@ -288,5 +288,17 @@ TEST(InputTest, PressedAndReleasedLastOneFrame) {
   EXPECT_FALSE(input.held("Ahead"));
 }
 
+TEST(InputTest, PointerPressesLastOneFrameAndAreCountedForFixedStepReaders) {
+  Input input;
+  EXPECT_FALSE(input.pointerPressed());
+  input.pressPointer();
+  EXPECT_TRUE(input.pointerPressed());
+  input.endFrame();
+  EXPECT_FALSE(input.pointerPressed());
+  input.pressPointer();
+  input.pressPointer();
+  EXPECT_EQ(input.pointerPressCount(), 3u) << "the count outlives the frame";
+}
+
 }  // namespace
 }  // namespace bs::test
