@@ -68,20 +68,6 @@ Vector3 worldPointAt(DrawnWindow& window, Vector2 pixel, Vector3 near) {
   return best;
 }
 
-// Pixels inside the rectangle that differ between the frames.
-int changedInside(const Image& a, const Image& b, const PixelRect& r) {
-  int changed = 0;
-  for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y) {
-    for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x) {
-      if (x < 0 || y < 0 || x >= a.width || y >= a.height) continue;
-      const std::uint8_t* p = a.at(x, y);
-      const std::uint8_t* q = b.at(x, y);
-      if (std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 24) ++changed;
-    }
-  }
-  return changed;
-}
-
 // The gold of a selection ring, which nothing else on the gun panel is drawn in.
 bool ringGold(Rgb c) { return c.r > 200 && c.g > 150 && c.g < 235 && c.b < 120; }
 
@@ -128,11 +114,14 @@ TEST_F(LevelWindow, EnemyHealthBarsGoUnderTheScreensPanels) {
     const char* panel;
     float x;  // window pixels, where the bar's middle goes
   };
+  // The top bar's edge lies close over the horizon, where a bar at its own height would be
+  // too far off to see: it is lifted so it comes there within a few hundred units.
+  Vector3 high = bar->transform().position() + Vector3{0, 15, 0};
   for (const Case& c : {Case{"/Screen/TopBar", 300}, Case{"/Screen/Health/Bar", 180}}) {
     SCOPED_TRACE(c.panel);
     PixelRect panel = laidOut(c.panel);
     // The bar's middle on the panel's lower edge: half of it under the panel, half below.
-    Vector3 at = worldPointAt(window(), {c.x, panel.y + panel.height}, bar->transform().position());
+    Vector3 at = worldPointAt(window(), {c.x, panel.y + panel.height}, high);
     bar->transform().setPosition(at);
     Image shown = window().still();
     bar->setActive(false);
@@ -141,7 +130,7 @@ TEST_F(LevelWindow, EnemyHealthBarsGoUnderTheScreensPanels) {
     PixelBox drawn = changedPixels(shown, hidden);
     ASSERT_FALSE(drawn.empty()) << "the bar below the panel is drawn";
     EXPECT_GT(drawn.bottom, panel.y + panel.height + 2);
-    EXPECT_EQ(changedInside(shown, hidden, panel), 0) << drawn.text();
+    EXPECT_EQ(countChanged(shown, hidden, panel, 24), 0) << drawn.text();
   }
 }
 

@@ -35,18 +35,38 @@ PixelBox changedPixels(const Image& before, const Image& after, int tolerance) {
   return box;
 }
 
-int countPixels(const Image& image, const PixelRect& area, const std::function<bool(Rgb)>& test) {
+namespace {
+// Calls `visit(x, y)` for each pixel of the image inside the area.
+template <typename Visit>
+void forEachInside(const Image& image, const PixelRect& area, Visit visit) {
   int x0 = std::clamp(static_cast<int>(area.x), 0, image.width);
   int y0 = std::clamp(static_cast<int>(area.y), 0, image.height);
   int x1 = std::clamp(static_cast<int>(area.x + area.width), 0, image.width);
   int y1 = std::clamp(static_cast<int>(area.y + area.height), 0, image.height);
-  int count = 0;
   for (int y = y0; y < y1; ++y) {
-    for (int x = x0; x < x1; ++x) {
-      const std::uint8_t* p = image.at(x, y);
-      if (test({p[0], p[1], p[2]})) ++count;
-    }
+    for (int x = x0; x < x1; ++x) visit(x, y);
   }
+}
+}  // namespace
+
+int countPixels(const Image& image, const PixelRect& area, const std::function<bool(Rgb)>& test) {
+  int count = 0;
+  forEachInside(image, area, [&](int x, int y) {
+    const std::uint8_t* p = image.at(x, y);
+    if (test({p[0], p[1], p[2]})) ++count;
+  });
+  return count;
+}
+
+int countChanged(const Image& before, const Image& after, const PixelRect& area, int tolerance,
+                 const std::function<bool(Rgb)>& test) {
+  int count = 0;
+  forEachInside(after, area, [&](int x, int y) {
+    const std::uint8_t* p = before.at(x, y);
+    const std::uint8_t* q = after.at(x, y);
+    int moved = std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]);
+    if (moved > tolerance && test({q[0], q[1], q[2]})) ++count;
+  });
   return count;
 }
 
