@@ -10,6 +10,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/WidgetSystem.h"
+#include "player/MovePlayerController.h"
 
 namespace bs::test {
 namespace {
@@ -82,6 +83,25 @@ TEST_F(LevelScreenTest, TimeNeverRunsBehindAPanelThatStopsIt) {
   tap(std::string(InputActions::kBack));
   EXPECT_FALSE(shown("/Screen/PausePanel"));
   EXPECT_EQ(engine.timeScale(), 1.0f);
+}
+
+// Once the ship is lost only the game-over panel's own button acts: nothing behind it pauses,
+// resumes, sails, fires or repairs.
+TEST_F(LevelScreenTest, BehindTheGameOverPanelNothingActs) {
+  start();
+  component<MovePlayerController>("/Player").TakeDamagePlayerCol(300.0f);
+  frames(2);
+  ASSERT_TRUE(shown("/Screen/GameOverPanel"));
+  EXPECT_EQ(engine.timeScale(), 0.0f);
+  for (const char* control : {"/Screen/Controls/PauseButton", "/Screen/Controls/Helm/Ahead",
+                              "/Screen/Controls/Guns/FireRight", "/Screen/Controls/Repair"}) {
+    EXPECT_FALSE(button(control).press()) << control;
+  }
+  tap(std::string(InputActions::kIslandMenu));
+  EXPECT_FALSE(shown("/Screen/PausePanel"));
+  EXPECT_FALSE(shown("/Screen/IslandMenu/Menu"));
+  EXPECT_EQ(engine.timeScale(), 0.0f);
+  EXPECT_TRUE(button("/Screen/GameOverPanel/Exit").press()) << "its own button leaves the level";
 }
 
 }  // namespace

@@ -4,11 +4,15 @@
 #include <memory>
 #include <string>
 
+#include "escort/StateUnitAtack.h"
+#include "island/BuildingList.h"
+#include "island/InterfaceOstrov.h"
 #include "level/GameManager.h"
 #include "level/Minimap.h"
 #include "platform/navigation/NavigationAgent.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/ViewProjection.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
@@ -17,6 +21,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/WidgetRect.h"
 #include "platform/ui/WidgetSystem.h"
+#include "profile/Profile.h"
 #include "window-pixels/DrawnWindow.h"
 #include "window-pixels/PixelChecks.h"
 
@@ -223,6 +228,51 @@ TEST_F(LevelWindow, TheMinimapShowsEachShipWhereItIs) {
   EXPECT_GT(gone.count, static_cast<int>(area.width * area.height * 0.5f)) << gone.text();
   tap();
   EXPECT_GT(countPixels(window().still(), around(before, 5), enemyRed), 12);
+}
+
+bool escortGreen(Rgb c) { return c.g > 180 && c.r < 140 && c.b < 160; }
+
+// An escort commissioned at the port as a player would: its green dot stands where it sails.
+TEST(LevelWindowEscort, TheMinimapShowsTheCommissionedEscort) {
+  DrawnWindow window("2", 1280, 720, "en_US");
+  ASSERT_EQ(window.error(), "");
+  PlResObj& record = Profile::record();
+  record.plObjGameLavelCur = 1;
+  record.statusLavelParam = 1;
+  for (int index = 0; index <= BuildingList::kPort; ++index) record.*BuildingList::at(index).snapshot = 1;
+  record.plObjResFerm = record.plObjResSamwill = record.plObjResQuarry = record.plObjResMine = 100;
+  record.plObjResGold = 100;
+  ASSERT_TRUE(Profile::SaveProfile());
+  ASSERT_EQ(window.application().engine().loadSceneNow("2"), std::nullopt);
+  for (const char* quiet : {"/Enemy1", "/Enemy2", "/EnemySpawner"}) window.object(quiet)->setActive(false);
+  window.run(3);
+  Minimap& map = *window.scene().findComponent<Minimap>();
+  WidgetSystem& widgets = window.widgets();
+  PixelRect r = widgets.rectOf(*window.object("/Screen/MapCorner/Map")->getComponent<WidgetRect>());
+  float s = widgets.scale();
+  PixelRect area{r.x * s, r.y * s, r.width * s, r.height * s};
+  EXPECT_EQ(countPixels(window.still(), area, escortGreen), 0) << "no escort yet";
+
+  window.scene().findComponent<InterfaceOstrov>(true)->OpenMenuOstrov();
+  window.run(1);
+  for (const char* button :
+       {"/Screen/IslandMenu/Menu/Panel/List/Escort/Build", "/Screen/IslandMenu/Menu/Panel/Close"}) {
+    ASSERT_TRUE(window.object(button)->getComponent<Button>()->press()) << button;
+    window.run(1);
+  }
+  SceneObject& escort = *window.object("/ShipUnit1");
+  ASSERT_TRUE(escort.activeInHierarchy()) << "commissioned";
+  // Lying still well away from the player's arrow, then somewhere else.
+  escort.getComponent<StateUnitAtack>()->statusActiveShipUnit = false;
+  for (Vector3 place : {Vector3{-200, 0, -200}, Vector3{150, 0, -250}}) {
+    escort.getComponent<NavigationAgent>()->warp(place);
+    window.run(2);
+    Vector2 at = map.toMap(escort.transform().position());
+    Vector2 dot{area.x + at.x * area.width, area.y + at.y * area.height};
+    Image frame = window.still();
+    EXPECT_GT(countPixels(frame, {dot.x - 5, dot.y - 5, 10, 10}, escortGreen), 12) << "the escort's dot at its place";
+    EXPECT_LT(countPixels(frame, area, escortGreen), 200) << "one dot, no more";
+  }
 }
 
 // Where the map cannot be read (a small window) or would cover the top bar (a narrow one),
