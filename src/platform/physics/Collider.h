@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/Vector3.h"
+#include "platform/physics/WorldVolume.h"
 #include "platform/scene/Component.h"
 
 class btCollisionShape;
@@ -27,6 +28,7 @@ struct BuiltShape {
   std::shared_ptr<btCollisionShape> shape;
   float smallestExtent = 0.0f;  // world units, for continuous collision of fast bodies
   bool staticOnly = false;      // triangle meshes cannot be dynamic in Bullet
+  WorldVolume volume;           // the same shape about the collider's origin, for exact tests
 };
 
 // A collision volume on its object. Solid colliders collide and report collision enter;
