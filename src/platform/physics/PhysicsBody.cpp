@@ -2,8 +2,11 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
 #include <cmath>
 
+#include "platform/physics/MeshCollider.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/scene/SceneObject.h"
 
 namespace bs {
@@ -28,15 +31,33 @@ PhysicsBody::PhysicsBody(Collider& collider, std::uint32_t id, std::uint32_t obj
 
 PhysicsBody::~PhysicsBody() = default;
 
+// A swept sphere that meets no other dynamic body needs no solver: the world flies it.
+// Its parts must be convex shapes the exact tests know.
+bool PhysicsBody::flies(const Rigidbody& owner) {
+  if (owner.kind != Rigidbody::Kind::Dynamic || owner.meetsDynamic || !owner.continuousCollision) return false;
+  if (!dynamic_cast<const SphereCollider*>(firstColliderOn(owner.object()))) return false;
+  std::vector<const SceneObject*> stack{&owner.object()};
+  while (!stack.empty()) {
+    const SceneObject* at = stack.back();
+    stack.pop_back();
+    for (const auto& component : at->components()) {
+      if (dynamic_cast<const MeshCollider*>(component.get())) return false;
+    }
+    for (const auto& child : at->children()) stack.push_back(child.get());
+  }
+  return true;
+}
+
 PhysicsBody::Motion PhysicsBody::resolveMotion(Rigidbody* owner) const {
   if (!owner) return Motion::Static;
   switch (owner->kind) {
     case Rigidbody::Kind::Kinematic: return Motion::Kinematic;
-    case Rigidbody::Kind::Dynamic:
-      if (&owner->object() == object_ && firstColliderOn(*object_) == collider_ && !shape_.staticOnly) {
-        return Motion::Dynamic;
-      }
-      return Motion::Kinematic;  // a part riding along with its object (or a mesh, which cannot fly)
+    case Rigidbody::Kind::Dynamic: {
+      bool lead = &owner->object() == object_ && firstColliderOn(*object_) == collider_ && !shape_.staticOnly;
+      if (flies(*owner)) return lead ? Motion::Projectile : Motion::ProjectilePart;
+      // Not the lead: a part riding along with its object (or a mesh, which cannot fly).
+      return lead ? Motion::Dynamic : Motion::Kinematic;
+    }
     default: return Motion::Static;
   }
 }
@@ -84,9 +105,21 @@ bool PhysicsBody::build(btDiscreteDynamicsWorld& bullet, const PhysicsWorld& wor
   }
   bool dynamic = motion_ == Motion::Dynamic;
   float mass = dynamic ? owner->mass : 0.0f;
-  if (dynamic && !(mass > 0.0f && std::isfinite(mass))) {
+  if ((dynamic || motion_ == Motion::Projectile) && !(owner->mass > 0.0f && std::isfinite(owner->mass))) {
     error = "the Rigidbody's mass must be a positive number; 1 is used";
     mass = 1.0f;
+  }
+
+  const Transform& transform = object_->transform();
+  stampSeen_ = transform.chainStamp();
+  posePosition_ = transform.position();
+  poseRotation_ = transform.rotation();
+  volume_ = shape_.volume.placed(posePosition_ + scaledCenter(poseRotation_), poseRotation_);
+  built_ = true;
+  if (projectile()) {
+    velocity_ = owner->velocity;
+    flightReach_ = volume_.reach();
+    return true;
   }
 
   btVector3 inertia(0, 0, 0);
@@ -102,11 +135,9 @@ bool PhysicsBody::build(btDiscreteDynamicsWorld& bullet, const PhysicsWorld& wor
   if (motion_ == Motion::Kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
   if (trigger_) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
   body_->setCollisionFlags(flags);
-  // Moving bodies stay awake so their overlaps are reported every step.
+  // Moving bodies stay awake so that Bullet keeps their bounds up to date when it steps.
   if (motion_ != Motion::Static) body_->setActivationState(DISABLE_DEACTIVATION);
 
-  posePosition_ = object_->transform().position();
-  poseRotation_ = object_->transform().rotation();
   placeBody(posePosition_, poseRotation_);
   body_->setInterpolationWorldTransform(body_->getWorldTransform());
 
@@ -134,6 +165,8 @@ void PhysicsBody::destroy(btDiscreteDynamicsWorld& bullet) {
   if (body_) bullet.removeRigidBody(body_.get());
   body_.reset();
   shape_ = {};
+  volume_ = {};
+  built_ = false;
 }
 
 Vector3 PhysicsBody::scaledCenter(Quaternion rotation) const {
@@ -146,13 +179,18 @@ void PhysicsBody::placeBody(Vector3 position, Quaternion rotation) {
 }
 
 bool PhysicsBody::pushPose() {
-  if (!body_) return false;
+  if (!built_) return false;
   const Transform& transform = object_->transform();
+  std::uint64_t stamp = transform.chainStamp();
+  if (stamp == stampSeen_) return false;
+  stampSeen_ = stamp;
   Vector3 position = transform.position();
   Quaternion rotation = transform.rotation();
   if (position == posePosition_ && rotation == poseRotation_) return false;
   posePosition_ = position;
   poseRotation_ = rotation;
+  volume_ = shape_.volume.placed(position + scaledCenter(rotation), rotation);
+  if (!body_) return true;
   placeBody(position, rotation);
   if (motion_ == Motion::Dynamic) {
     // Moved by code: a jump, not a sweep.
@@ -166,17 +204,23 @@ void PhysicsBody::pullPose() {
   if (!body_ || motion_ != Motion::Dynamic) return;
   const btTransform& pose = body_->getWorldTransform();
   Quaternion rotation = fromBullet(pose.getRotation());
-  Vector3 position = fromBullet(pose.getOrigin()) - scaledCenter(rotation);
+  Vector3 center = fromBullet(pose.getOrigin());
   Transform& transform = object_->transform();
-  transform.setPosition(position);
+  transform.setPosition(center - scaledCenter(rotation));
   transform.setRotation(rotation);
   // Read back, so a parent's rounding is not mistaken for code moving the object.
   posePosition_ = transform.position();
   poseRotation_ = transform.rotation();
+  stampSeen_ = transform.chainStamp();
+  volume_ = shape_.volume.placed(center, rotation);
   if (Rigidbody* owner = owner_.get()) owner->velocity = fromBullet(body_->getLinearVelocity());
 }
 
 void PhysicsBody::pushVelocity(Vector3 velocity) {
+  if (motion_ == Motion::Projectile) {
+    velocity_ = velocity;
+    return;
+  }
   if (!body_ || motion_ != Motion::Dynamic) return;
   body_->setLinearVelocity(toBullet(velocity));
   body_->activate(true);
@@ -188,6 +232,45 @@ void PhysicsBody::applyGravity(Vector3 gravity) {
   bool use = owner && owner->useGravity;
   body_->setFlags(use ? 0 : BT_DISABLE_WORLD_GRAVITY);
   body_->setGravity(use ? toBullet(gravity) : btVector3(0, 0, 0));
+}
+
+// --- projectiles -----------------------------------------------------------------------------
+
+void PhysicsBody::moveProjectile(Vector3 center, Vector3 velocity) {
+  Transform& transform = object_->transform();
+  transform.setPosition(center - scaledCenter(poseRotation_));
+  posePosition_ = transform.position();
+  stampSeen_ = transform.chainStamp();
+  volume_.center = center;
+  velocity_ = velocity;
+  if (Rigidbody* owner = owner_.get()) owner->velocity = velocity;
+}
+
+void PhysicsBody::refreshVolume() {
+  if (!built_) return;
+  const Transform& transform = object_->transform();
+  stampSeen_ = transform.chainStamp();
+  posePosition_ = transform.position();
+  poseRotation_ = transform.rotation();
+  volume_ = shape_.volume.placed(posePosition_ + scaledCenter(poseRotation_), poseRotation_);
+}
+
+void PhysicsBody::attachTo(PhysicsBody& carrier) {
+  if (carrier_ == &carrier) return;
+  detachFromCarrier();
+  carrier_ = &carrier;
+  carrier.parts_.push_back(this);
+}
+
+void PhysicsBody::detachFromCarrier() {
+  if (!carrier_) return;
+  std::erase(carrier_->parts_, this);
+  carrier_ = nullptr;
+}
+
+void PhysicsBody::detachParts() {
+  for (PhysicsBody* part : parts_) part->carrier_ = nullptr;
+  parts_.clear();
 }
 
 }  // namespace bs

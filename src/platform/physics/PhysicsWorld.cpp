@@ -7,7 +7,9 @@
 
 #include "platform/core/Log.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/OverlapTest.h"
 #include "platform/physics/PhysicsBody.h"
+#include "platform/physics/SphereSweep.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scene.h"
@@ -17,11 +19,27 @@ namespace bs {
 
 namespace {
 
-// A pair is closer than this (world units) to count as touching.
-constexpr float kTouchDistance = 0.01f;
+constexpr float kTouchDistance = PhysicsWorld::kTouchDistance;
+// A projectile stops this far short of what it strikes (world units), so that it starts
+// the next step outside it.
+constexpr float kSkin = 0.001f;
+// How many times a projectile may strike and slide on within one step.
+constexpr int kSlides = 3;
 
-// Group and mask as Bullet's default test, colliders of one Rigidbody never meet, and a
-// trigger that skips triggers never meets another trigger.
+PhysicsBody* bodyOf(const btBroadphaseProxy* proxy) {
+  return static_cast<PhysicsBody*>(static_cast<const btCollisionObject*>(proxy->m_clientObject)->getUserPointer());
+}
+
+// Whether two bodies may meet at all, besides the groups: a trigger that skips triggers
+// never meets another trigger, and a body that passes through dynamic bodies passes
+// through everything riding on them too.
+bool mayMeet(const PhysicsBody& a, const PhysicsBody& b) {
+  if (a.trigger() && b.trigger() && (a.skipsTriggers() || b.skipsTriggers())) return false;
+  return !((a.skipsDynamic() && b.underDynamic()) || (b.skipsDynamic() && a.underDynamic()));
+}
+
+// Group and mask as Bullet's default test, colliders of one Rigidbody never meet, and the
+// rules of mayMeet.
 class PairFilter : public btOverlapFilterCallback {
  public:
   bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
@@ -33,50 +51,55 @@ class PairFilter : public btOverlapFilterCallback {
     if (ownerA != 0 && ownerA == objectB->getUserIndex()) return false;
     const auto* bodyA = static_cast<const PhysicsBody*>(objectA->getUserPointer());
     const auto* bodyB = static_cast<const PhysicsBody*>(objectB->getUserPointer());
-    if (bodyA && bodyB && bodyA->trigger() && bodyB->trigger() && (bodyA->skipsTriggers() || bodyB->skipsTriggers())) {
-      return false;
-    }
-    return true;
+    return !bodyA || !bodyB || mayMeet(*bodyA, *bodyB);
   }
 };
 
-// The nearest hit, optionally passing through triggers.
-class NearestRayHit : public btCollisionWorld::RayResultCallback {
+// Bullet's contact generation runs only for the solid pairs of the bodies it moves, where
+// its solver needs contact points; every other pair is decided by the exact overlap test.
+class SolverDispatcher : public btCollisionDispatcher {
  public:
-  explicit NearestRayHit(bool ignoreTriggers) : ignoreTriggers_(ignoreTriggers) {}
+  using btCollisionDispatcher::btCollisionDispatcher;
 
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    return !(ignoreTriggers_ && !object->hasContactResponse());
+  bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
+    const auto* bodyA = static_cast<const PhysicsBody*>(a->getUserPointer());
+    const auto* bodyB = static_cast<const PhysicsBody*>(b->getUserPointer());
+    if (!bodyA || !bodyB || bodyA->trigger() || bodyB->trigger()) return false;
+    if (!bodyA->simulated() && !bodyB->simulated()) return false;
+    return btCollisionDispatcher::needsCollision(a, b);
   }
+};
 
-  btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
-    if (result.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
-    m_closestHitFraction = result.m_hitFraction;
-    m_collisionObject = result.m_collisionObject;
-    normal = normalInWorldSpace ? result.m_hitNormalLocal
-                                : m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
-    return m_closestHitFraction;
+// Every body whose bounds a swept box meets.
+class SweptBounds : public btBroadphaseRayCallback {
+ public:
+  explicit SweptBounds(std::vector<PhysicsBody*>& out) : out_(out) {}
+  bool process(const btBroadphaseProxy* proxy) override {
+    if (PhysicsBody* body = bodyOf(proxy)) out_.push_back(body);
+    return true;
   }
-
-  btVector3 normal{0, 0, 0};
 
  private:
-  bool ignoreTriggers_;
+  std::vector<PhysicsBody*>& out_;
 };
 
 bool finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 }  // namespace
 
+struct PhysicsWorld::Scratch {
+  btManifoldArray manifolds;
+};
+
 PhysicsWorld::PhysicsWorld()
     : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
-      dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
+      dispatcher_(std::make_unique<SolverDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       bullet_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                         configuration_.get())),
-      filter_(std::make_unique<PairFilter>()) {
+      filter_(std::make_unique<PairFilter>()),
+      scratch_(std::make_unique<Scratch>()) {
   bullet_->getPairCache()->setOverlapFilterCallback(filter_.get());
   bullet_->setGravity(btVector3(gravity_.x, gravity_.y, gravity_.z));
   // Static bodies get their bounds refreshed only when they move.
@@ -136,8 +159,14 @@ void PhysicsWorld::addCollider(Collider& collider) {
 }
 
 void PhysicsWorld::releaseBody(PhysicsBody& body) {
-  if (Rigidbody* lead = body.leadOf()) leads_.erase(lead);
-  std::erase_if(leads_, [&](const auto& entry) { return entry.second == &body; });
+  if (Rigidbody* lead = body.leadOf()) {
+    leads_.erase(lead);
+  } else if (body.motion() == PhysicsBody::Motion::Dynamic || body.motion() == PhysicsBody::Motion::Projectile) {
+    std::erase_if(leads_, [&](const auto& entry) { return entry.second == &body; });  // its Rigidbody went first
+  }
+  if (body.motion() == PhysicsBody::Motion::Projectile) projectilesChanged_ = true;
+  body.detachParts();
+  body.detachFromCarrier();
   body.destroy(*bullet_);
   byCollider_.erase(&body.collider());
   releaseObjectId(body.object());
@@ -191,15 +220,21 @@ void PhysicsWorld::pushVelocity(Rigidbody& rigidbody) {
 
 void PhysicsWorld::buildBody(PhysicsBody& body) {
   if (Rigidbody* lead = body.leadOf()) leads_.erase(lead);
+  if (body.motion() == PhysicsBody::Motion::Projectile) projectilesChanged_ = true;
+  body.detachParts();
+  body.detachFromCarrier();
   std::string error;
   body.build(*bullet_, *this, gravity_, error);
   if (!error.empty()) {
     body.object().scene().log().error(body.collider().typeName() + " on '" + body.object().path() + "': " + error);
   }
   if (Rigidbody* lead = body.leadOf()) leads_[lead] = &body;
+  if (body.projectile()) projectilesChanged_ = true;
 }
 
-void PhysicsWorld::sync(bool forRay) {
+// Bodies whose transforms did not change since the last exchange cost a stamp comparison.
+void PhysicsWorld::sync() {
+  int simulated = 0;
   for (std::size_t i = 0; i < bodies_.size(); ++i) {
     PhysicsBody& body = *bodies_[i];
     if (body.dead()) continue;
@@ -211,11 +246,14 @@ void PhysicsWorld::sync(bool forRay) {
     }
     if (body.pending() || body.stale(*this)) {
       buildBody(body);
-      continue;
+    } else if (body.pushPose() && body.body()) {
+      bullet_->updateSingleAabb(body.body());
     }
-    bool moved = body.pushPose();
-    if (moved && (forRay || body.motion() == PhysicsBody::Motion::Static)) bullet_->updateSingleAabb(body.body());
+    if (body.motion() == PhysicsBody::Motion::Dynamic && body.live()) ++simulated;
   }
+  simulated_ = simulated;
+  compact();
+  refreshProjectiles();
 }
 
 void PhysicsWorld::compact() {
@@ -224,34 +262,149 @@ void PhysicsWorld::compact() {
   needsCompact_ = false;
 }
 
+// Lists the projectiles again and hangs each part on its projectile, after bodies came or went.
+void PhysicsWorld::refreshProjectiles() {
+  if (!projectilesChanged_) return;
+  projectilesChanged_ = false;
+  projectiles_.clear();
+  for (const auto& owned : bodies_) {
+    PhysicsBody& body = *owned;
+    if (body.dead() || !body.live()) continue;
+    if (body.motion() == PhysicsBody::Motion::Projectile) projectiles_.push_back(&body);
+    if (body.motion() != PhysicsBody::Motion::ProjectilePart || body.carrier()) continue;
+    auto lead = leads_.find(body.owner());
+    if (lead != leads_.end() && lead->second->motion() == PhysicsBody::Motion::Projectile) body.attachTo(*lead->second);
+  }
+}
+
 void PhysicsWorld::pullDynamic() {
+  if (simulated_ == 0) return;
   for (auto& body : bodies_) {
     if (!body->dead() && body->motion() == PhysicsBody::Motion::Dynamic) body->pullPose();
   }
 }
 
+void PhysicsWorld::findAlong(Vector3 from, Vector3 to, float reach) {
+  candidates_.clear();
+  SweptBounds found(candidates_);
+  btVector3 start(from.x, from.y, from.z);
+  btVector3 end(to.x, to.y, to.z);
+  btVector3 extent(reach, reach, reach);
+  btVector3 along = end - start;
+  btScalar length = along.length();
+  if (length < 1e-6f) {
+    broadphase_->aabbTest(start - extent, start + extent, found);
+    return;
+  }
+  btVector3 direction = along / length;
+  for (int i = 0; i < 3; ++i) {
+    found.m_rayDirectionInverse[i] = direction[i] == btScalar(0.0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1.0) / direction[i];
+    found.m_signs[i] = found.m_rayDirectionInverse[i] < 0.0;
+  }
+  found.m_lambda_max = length;
+  broadphase_->rayTest(start, end, found, -extent, extent);
+}
+
+void PhysicsWorld::flyProjectiles(float seconds) {
+  for (PhysicsBody* lead : projectiles_) {
+    if (!lead->dead() && lead->live()) flyProjectile(*lead, seconds);
+  }
+}
+
+// Under gravity by the same semi-implicit Euler step Bullet takes, swept through the step:
+// it stops short of the first solid body in its way, loses the speed it had into that
+// body (no bounce) and slides on with the rest. Then every part of it, at its new place,
+// is tested against what lies along its way.
+void PhysicsWorld::flyProjectile(PhysicsBody& lead, float seconds) {
+  const WorldVolume& sphere = lead.volume();
+  Vector3 from = sphere.center;
+  Vector3 velocity = lead.velocity();
+  if (lead.fallsUnderGravity()) velocity += gravity_ * seconds;
+  Vector3 motion = velocity * seconds;
+  float reach = sphere.reach();
+  for (const PhysicsBody* part : lead.parts()) {
+    reach = std::max(reach, Vector3::distance(part->volume().center, from) + part->volume().reach());
+  }
+  lead.setFlightReach(reach);
+  findAlong(from, from + motion, reach + kTouchDistance);
+
+  Vector3 at = from;
+  Vector3 remaining = motion;
+  for (int slide = 0; slide < kSlides && !lead.trigger() && remaining.lengthSquared() > 0.0f; ++slide) {
+    std::optional<SphereSweep::Hit> first;
+    for (const PhysicsBody* other : candidates_) {
+      if (other->trigger() || other->underDynamic()) continue;
+      std::optional<SphereSweep::Hit> hit = SphereSweep::cast(at, remaining, sphere.radius, other->volume());
+      if (hit && (!first || hit->fraction < first->fraction)) first = hit;
+    }
+    if (!first) break;
+    float fraction = std::max(0.0f, first->fraction - kSkin / remaining.length());
+    at += remaining * fraction;
+    Vector3 normal = first->normal;
+    float into = Vector3::dot(velocity, normal);
+    if (into < 0.0f) velocity -= normal * into;
+    remaining = remaining * (1.0f - fraction);
+    float restInto = Vector3::dot(remaining, normal);
+    remaining -= normal * std::min(0.0f, restInto);
+    if (slide + 1 == kSlides) remaining = Vector3::zero();
+  }
+  lead.moveProjectile(at + remaining, velocity);
+  for (PhysicsBody* part : lead.parts()) part->refreshVolume();
+
+  auto touchAll = [&](const PhysicsBody& body) {
+    for (const PhysicsBody* other : candidates_) {
+      if (mayMeet(body, *other) && OverlapTest::touching(body.volume(), other->volume(), kTouchDistance)) {
+        addContact(body, *other);
+      }
+    }
+  };
+  touchAll(lead);
+  for (const PhysicsBody* part : lead.parts()) touchAll(*part);
+}
+
+void PhysicsWorld::addContact(const PhysicsBody& a, const PhysicsBody& b) {
+  contacts_.add(a.objectId(), a.object(), a.objectHandle(), b.objectId(), b.object(), b.objectHandle(),
+                a.trigger() || b.trigger());
+}
+
+bool PhysicsWorld::solverTouches(const btBroadphasePair& pair) {
+  if (!pair.m_algorithm) return false;
+  btManifoldArray& manifolds = scratch_->manifolds;
+  manifolds.resize(0);
+  pair.m_algorithm->getAllContactManifolds(manifolds);
+  for (int m = 0; m < manifolds.size(); ++m) {
+    for (int p = 0; p < manifolds[m]->getNumContacts(); ++p) {
+      if (manifolds[m]->getContactPoint(p).getDistance() <= kTouchDistance) return true;
+    }
+  }
+  return false;
+}
+
 void PhysicsWorld::gatherContacts() {
-  int manifolds = dispatcher_->getNumManifolds();
-  for (int i = 0; i < manifolds; ++i) {
-    const btPersistentManifold* manifold = dispatcher_->getManifoldByIndexInternal(i);
-    int points = manifold->getNumContacts();
-    bool touching = false;
-    for (int p = 0; p < points && !touching; ++p) touching = manifold->getContactPoint(p).getDistance() <= kTouchDistance;
-    if (!touching) continue;
-    auto* a = static_cast<PhysicsBody*>(manifold->getBody0()->getUserPointer());
-    auto* b = static_cast<PhysicsBody*>(manifold->getBody1()->getUserPointer());
-    if (!a || !b) continue;
-    contacts_.add(a->objectId(), a->object(), a->objectHandle(), b->objectId(), b->object(), b->objectHandle(),
-                  a->trigger() || b->trigger());
+  btBroadphasePairArray& pairs = bullet_->getPairCache()->getOverlappingPairArray();
+  for (int i = 0; i < pairs.size(); ++i) {
+    const btBroadphasePair& pair = pairs[i];
+    const PhysicsBody* a = bodyOf(pair.m_pProxy0);
+    const PhysicsBody* b = bodyOf(pair.m_pProxy1);
+    if (!a || !b || !a->live() || !b->live()) continue;
+    bool solver = (a->simulated() || b->simulated()) && !a->trigger() && !b->trigger();
+    bool touching = solver ? solverTouches(pair) : OverlapTest::touching(a->volume(), b->volume(), kTouchDistance);
+    if (touching) addContact(*a, *b);
   }
   contacts_.finish(events_);
 }
 
 void PhysicsWorld::step(Scene&, float seconds) {
-  sync(false);
-  compact();
-  if (seconds > 0.0f && std::isfinite(seconds)) bullet_->stepSimulation(seconds, 0);
+  sync();
+  bool moving = seconds > 0.0f && std::isfinite(seconds);
+  if (moving && simulated_ > 0) {
+    bullet_->stepSimulation(seconds, 0);
+  } else {
+    // Nothing for Bullet to move: its broad phase is all that is needed.
+    broadphase_->calculateOverlappingPairs(dispatcher_.get());
+  }
   pullDynamic();
+  if (moving) flyProjectiles(seconds);
   gatherContacts();
 }
 
@@ -269,22 +422,34 @@ std::optional<RaycastHit> PhysicsWorld::raycast(Vector3 origin, Vector3 directio
       !std::isfinite(maxDistance)) {
     return std::nullopt;
   }
-  sync(true);
-  btVector3 from(origin.x, origin.y, origin.z);
-  Vector3 end = origin + unit * maxDistance;
-  btVector3 to(end.x, end.y, end.z);
-  NearestRayHit result(triggers == Triggers::Ignore);
-  bullet_->rayTest(from, to, result);
-  if (!result.hasHit()) return std::nullopt;
-  auto* body = static_cast<PhysicsBody*>(result.m_collisionObject->getUserPointer());
-  if (!body || body->dead()) return std::nullopt;
+  sync();
+  Vector3 motion = unit * maxDistance;
+  findAlong(origin, origin + motion, 0.0f);
   RaycastHit hit;
-  hit.object = &body->object();
-  hit.collider = &body->collider();
-  hit.distance = result.m_closestHitFraction * maxDistance;
+  float fraction = 2.0f;
+  auto consider = [&](const PhysicsBody& body) {
+    if (triggers == Triggers::Ignore && body.trigger()) return;
+    std::optional<SphereSweep::Hit> met = SphereSweep::cast(origin, motion, 0.0f, body.volume());
+    if (!met || met->fraction >= fraction) return;
+    fraction = met->fraction;
+    hit.object = &body.object();
+    hit.collider = &body.collider();
+    hit.normal = met->normal;
+  };
+  for (const PhysicsBody* body : candidates_) {
+    if (body->live()) consider(*body);
+  }
+  for (const PhysicsBody* lead : projectiles_) {
+    if (lead->dead() || !lead->live()) continue;
+    // One look at the whole projectile before its parts.
+    float reach = lead->flightReach();
+    if (OverlapTest::pointSegmentSquared(lead->volume().center, origin, origin + motion) > reach * reach) continue;
+    consider(*lead);
+    for (const PhysicsBody* part : lead->parts()) consider(*part);
+  }
+  if (!hit.object) return std::nullopt;
+  hit.distance = fraction * maxDistance;
   hit.point = origin + unit * hit.distance;
-  btVector3 n = result.normal.fuzzyZero() ? result.normal : result.normal.normalized();
-  hit.normal = {n.x(), n.y(), n.z()};
   return hit;
 }
 

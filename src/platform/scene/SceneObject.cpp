@@ -53,6 +53,7 @@ void SceneObject::setParent(SceneObject* newParent, bool keepWorld) {
   from.erase(it);
   parent_ = newParent;
   (newParent ? newParent->children_ : scene_->roots_).push_back(std::move(self));
+  transform_.touch();  // a new chain above: whatever followed the old pose looks again
 
   if (keepWorld) {
     transform_.setPosition(position);
