@@ -66,7 +66,7 @@ PhysicsBody::OwnerSettings PhysicsBody::settingsOf(const Rigidbody& owner) {
   return {owner.kind, owner.mass, owner.useGravity, owner.continuousCollision, owner.meetsDynamic};
 }
 
-bool PhysicsBody::stale(const PhysicsWorld& world) const {
+bool PhysicsBody::stale(const PhysicsWorld& world, std::uint64_t stamp) const {
   if (object_->parent() != parentSeen_) return true;
   if (collider_->isTrigger != trigger_) return true;
   if ((trigger_ && !collider_->meetsTriggers) != skipsTriggers_) return true;
@@ -76,7 +76,8 @@ bool PhysicsBody::stale(const PhysicsWorld& world) const {
     if (!(settingsOf(*owner) == ownerSettings_)) return true;
   }
   if (!(collider_->shapeKey(world) == shapeKey_)) return true;
-  return object_->transform().lossyScale() != scale_;
+  // A scale can only have changed with the chain's stamp.
+  return stamp != stampSeen_ && object_->transform().lossyScale() != scale_;
 }
 
 bool PhysicsBody::build(btDiscreteDynamicsWorld& bullet, const PhysicsWorld& world, Vector3 gravity,
@@ -114,7 +115,7 @@ bool PhysicsBody::build(btDiscreteDynamicsWorld& bullet, const PhysicsWorld& wor
   stampSeen_ = transform.chainStamp();
   posePosition_ = transform.position();
   poseRotation_ = transform.rotation();
-  volume_ = shape_.volume.placed(posePosition_ + scaledCenter(poseRotation_), poseRotation_);
+  place(shape_.volume.placed(posePosition_ + scaledCenter(poseRotation_), poseRotation_));
   built_ = true;
   if (projectile()) {
     velocity_ = owner->velocity;
@@ -167,6 +168,7 @@ void PhysicsBody::destroy(btDiscreteDynamicsWorld& bullet) {
   shape_ = {};
   volume_ = {};
   built_ = false;
+  bulletBoundsStale_ = false;
 }
 
 Vector3 PhysicsBody::scaledCenter(Quaternion rotation) const {
@@ -178,20 +180,19 @@ void PhysicsBody::placeBody(Vector3 position, Quaternion rotation) {
   body_->setWorldTransform(pose);
 }
 
-bool PhysicsBody::pushPose() {
-  if (!built_) return false;
+bool PhysicsBody::pushPose(std::uint64_t stamp) {
+  if (!built_ || stamp == stampSeen_) return false;
   const Transform& transform = object_->transform();
-  std::uint64_t stamp = transform.chainStamp();
-  if (stamp == stampSeen_) return false;
   stampSeen_ = stamp;
   Vector3 position = transform.position();
   Quaternion rotation = transform.rotation();
   if (position == posePosition_ && rotation == poseRotation_) return false;
   posePosition_ = position;
   poseRotation_ = rotation;
-  volume_ = shape_.volume.placed(position + scaledCenter(rotation), rotation);
+  place(shape_.volume.placed(position + scaledCenter(rotation), rotation));
   if (!body_) return true;
   placeBody(position, rotation);
+  bulletBoundsStale_ = true;
   if (motion_ == Motion::Dynamic) {
     // Moved by code: a jump, not a sweep.
     body_->setInterpolationWorldTransform(body_->getWorldTransform());
@@ -212,7 +213,7 @@ void PhysicsBody::pullPose() {
   posePosition_ = transform.position();
   poseRotation_ = transform.rotation();
   stampSeen_ = transform.chainStamp();
-  volume_ = shape_.volume.placed(center, rotation);
+  place(shape_.volume.placed(center, rotation));
   if (Rigidbody* owner = owner_.get()) owner->velocity = fromBullet(body_->getLinearVelocity());
 }
 
@@ -236,14 +237,30 @@ void PhysicsBody::applyGravity(Vector3 gravity) {
 
 // --- projectiles -----------------------------------------------------------------------------
 
+// A projectile keeps its rotation in flight, so its volume and those of the parts on its
+// own object keep their offsets from the object.
 void PhysicsBody::moveProjectile(Vector3 center, Vector3 velocity) {
   Transform& transform = object_->transform();
-  transform.setPosition(center - scaledCenter(poseRotation_));
+  Vector3 moved = center - volume_.center;
+  transform.setPosition(posePosition_ + moved);
   posePosition_ = transform.position();
   stampSeen_ = transform.chainStamp();
   volume_.center = center;
+  low_ += moved;
+  high_ += moved;
   velocity_ = velocity;
   if (Rigidbody* owner = owner_.get()) owner->velocity = velocity;
+  for (PhysicsBody* part : parts_) {
+    if (part->object_ != object_) {
+      part->refreshVolume();
+      continue;
+    }
+    part->volume_.center += moved;
+    part->low_ += moved;
+    part->high_ += moved;
+    part->posePosition_ = posePosition_;
+    part->stampSeen_ = stampSeen_;
+  }
 }
 
 void PhysicsBody::refreshVolume() {
@@ -252,7 +269,12 @@ void PhysicsBody::refreshVolume() {
   stampSeen_ = transform.chainStamp();
   posePosition_ = transform.position();
   poseRotation_ = transform.rotation();
-  volume_ = shape_.volume.placed(posePosition_ + scaledCenter(poseRotation_), poseRotation_);
+  place(shape_.volume.placed(posePosition_ + scaledCenter(poseRotation_), poseRotation_));
+}
+
+void PhysicsBody::place(const WorldVolume& volume) {
+  volume_ = volume;
+  volume_.bounds(low_, high_);
 }
 
 void PhysicsBody::attachTo(PhysicsBody& carrier) {

@@ -73,19 +73,26 @@ class PhysicsBody {
   void markDead() { dead_ = true; }
 
   const WorldVolume& volume() const { return volume_; }
+  // World-aligned bounds of the volume.
+  Vector3 low() const { return low_; }
+  Vector3 high() const { return high_; }
+  // Moved since Bullet last had its bounds (they matter only when Bullet steps).
+  bool bulletBoundsStale() const { return bulletBoundsStale_; }
+  void bulletBoundsTaken() { bulletBoundsStale_ = false; }
 
   // True when what the body was built from changed: owner, settings, shape, scale, parent.
-  bool stale(const PhysicsWorld& world) const;
+  // `stamp` is the object's transform chain stamp now.
+  bool stale(const PhysicsWorld& world, std::uint64_t stamp) const;
   // (Re)builds the body, into Bullet unless it is a projectile. False with `error` when the
   // collider's settings give no usable shape; the body then stays out of the world until
   // they change.
   bool build(btDiscreteDynamicsWorld& bullet, const PhysicsWorld& world, Vector3 gravity, std::string& error);
   void destroy(btDiscreteDynamicsWorld& bullet);
 
-  // Object to body, when the transform changed since the last exchange: static and
-  // kinematic bodies follow it; dynamic bodies and projectiles jump there (moved by code).
-  // True when the pose changed.
-  bool pushPose();
+  // Object to body, when the transform's chain stamp differs from the one last seen: static
+  // and kinematic bodies follow it; dynamic bodies and projectiles jump there (moved by
+  // code). True when the pose changed.
+  bool pushPose(std::uint64_t stamp);
   // Bullet to object, for Bullet's dynamic bodies, with the velocity into the Rigidbody.
   void pullPose();
   void pushVelocity(Vector3 velocity);
@@ -94,8 +101,8 @@ class PhysicsBody {
   // --- projectiles -------------------------------------------------------------------------
   Vector3 velocity() const { return velocity_; }
   bool fallsUnderGravity() const { return ownerSettings_.useGravity; }
-  // Where the projectile's sphere ends the step: its object follows, and the Rigidbody
-  // gets the velocity.
+  // Where the projectile's sphere ends the step: its object and parts follow, and the
+  // Rigidbody gets the velocity.
   void moveProjectile(Vector3 center, Vector3 velocity);
   // Parts: the projectile they ride, and the parts riding a projectile.
   PhysicsBody* carrier() const { return carrier_; }
@@ -122,6 +129,7 @@ class PhysicsBody {
   static bool flies(const Rigidbody& owner);
   Motion resolveMotion(Rigidbody* owner) const;
   void placeBody(Vector3 position, Quaternion rotation);
+  void place(const WorldVolume& volume);
   Vector3 scaledCenter(Quaternion rotation) const;
 
   Collider* collider_;
@@ -147,6 +155,9 @@ class PhysicsBody {
   BuiltShape shape_;
   std::unique_ptr<btRigidBody> body_;
   WorldVolume volume_;
+  Vector3 low_;
+  Vector3 high_;
+  bool bulletBoundsStale_ = false;
   std::uint64_t stampSeen_ = 0;  // the transform's chain stamp as last exchanged
   Vector3 posePosition_;         // the object's world pose as last exchanged
   Quaternion poseRotation_;

@@ -70,20 +70,18 @@ class SolverDispatcher : public btCollisionDispatcher {
   }
 };
 
-// Every body whose bounds a swept box meets.
-class SweptBounds : public btBroadphaseRayCallback {
- public:
-  explicit SweptBounds(std::vector<PhysicsBody*>& out) : out_(out) {}
-  bool process(const btBroadphaseProxy* proxy) override {
-    if (PhysicsBody* body = bodyOf(proxy)) out_.push_back(body);
-    return true;
-  }
-
- private:
-  std::vector<PhysicsBody*>& out_;
-};
-
 bool finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+// Whether the object and everything above it is active, and the largest transform stamp
+// along the way: one walk up for both.
+bool activeWithStamp(const SceneObject& object, std::uint64_t& stamp) {
+  stamp = 0;
+  for (const SceneObject* at = &object; at; at = at->parent()) {
+    if (!at->activeSelf()) return false;
+    stamp = std::max(stamp, at->transform().stamp());
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -165,6 +163,7 @@ void PhysicsWorld::releaseBody(PhysicsBody& body) {
     std::erase_if(leads_, [&](const auto& entry) { return entry.second == &body; });  // its Rigidbody went first
   }
   if (body.motion() == PhysicsBody::Motion::Projectile) projectilesChanged_ = true;
+  if (!body.projectile()) reachableChanged_ = true;
   body.detachParts();
   body.detachFromCarrier();
   body.destroy(*bullet_);
@@ -230,24 +229,28 @@ void PhysicsWorld::buildBody(PhysicsBody& body) {
   }
   if (Rigidbody* lead = body.leadOf()) leads_[lead] = &body;
   if (body.projectile()) projectilesChanged_ = true;
+  reachableChanged_ = true;
 }
 
 // Bodies whose transforms did not change since the last exchange cost a stamp comparison.
-void PhysicsWorld::sync() {
+// A ray needs every body where it stands, but settings edited since the step can wait for
+// the next one.
+void PhysicsWorld::sync(Checks checks) {
   int simulated = 0;
   for (std::size_t i = 0; i < bodies_.size(); ++i) {
     PhysicsBody& body = *bodies_[i];
     if (body.dead()) continue;
     SceneObject& object = body.object();
-    if (object.removed() || !object.activeInHierarchy()) {
+    std::uint64_t stamp = 0;
+    if (object.removed() || !activeWithStamp(object, stamp)) {
       // Gone from the world from now on; the missing pair reports the exit.
       releaseBody(body);
       continue;
     }
-    if (body.pending() || body.stale(*this)) {
+    if (body.pending() || (checks == Checks::Settings && body.stale(*this, stamp))) {
       buildBody(body);
-    } else if (body.pushPose() && body.body()) {
-      bullet_->updateSingleAabb(body.body());
+    } else {
+      body.pushPose(stamp);
     }
     if (body.motion() == PhysicsBody::Motion::Dynamic && body.live()) ++simulated;
   }
@@ -284,25 +287,24 @@ void PhysicsWorld::pullDynamic() {
   }
 }
 
-void PhysicsWorld::findAlong(Vector3 from, Vector3 to, float reach) {
-  candidates_.clear();
-  SweptBounds found(candidates_);
-  btVector3 start(from.x, from.y, from.z);
-  btVector3 end(to.x, to.y, to.z);
-  btVector3 extent(reach, reach, reach);
-  btVector3 along = end - start;
-  btScalar length = along.length();
-  if (length < 1e-6f) {
-    broadphase_->aabbTest(start - extent, start + extent, found);
-    return;
+// Bullet's bounds of the bodies that moved, before Bullet steps.
+void PhysicsWorld::giveBulletBounds() {
+  for (const auto& body : bodies_) {
+    if (body->dead() || !body->bulletBoundsStale()) continue;
+    bullet_->updateSingleAabb(body->body());
+    body->bulletBoundsTaken();
   }
-  btVector3 direction = along / length;
-  for (int i = 0; i < 3; ++i) {
-    found.m_rayDirectionInverse[i] = direction[i] == btScalar(0.0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1.0) / direction[i];
-    found.m_signs[i] = found.m_rayDirectionInverse[i] < 0.0;
+}
+
+void PhysicsWorld::refreshIndex() {
+  if (reachableChanged_) {
+    reachableChanged_ = false;
+    reachable_.clear();
+    for (const auto& body : bodies_) {
+      if (!body->dead() && body->live() && !body->projectile()) reachable_.add(*body);
+    }
   }
-  found.m_lambda_max = length;
-  broadphase_->rayTest(start, end, found, -extent, extent);
+  reachable_.refresh();
 }
 
 void PhysicsWorld::flyProjectiles(float seconds) {
@@ -326,7 +328,12 @@ void PhysicsWorld::flyProjectile(PhysicsBody& lead, float seconds) {
     reach = std::max(reach, Vector3::distance(part->volume().center, from) + part->volume().reach());
   }
   lead.setFlightReach(reach);
-  findAlong(from, from + motion, reach + kTouchDistance);
+  Vector3 to = from + motion;
+  float margin = reach + kTouchDistance;
+  Vector3 low{std::min(from.x, to.x) - margin, std::min(from.y, to.y) - margin, std::min(from.z, to.z) - margin};
+  Vector3 high{std::max(from.x, to.x) + margin, std::max(from.y, to.y) + margin, std::max(from.z, to.z) + margin};
+  candidates_.clear();
+  reachable_.find(low, high, candidates_);
 
   Vector3 at = from;
   Vector3 remaining = motion;
@@ -349,7 +356,6 @@ void PhysicsWorld::flyProjectile(PhysicsBody& lead, float seconds) {
     if (slide + 1 == kSlides) remaining = Vector3::zero();
   }
   lead.moveProjectile(at + remaining, velocity);
-  for (PhysicsBody* part : lead.parts()) part->refreshVolume();
 
   auto touchAll = [&](const PhysicsBody& body) {
     for (const PhysicsBody* other : candidates_) {
@@ -363,8 +369,7 @@ void PhysicsWorld::flyProjectile(PhysicsBody& lead, float seconds) {
 }
 
 void PhysicsWorld::addContact(const PhysicsBody& a, const PhysicsBody& b) {
-  contacts_.add(a.objectId(), a.object(), a.objectHandle(), b.objectId(), b.object(), b.objectHandle(),
-                a.trigger() || b.trigger());
+  contacts_.add(a.objectId(), a.objectHandle(), b.objectId(), b.objectHandle(), a.trigger() || b.trigger());
 }
 
 bool PhysicsWorld::solverTouches(const btBroadphasePair& pair) {
@@ -380,30 +385,45 @@ bool PhysicsWorld::solverTouches(const btBroadphasePair& pair) {
   return false;
 }
 
+// Whether two bodies may touch at all: as Bullet's groups and the pair filter have it.
+bool PhysicsWorld::mayPair(const PhysicsBody& a, const PhysicsBody& b) {
+  if (a.motion() == PhysicsBody::Motion::Static && b.motion() == PhysicsBody::Motion::Static) return false;
+  if (a.owner() && a.owner() == b.owner()) return false;
+  return mayMeet(a, b);
+}
+
+// Solid pairs of a body Bullet moves: Bullet's contacts, which its solver works from.
+bool PhysicsWorld::solverPair(const PhysicsBody& a, const PhysicsBody& b) {
+  return (a.simulated() || b.simulated()) && !a.trigger() && !b.trigger();
+}
+
 void PhysicsWorld::gatherContacts() {
-  btBroadphasePairArray& pairs = bullet_->getPairCache()->getOverlappingPairArray();
-  for (int i = 0; i < pairs.size(); ++i) {
-    const btBroadphasePair& pair = pairs[i];
-    const PhysicsBody* a = bodyOf(pair.m_pProxy0);
-    const PhysicsBody* b = bodyOf(pair.m_pProxy1);
-    if (!a || !b || !a->live() || !b->live()) continue;
-    bool solver = (a->simulated() || b->simulated()) && !a->trigger() && !b->trigger();
-    bool touching = solver ? solverTouches(pair) : OverlapTest::touching(a->volume(), b->volume(), kTouchDistance);
-    if (touching) addContact(*a, *b);
+  reachable_.forEachPair([this](const PhysicsBody& a, const PhysicsBody& b) {
+    if (!mayPair(a, b) || solverPair(a, b)) return;
+    if (OverlapTest::touching(a.volume(), b.volume(), kTouchDistance)) addContact(a, b);
+  });
+  if (simulated_ > 0) {
+    btBroadphasePairArray& pairs = bullet_->getPairCache()->getOverlappingPairArray();
+    for (int i = 0; i < pairs.size(); ++i) {
+      const btBroadphasePair& pair = pairs[i];
+      const PhysicsBody* a = bodyOf(pair.m_pProxy0);
+      const PhysicsBody* b = bodyOf(pair.m_pProxy1);
+      if (a && b && a->live() && b->live() && solverPair(*a, *b) && solverTouches(pair)) addContact(*a, *b);
+    }
   }
   contacts_.finish(events_);
 }
 
 void PhysicsWorld::step(Scene&, float seconds) {
-  sync();
+  sync(Checks::Settings);
   bool moving = seconds > 0.0f && std::isfinite(seconds);
+  // Without dynamic bodies Bullet has nothing to do: no pair needs its contacts.
   if (moving && simulated_ > 0) {
+    giveBulletBounds();
     bullet_->stepSimulation(seconds, 0);
-  } else {
-    // Nothing for Bullet to move: its broad phase is all that is needed.
-    broadphase_->calculateOverlappingPairs(dispatcher_.get());
+    pullDynamic();
   }
-  pullDynamic();
+  refreshIndex();
   if (moving) flyProjectiles(seconds);
   gatherContacts();
 }
@@ -422,9 +442,13 @@ std::optional<RaycastHit> PhysicsWorld::raycast(Vector3 origin, Vector3 directio
       !std::isfinite(maxDistance)) {
     return std::nullopt;
   }
-  sync();
+  sync(Checks::Poses);
+  refreshIndex();
   Vector3 motion = unit * maxDistance;
-  findAlong(origin, origin + motion, 0.0f);
+  Vector3 end = origin + motion;
+  candidates_.clear();
+  reachable_.find({std::min(origin.x, end.x), std::min(origin.y, end.y), std::min(origin.z, end.z)},
+                  {std::max(origin.x, end.x), std::max(origin.y, end.y), std::max(origin.z, end.z)}, candidates_);
   RaycastHit hit;
   float fraction = 2.0f;
   auto consider = [&](const PhysicsBody& body) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/Vector3.h"
+#include "platform/physics/BoundsIndex.h"
 #include "platform/physics/ContactTracker.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/physics/TriangleMesh.h"
@@ -37,9 +38,10 @@ class SceneObject;
 // no other dynamic body: cannonballs) itself, and turns the touching pairs into trigger and
 // collision events, delivered by the scene after the step.
 //
-// Bullet's broad phase finds the pairs whose bounds meet. Whether such a pair touches is a
-// fresh test of the two volumes where they stand (see OverlapTest), except for the solid
-// pairs of Bullet's own dynamic bodies, whose contacts Bullet's solver works from.
+// The pairs whose bounds meet come from a list of the bodies' bounds sorted along x (see
+// BoundsIndex). Whether such a pair touches is a fresh test of the two volumes where they
+// stand (see OverlapTest), except for the solid pairs of Bullet's own dynamic bodies,
+// whose contacts Bullet's solver works from: Bullet is stepped only when there are any.
 //
 // Trigger overlaps report enter on the first step, stay on every later step, exit on the
 // first step without overlap. Exit is also reported when either side is deactivated or
@@ -89,7 +91,8 @@ class PhysicsWorld : public PhysicsStep {
   void pushVelocity(Rigidbody& rigidbody);
 
  private:
-  void sync();
+  enum class Checks { Poses, Settings };
+  void sync(Checks checks);
   void buildBody(PhysicsBody& body);
   void releaseBody(PhysicsBody& body);
   void compact();
@@ -97,7 +100,10 @@ class PhysicsWorld : public PhysicsStep {
   void pullDynamic();
   void flyProjectiles(float seconds);
   void flyProjectile(PhysicsBody& lead, float seconds);
-  void findAlong(Vector3 from, Vector3 to, float reach);
+  void giveBulletBounds();
+  void refreshIndex();
+  static bool mayPair(const PhysicsBody& a, const PhysicsBody& b);
+  static bool solverPair(const PhysicsBody& a, const PhysicsBody& b);
   void gatherContacts();
   bool solverTouches(const btBroadphasePair& pair);
   void addContact(const PhysicsBody& a, const PhysicsBody& b);
@@ -131,7 +137,9 @@ class PhysicsWorld : public PhysicsStep {
   // Projectiles in creation order, each with the parts riding it.
   std::vector<PhysicsBody*> projectiles_;
   bool projectilesChanged_ = false;
-  std::vector<PhysicsBody*> candidates_;  // what a projectile may meet this step
+  std::vector<PhysicsBody*> candidates_;  // what a projectile or a ray may meet
+  BoundsIndex reachable_{kTouchDistance * 0.5f};  // every body but the projectiles
+  bool reachableChanged_ = true;
 
   ContactTracker contacts_;
   std::vector<ContactEvent> events_;

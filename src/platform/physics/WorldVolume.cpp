@@ -9,9 +9,11 @@ namespace bs {
 WorldVolume WorldVolume::placed(Vector3 position, Quaternion rotation) const {
   WorldVolume out = *this;
   out.center = position;
-  out.axes[0] = rotation * Vector3::right();
-  out.axes[1] = rotation * Vector3::up();
-  out.axes[2] = rotation * Vector3::forward();
+  if (kind == Kind::Sphere) return out;  // round: its axes never matter
+  static constexpr Vector3 kUnits[3] = {Vector3::right(), Vector3::up(), Vector3::forward()};
+  for (int i = 0; i < 3; ++i) {
+    if (kind != Kind::Capsule || i == axis) out.axes[i] = rotation * kUnits[i];
+  }
   return out;
 }
 
