@@ -13,7 +13,7 @@ bool EnemySensorRule::isTarget(const SceneObject& other) {
 bool EnemySensorRule::volumeOnly(const SceneObject& other) {
   bool anyCollider = false;
   for (const auto& component : other.components()) {
-    const auto* collider = dynamic_cast<const Collider*>(component.get());
+    const Collider* collider = Collider::of(*component);
     if (!collider) continue;
     if (!collider->isTrigger) return false;
     anyCollider = true;

@@ -24,9 +24,14 @@ namespace {
 // A volume made only of triggers (a ship's broadside sensor, a battery's range) is not
 // the ship's hull: a ball passing through it hits nothing.
 bool sensorOnly(const SceneObject& other) {
-  std::vector<Collider*> colliders = other.getComponents<Collider>();
-  return !colliders.empty() &&
-         std::all_of(colliders.begin(), colliders.end(), [](const Collider* c) { return c->isTrigger; });
+  bool anyCollider = false;
+  for (const auto& component : other.components()) {
+    const Collider* collider = Collider::of(*component);
+    if (!collider) continue;
+    if (!collider->isTrigger) return false;
+    anyCollider = true;
+  }
+  return anyCollider;
 }
 }  // namespace
 

@@ -50,6 +50,11 @@ class Collider : public Component {
   virtual BuiltShape buildShape(Vector3 worldScale, const PhysicsWorld& world, std::string& error) const = 0;
   // What buildShape depends on besides the scale.
   virtual ShapeKey shapeKey(const PhysicsWorld& world) const = 0;
+
+  // The component as a collider, or null. The answer is kept per class, so the many
+  // components that are not colliders cost a lookup in a short list rather than a failed
+  // dynamic_cast: contact handlers ask this of every object in a sensor, every step.
+  static const Collider* of(const Component& component);
 };
 
 }  // namespace bs

@@ -19,7 +19,7 @@ Quaternion fromBullet(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z(
 
 const Collider* firstColliderOn(const SceneObject& object) {
   for (const auto& component : object.components()) {
-    if (auto* collider = dynamic_cast<const Collider*>(component.get())) return collider;
+    if (const Collider* collider = Collider::of(*component)) return collider;
   }
   return nullptr;
 }

@@ -150,6 +150,7 @@ void PhysicsWorld::releaseObjectId(SceneObject& object) {
 }
 
 void PhysicsWorld::addCollider(Collider& collider) {
+  membershipChanged_ = true;
   if (byCollider_.count(&collider)) return;
   auto body = std::make_unique<PhysicsBody>(collider, nextBodyId_++, objectIdFor(collider.object()));
   byCollider_[&collider] = body.get();
@@ -174,6 +175,7 @@ void PhysicsWorld::releaseBody(PhysicsBody& body) {
 }
 
 void PhysicsWorld::dropCollider(Collider& collider, bool destroyed) {
+  membershipChanged_ = true;
   SceneObject& object = collider.object();
   if (auto found = byCollider_.find(&collider); found != byCollider_.end()) releaseBody(*found->second);
   if (!destroyed || objectIds_.count(&object)) return;
@@ -197,13 +199,14 @@ void PhysicsWorld::tellExitNow(SceneObject& self, SceneObject& other) {
 }
 
 void PhysicsWorld::rigidbodyChanged(Rigidbody& rigidbody) {
+  membershipChanged_ = true;
   leads_.erase(&rigidbody);
   std::vector<const SceneObject*> stack{&rigidbody.object()};
   while (!stack.empty()) {
     const SceneObject* at = stack.back();
     stack.pop_back();
     for (const auto& component : at->components()) {
-      auto* collider = dynamic_cast<const Collider*>(component.get());
+      const Collider* collider = Collider::of(*component);
       if (!collider) continue;
       if (auto found = byCollider_.find(collider); found != byCollider_.end()) found->second->markPending();
     }
@@ -257,6 +260,8 @@ void PhysicsWorld::sync(Checks checks) {
   simulated_ = simulated;
   compact();
   refreshProjectiles();
+  membershipChanged_ = false;
+  syncedThrough_ = Transform::latestStamp();
 }
 
 void PhysicsWorld::compact() {
@@ -425,6 +430,7 @@ void PhysicsWorld::step(Scene&, float seconds) {
   }
   refreshIndex();
   if (moving) flyProjectiles(seconds);
+  syncedThrough_ = Transform::latestStamp();  // the flights were written by the world itself
   gatherContacts();
 }
 
@@ -442,7 +448,8 @@ std::optional<RaycastHit> PhysicsWorld::raycast(Vector3 origin, Vector3 directio
       !std::isfinite(maxDistance)) {
     return std::nullopt;
   }
-  sync(Checks::Poses);
+  // Nothing moved, came or went since the last sync: the world stands as it was left.
+  if (membershipChanged_ || Transform::latestStamp() != syncedThrough_) sync(Checks::Poses);
   refreshIndex();
   Vector3 motion = unit * maxDistance;
   Vector3 end = origin + motion;
@@ -453,6 +460,7 @@ std::optional<RaycastHit> PhysicsWorld::raycast(Vector3 origin, Vector3 directio
   float fraction = 2.0f;
   auto consider = [&](const PhysicsBody& body) {
     if (triggers == Triggers::Ignore && body.trigger()) return;
+    if (body.object().removed()) return;  // removed since the last sync, going at the frame's end
     std::optional<SphereSweep::Hit> met = SphereSweep::cast(origin, motion, 0.0f, body.volume());
     if (!met || met->fraction >= fraction) return;
     fraction = met->fraction;

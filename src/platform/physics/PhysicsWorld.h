@@ -133,6 +133,9 @@ class PhysicsWorld : public PhysicsStep {
   std::uint32_t nextBodyId_ = 1;
   std::uint32_t nextObjectId_ = 1;
   bool needsCompact_ = false;
+  // What the last sync saw: the latest transform stamp, and whether bodies came or went since.
+  std::uint64_t syncedThrough_ = 0;
+  bool membershipChanged_ = true;
   int simulated_ = 0;  // bodies Bullet moves; none, and Bullet is not stepped at all
   // Projectiles in creation order, each with the parts riding it.
   std::vector<PhysicsBody*> projectiles_;

@@ -17,6 +17,8 @@ Vector3 divideSafe(Vector3 a, Vector3 b) {
 
 void Transform::touch() { stamp_ = ++lastStamp; }
 
+std::uint64_t Transform::latestStamp() { return lastStamp; }
+
 std::uint64_t Transform::chainStamp() const {
   std::uint64_t latest = stamp_;
   for (const SceneObject* at = owner_->parent(); at; at = at->parent()) latest = std::max(latest, at->transform().stamp_);

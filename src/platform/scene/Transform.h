@@ -73,6 +73,8 @@ class Transform {
   // exactly when the world pose may have: code that saw the same chain stamp can skip work.
   std::uint64_t stamp() const { return stamp_; }
   std::uint64_t chainStamp() const;
+  // The latest stamp given to any transform.
+  static std::uint64_t latestStamp();
 
  private:
   friend class SceneObject;
