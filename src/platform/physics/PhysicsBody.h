@@ -132,40 +132,40 @@ class PhysicsBody {
   void place(const WorldVolume& volume);
   Vector3 scaledCenter(Quaternion rotation) const;
 
+  // What every step reads first, together.
   Collider* collider_;
   SceneObject* object_;
-  Handle<SceneObject> objectHandle_;
-  std::uint32_t id_;
-  std::uint32_t objectId_;
+  std::uint64_t stampSeen_ = 0;  // the transform's chain stamp as last exchanged
   Motion motion_ = Motion::Static;
   bool trigger_ = false;
   bool skipsTriggers_ = false;
-
-  Handle<Rigidbody> owner_;
   bool hadOwner_ = false;
-  OwnerSettings ownerSettings_;
-  const SceneObject* parentSeen_ = nullptr;
-  ShapeKey shapeKey_;
-  Vector3 scale_;
   bool failed_ = false;  // the last build gave no shape
   bool pending_ = true;
   bool dead_ = false;
   bool built_ = false;
+  bool bulletBoundsStale_ = false;
+  OwnerSettings ownerSettings_;
+  Handle<Rigidbody> owner_;
+  const SceneObject* parentSeen_ = nullptr;
+  ShapeKey shapeKey_;
+  Vector3 scale_;
 
-  BuiltShape shape_;
-  std::unique_ptr<btRigidBody> body_;
+  Handle<SceneObject> objectHandle_;
+  std::uint32_t id_;
+  std::uint32_t objectId_;
   WorldVolume volume_;
   Vector3 low_;
   Vector3 high_;
-  bool bulletBoundsStale_ = false;
-  std::uint64_t stampSeen_ = 0;  // the transform's chain stamp as last exchanged
-  Vector3 posePosition_;         // the object's world pose as last exchanged
+  Vector3 posePosition_;  // the object's world pose as last exchanged
   Quaternion poseRotation_;
-
   Vector3 velocity_;
   float flightReach_ = 0.0f;
   PhysicsBody* carrier_ = nullptr;
   std::vector<PhysicsBody*> parts_;
+
+  BuiltShape shape_;
+  std::unique_ptr<btRigidBody> body_;
 };
 
 }  // namespace bs

@@ -165,8 +165,7 @@ void PhysicsWorld::releaseBody(PhysicsBody& body) {
   }
   if (body.motion() == PhysicsBody::Motion::Projectile) projectilesChanged_ = true;
   if (!body.projectile()) reachableChanged_ = true;
-  body.detachParts();
-  body.detachFromCarrier();
+  unhang(body);
   body.destroy(*bullet_);
   byCollider_.erase(&body.collider());
   releaseObjectId(body.object());
@@ -222,17 +221,29 @@ void PhysicsWorld::pushVelocity(Rigidbody& rigidbody) {
 
 void PhysicsWorld::buildBody(PhysicsBody& body) {
   if (Rigidbody* lead = body.leadOf()) leads_.erase(lead);
-  if (body.motion() == PhysicsBody::Motion::Projectile) projectilesChanged_ = true;
-  body.detachParts();
-  body.detachFromCarrier();
+  bool wasGround = body.live() && !body.projectile();
+  if (body.motion() == PhysicsBody::Motion::Projectile && body.live()) std::erase(projectiles_, &body);
+  unhang(body);
   std::string error;
   body.build(*bullet_, *this, gravity_, error);
   if (!error.empty()) {
     body.object().scene().log().error(body.collider().typeName() + " on '" + body.object().path() + "': " + error);
   }
   if (Rigidbody* lead = body.leadOf()) leads_[lead] = &body;
-  if (body.projectile()) projectilesChanged_ = true;
-  reachableChanged_ = true;
+  if (body.live() && body.motion() == PhysicsBody::Motion::Projectile) {
+    projectiles_.push_back(&body);
+    projectilesChanged_ = true;  // parts built before it wait for it
+  }
+  if (body.live() && body.motion() == PhysicsBody::Motion::ProjectilePart) waitingParts_.push_back(&body);
+  if (wasGround || (body.live() && !body.projectile())) reachableChanged_ = true;
+}
+
+// A body taken off whatever it rode, and its parts put back to wait for a projectile.
+void PhysicsWorld::unhang(PhysicsBody& body) {
+  for (PhysicsBody* part : body.parts()) waitingParts_.push_back(part);
+  if (!body.parts().empty()) projectilesChanged_ = true;
+  body.detachParts();
+  body.detachFromCarrier();
 }
 
 // Bodies whose transforms did not change since the last exchange cost a stamp comparison.
@@ -258,8 +269,8 @@ void PhysicsWorld::sync(Checks checks) {
     if (body.motion() == PhysicsBody::Motion::Dynamic && body.live()) ++simulated;
   }
   simulated_ = simulated;
+  refreshProjectiles();  // before compact: it drops the bodies that are about to go
   compact();
-  refreshProjectiles();
   membershipChanged_ = false;
   syncedThrough_ = Transform::latestStamp();
 }
@@ -270,19 +281,22 @@ void PhysicsWorld::compact() {
   needsCompact_ = false;
 }
 
-// Lists the projectiles again and hangs each part on its projectile, after bodies came or went.
+// Drops the projectiles that went and hangs each waiting part on its projectile.
 void PhysicsWorld::refreshProjectiles() {
-  if (!projectilesChanged_) return;
-  projectilesChanged_ = false;
-  projectiles_.clear();
-  for (const auto& owned : bodies_) {
-    PhysicsBody& body = *owned;
-    if (body.dead() || !body.live()) continue;
-    if (body.motion() == PhysicsBody::Motion::Projectile) projectiles_.push_back(&body);
-    if (body.motion() != PhysicsBody::Motion::ProjectilePart || body.carrier()) continue;
-    auto lead = leads_.find(body.owner());
-    if (lead != leads_.end() && lead->second->motion() == PhysicsBody::Motion::Projectile) body.attachTo(*lead->second);
+  if (!projectilesChanged_ && waitingParts_.empty()) return;
+  if (projectilesChanged_) {
+    std::erase_if(projectiles_, [](const PhysicsBody* lead) { return lead->dead(); });
+    projectilesChanged_ = false;
   }
+  std::erase_if(waitingParts_, [&](PhysicsBody* part) {
+    if (part->dead() || !part->live() || part->motion() != PhysicsBody::Motion::ProjectilePart || part->carrier()) {
+      return true;
+    }
+    auto lead = leads_.find(part->owner());
+    if (lead == leads_.end() || lead->second->motion() != PhysicsBody::Motion::Projectile) return false;
+    part->attachTo(*lead->second);
+    return true;
+  });
 }
 
 void PhysicsWorld::pullDynamic() {

@@ -97,6 +97,7 @@ class PhysicsWorld : public PhysicsStep {
   void releaseBody(PhysicsBody& body);
   void compact();
   void refreshProjectiles();
+  void unhang(PhysicsBody& body);
   void pullDynamic();
   void flyProjectiles(float seconds);
   void flyProjectile(PhysicsBody& lead, float seconds);
@@ -137,8 +138,10 @@ class PhysicsWorld : public PhysicsStep {
   std::uint64_t syncedThrough_ = 0;
   bool membershipChanged_ = true;
   int simulated_ = 0;  // bodies Bullet moves; none, and Bullet is not stepped at all
-  // Projectiles in creation order, each with the parts riding it.
+  // Projectiles in the order they were built, each with the parts riding it, and parts
+  // built before their projectile.
   std::vector<PhysicsBody*> projectiles_;
+  std::vector<PhysicsBody*> waitingParts_;
   bool projectilesChanged_ = false;
   std::vector<PhysicsBody*> candidates_;  // what a projectile or a ray may meet
   BoundsIndex reachable_{kTouchDistance * 0.5f};  // every body but the projectiles
