@@ -104,6 +104,27 @@ float segmentTriangleSquared(Vector3 p, Vector3 q, const Vector3 (&v)[3]) {
   return best;
 }
 
+// A triangle and a volume (sphere, capsule or box), both in the mesh's own axes.
+bool touchesTriangle(const WorldVolume& other, const Vector3 (&v)[3], float tolerance) {
+  switch (other.kind) {
+    case Kind::Sphere: {
+      float reach = other.radius + tolerance;
+      return (other.center - OverlapTest::closestOnTriangle(other.center, v[0], v[1], v[2])).lengthSquared() <=
+             reach * reach;
+    }
+    case Kind::Capsule: {
+      float reach = other.radius + tolerance;
+      return segmentTriangleSquared(other.segmentStart(), other.segmentEnd(), v) <= reach * reach;
+    }
+    case Kind::Box: {
+      Vector3 local[3];
+      for (int i = 0; i < 3; ++i) local[i] = other.toLocal(v[i]);
+      return boxTouchesTriangle(other.half, local, tolerance);
+    }
+    default: return false;
+  }
+}
+
 // Walks the mesh's triangles near the other volume (given in the mesh's own axes).
 class TriangleTouch : public btTriangleCallback {
  public:
@@ -114,26 +135,7 @@ class TriangleTouch : public btTriangleCallback {
     if (found) return;
     Vector3 v[3];
     for (int i = 0; i < 3; ++i) v[i] = {triangle[i].x(), triangle[i].y(), triangle[i].z()};
-    switch (other_.kind) {
-      case Kind::Sphere: {
-        float reach = other_.radius + tolerance_;
-        found = (other_.center - OverlapTest::closestOnTriangle(other_.center, v[0], v[1], v[2])).lengthSquared() <=
-                reach * reach;
-        break;
-      }
-      case Kind::Capsule: {
-        float reach = other_.radius + tolerance_;
-        found = segmentTriangleSquared(other_.segmentStart(), other_.segmentEnd(), v) <= reach * reach;
-        break;
-      }
-      case Kind::Box: {
-        Vector3 local[3];
-        for (int i = 0; i < 3; ++i) local[i] = other_.toLocal(v[i]);
-        found = boxTouchesTriangle(other_.half, local, tolerance_);
-        break;
-      }
-      default: break;
-    }
+    found = touchesTriangle(other_, v, tolerance_);
   }
 
  private:
@@ -141,10 +143,15 @@ class TriangleTouch : public btTriangleCallback {
   float tolerance_;
 };
 
-bool meshTouches(const WorldVolume& mesh, const WorldVolume& other, float tolerance) {
+WorldVolume inAxesOf(const WorldVolume& mesh, const WorldVolume& other) {
   WorldVolume local = other;
   local.center = mesh.toLocal(other.center);
   for (int i = 0; i < 3; ++i) local.axes[i] = mesh.directionToLocal(other.axes[i]);
+  return local;
+}
+
+bool meshTouches(const WorldVolume& mesh, const WorldVolume& other, float tolerance) {
+  WorldVolume local = inAxesOf(mesh, other);
   Vector3 low, high;
   local.bounds(low, high);
   btVector3 min(low.x - tolerance, low.y - tolerance, low.z - tolerance);
@@ -275,6 +282,15 @@ Vector3 OverlapTest::closestOnTriangle(Vector3 p, Vector3 a, Vector3 b, Vector3 
   float v = vb / denominator;
   float w = vc / denominator;
   return a + ab * v + ac * w;
+}
+
+bool OverlapTest::touching(const WorldVolume& volume, const MeshPatch& patch, float tolerance) {
+  WorldVolume local = inAxesOf(patch.mesh(), volume);
+  for (const MeshPatch::Triangle& triangle : patch.triangles()) {
+    const Vector3 v[3] = {triangle[0], triangle[1], triangle[2]};
+    if (touchesTriangle(local, v, tolerance)) return true;
+  }
+  return false;
 }
 
 bool OverlapTest::touching(const WorldVolume& first, const WorldVolume& second, float tolerance) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/physics/MeshPatch.h"
 #include "platform/physics/WorldVolume.h"
 
 namespace bs {
@@ -11,6 +12,8 @@ namespace bs {
 class OverlapTest {
  public:
   static bool touching(const WorldVolume& a, const WorldVolume& b, float tolerance);
+  // The same against a mesh, from triangles gathered round the volume.
+  static bool touching(const WorldVolume& volume, const MeshPatch& patch, float tolerance);
 
   // The pieces, exposed for the sweep and for tests. Squared distances; boxes in their
   // own axes (half sizes `half`, centred on the origin).

@@ -353,14 +353,32 @@ void PhysicsWorld::flyProjectile(PhysicsBody& lead, float seconds) {
   Vector3 high{std::max(from.x, to.x) + margin, std::max(from.y, to.y) + margin, std::max(from.z, to.z) + margin};
   candidates_.clear();
   reachable_.find(low, high, candidates_);
+  // Mesh land along the way: its triangles there, gathered once for every test below.
+  std::size_t patches = 0;
+  patchOf_.assign(candidates_.size(), -1);
+  for (std::size_t i = 0; i < candidates_.size(); ++i) {
+    if (candidates_[i]->volume().kind != WorldVolume::Kind::Mesh) continue;
+    if (patches == patches_.size()) patches_.emplace_back();
+    patches_[patches].gather(candidates_[i]->volume(), low, high);
+    patchOf_[i] = static_cast<int>(patches++);
+  }
+  auto sweep = [&](std::size_t i, Vector3 start, Vector3 along) {
+    return patchOf_[i] < 0 ? SphereSweep::cast(start, along, sphere.radius, candidates_[i]->volume())
+                           : SphereSweep::cast(start, along, sphere.radius, patches_[patchOf_[i]]);
+  };
+  auto touches = [&](const PhysicsBody& body, std::size_t i) {
+    return patchOf_[i] < 0 ? OverlapTest::touching(body.volume(), candidates_[i]->volume(), kTouchDistance)
+                           : OverlapTest::touching(body.volume(), patches_[patchOf_[i]], kTouchDistance);
+  };
 
   Vector3 at = from;
   Vector3 remaining = motion;
   for (int slide = 0; slide < kSlides && !lead.trigger() && remaining.lengthSquared() > 0.0f; ++slide) {
     std::optional<SphereSweep::Hit> first;
-    for (const PhysicsBody* other : candidates_) {
+    for (std::size_t i = 0; i < candidates_.size(); ++i) {
+      const PhysicsBody* other = candidates_[i];
       if (other->trigger() || other->underDynamic()) continue;
-      std::optional<SphereSweep::Hit> hit = SphereSweep::cast(at, remaining, sphere.radius, other->volume());
+      std::optional<SphereSweep::Hit> hit = sweep(i, at, remaining);
       if (hit && (!first || hit->fraction < first->fraction)) first = hit;
     }
     if (!first) break;
@@ -377,10 +395,8 @@ void PhysicsWorld::flyProjectile(PhysicsBody& lead, float seconds) {
   lead.moveProjectile(at + remaining, velocity);
 
   auto touchAll = [&](const PhysicsBody& body) {
-    for (const PhysicsBody* other : candidates_) {
-      if (mayMeet(body, *other) && OverlapTest::touching(body.volume(), other->volume(), kTouchDistance)) {
-        addContact(body, *other);
-      }
+    for (std::size_t i = 0; i < candidates_.size(); ++i) {
+      if (mayMeet(body, *candidates_[i]) && touches(body, i)) addContact(body, *candidates_[i]);
     }
   };
   touchAll(lead);

@@ -11,6 +11,7 @@
 
 #include "platform/core/Vector3.h"
 #include "platform/physics/BoundsIndex.h"
+#include "platform/physics/MeshPatch.h"
 #include "platform/physics/ContactTracker.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/physics/TriangleMesh.h"
@@ -144,6 +145,8 @@ class PhysicsWorld : public PhysicsStep {
   std::vector<PhysicsBody*> waitingParts_;
   bool projectilesChanged_ = false;
   std::vector<PhysicsBody*> candidates_;  // what a projectile or a ray may meet
+  std::vector<MeshPatch> patches_;        // mesh land near a projectile, reused
+  std::vector<int> patchOf_;              // per candidate, its patch or -1
   BoundsIndex reachable_{kTouchDistance * 0.5f};  // every body but the projectiles
   bool reachableChanged_ = true;
 

@@ -208,6 +208,20 @@ std::optional<Hit> enterMesh(Vector3 from, Vector3 motion, float r, const WorldV
 
 }  // namespace
 
+std::optional<Hit> SphereSweep::cast(Vector3 from, Vector3 motion, float radius, const MeshPatch& patch) {
+  const WorldVolume& mesh = patch.mesh();
+  Vector3 p = mesh.toLocal(from);
+  Vector3 d = mesh.directionToLocal(motion);
+  std::optional<Hit> best;
+  for (const MeshPatch::Triangle& triangle : patch.triangles()) {
+    const Vector3 v[3] = {triangle[0], triangle[1], triangle[2]};
+    std::optional<Hit> hit = enterTriangle(p, d, radius, v);
+    if (hit && (!best || hit->fraction < best->fraction)) best = hit;
+  }
+  if (best) best->normal = mesh.directionToWorld(best->normal);
+  return best;
+}
+
 std::optional<Hit> SphereSweep::cast(Vector3 from, Vector3 motion, float radius, const WorldVolume& target) {
   switch (target.kind) {
     case WorldVolume::Kind::Sphere: {

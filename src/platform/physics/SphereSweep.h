@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "platform/physics/MeshPatch.h"
 #include "platform/physics/WorldVolume.h"
 
 namespace bs {
@@ -17,6 +18,8 @@ class SphereSweep {
   };
 
   static std::optional<Hit> cast(Vector3 from, Vector3 motion, float radius, const WorldVolume& target);
+  // The same against a mesh, from triangles gathered along the way.
+  static std::optional<Hit> cast(Vector3 from, Vector3 motion, float radius, const MeshPatch& patch);
 };
 
 }  // namespace bs
