@@ -1,5 +1,5 @@
-// What the window costs: a drawn frame of the art kit gallery with 500 particles at
-// 1280x720, and a cold start to the first drawn frame. Without a display they draw through
+// What the window costs: a drawn frame of level 1 and of the art kit gallery with 500
+// particles at 1280x720, and a cold start to the first drawn frame. Without a display they draw through
 // SDL's offscreen driver (EGL), which gives the same Mesa llvmpipe rasteriser as Xvfb.
 #include <benchmark/benchmark.h>
 
@@ -52,16 +52,16 @@ struct BenchFolder {
   }
 };
 
-// The game in a window on the gallery scene, as the window loop runs it.
+// The game in a window on a scene (the gallery unless told), as the window loop runs it.
 struct GalleryWindow {
   std::unique_ptr<Application> application;
   std::unique_ptr<WindowSession> session;
   std::string error;
 
-  explicit GalleryWindow(const std::filesystem::path& data) {
+  explicit GalleryWindow(const std::filesystem::path& data, const std::string& scene = "gallery") {
     chooseDrivers();
     CommandLine options;
-    options.scene = "gallery";
+    options.scene = scene;
     options.seed = 7;
     options.dataDir = data.string();
     options.windowWidth = kWidth;
@@ -130,19 +130,12 @@ void addBattleEffects(Scene& scene) {
   }
 }
 
-void DrawnGalleryFrame1280x720With500Particles(benchmark::State& state) {
-  BenchFolder data;
-  GalleryWindow window(data.path);
-  if (!window.error.empty()) {
-    state.SkipWithError(window.error.c_str());
-    return;
-  }
-  addBattleEffects(window.application->engine().scene());
+// Frames of the window after it has run five seconds, timed each.
+void timeFrames(benchmark::State& state, GalleryWindow& window) {
   // Vsync would measure the display's rate, not the drawing.
   SDL_GL_SetSwapInterval(0);
   window.session->finishPendingIcons();
   for (int i = 0; i < 300; ++i) window.frame();  // five seconds: every effect reaches its full count
-
   std::vector<double> times;
   for (auto _ : state) {
     BenchClock::time_point start = BenchClock::now();
@@ -152,6 +145,30 @@ void DrawnGalleryFrame1280x720With500Particles(benchmark::State& state) {
     state.SetIterationTime(elapsed / 1000.0);
   }
   state.counters["median_ms"] = median(times);
+}
+
+// Level 1 as the game opens it: the sea round the home island, the player's ship and
+// the screen's widgets, from the follow camera.
+void DrawnLevel1Frame1280x720(benchmark::State& state) {
+  BenchFolder data;
+  GalleryWindow window(data.path, "2");
+  if (!window.error.empty()) {
+    state.SkipWithError(window.error.c_str());
+    return;
+  }
+  timeFrames(state, window);
+}
+BENCHMARK(DrawnLevel1Frame1280x720)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+void DrawnGalleryFrame1280x720With500Particles(benchmark::State& state) {
+  BenchFolder data;
+  GalleryWindow window(data.path);
+  if (!window.error.empty()) {
+    state.SkipWithError(window.error.c_str());
+    return;
+  }
+  addBattleEffects(window.application->engine().scene());
+  timeFrames(state, window);
   // The gallery's own and the battle's.
   state.counters["particles"] =
       static_cast<double>(window.session->renderer().sceneRenderer().particles().particleCount());
