@@ -23,16 +23,7 @@ void Cannonball::onStart() {
 namespace {
 // A volume made only of triggers (a ship's broadside sensor, a battery's range) is not
 // the ship's hull: a ball passing through it hits nothing.
-bool sensorOnly(const SceneObject& other) {
-  bool anyCollider = false;
-  for (const auto& component : other.components()) {
-    const Collider* collider = Collider::of(*component);
-    if (!collider) continue;
-    if (!collider->isTrigger) return false;
-    anyCollider = true;
-  }
-  return anyCollider;
-}
+bool sensorOnly(const SceneObject& other) { return Collider::triggersOnly(other); }
 }  // namespace
 
 void Cannonball::onTriggerEnter(SceneObject& other) {

@@ -16,7 +16,7 @@ struct CrowdSettings {
   float avoidanceHorizon = 2.5f;         // seconds ahead a collision is looked for, > 0
   float separationWeight = 2.0f;         // push away from neighbours in range, 0 (none) to 20
   float queryRadii = 5.0f;               // neighbours and coast count within this many agent radii, > 0
-  float pathOptimizationRadii = 30.0f;   // the path is straightened this many agent radii ahead, > 0
+  float pathOptimizationRadii = 15.0f;   // the path is straightened this many agent radii ahead, > 0
 
   static constexpr CrowdSettings detourDefaults() {
     CrowdSettings settings;

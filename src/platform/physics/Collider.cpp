@@ -4,6 +4,7 @@
 #include <typeinfo>
 
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/Services.h"
 
 namespace bs {
@@ -22,6 +23,17 @@ const Collider* Collider::of(const Component& component) {
   const auto* cast = dynamic_cast<const Collider*>(&component);
   slot = {type, cast != nullptr};
   return cast;
+}
+
+bool Collider::triggersOnly(const SceneObject& object) {
+  bool any = false;
+  for (const auto& component : object.components()) {
+    const Collider* collider = of(*component);
+    if (!collider) continue;
+    if (!collider->isTrigger) return false;
+    any = true;
+  }
+  return any;
 }
 
 void Collider::onActivate() {

@@ -55,6 +55,8 @@ class Collider : public Component {
   // components that are not colliders cost a lookup in a short list rather than a failed
   // dynamic_cast: contact handlers ask this of every object in a sensor, every step.
   static const Collider* of(const Component& component);
+  // True for an object with colliders, all of them triggers: a sensor or a zone, not a body.
+  static bool triggersOnly(const SceneObject& object);
 };
 
 }  // namespace bs
