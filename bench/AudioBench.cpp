@@ -2,6 +2,9 @@
 // play of a music section pays to render it, and the silent back end's per-frame work.
 #include <benchmark/benchmark.h>
 
+#include <set>
+#include <string>
+
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/ClipSynthesizer.h"
 #include "platform/audio/MusicScores.h"
@@ -22,18 +25,20 @@ BENCHMARK(BM_MakeAllClipsDeferred)->Unit(benchmark::kMicrosecond);
 
 // Rendering every sound effect, as a device run does over its first plays.
 void BM_RenderAllEffects(benchmark::State& state) {
+  std::set<std::string> music;
+  for (const MusicPiece& piece : MusicScores::all()) music.insert(piece.name);
   for (auto _ : state) {
     for (AudioClip& clip : ClipSynthesizer(1).makeAll()) {
-      if (clip.name().starts_with("music")) continue;
+      if (music.contains(clip.name())) continue;
       benchmark::DoNotOptimize(clip.samples().data());
     }
   }
 }
 BENCHMARK(BM_RenderAllEffects)->Unit(benchmark::kMillisecond);
 
-// The longest section, rendered when it is first played on a device.
+// The longest piece, rendered in the background when its player starts on a device.
 void BM_RenderLongestMusicSection(benchmark::State& state) {
-  std::vector<MusicPiece> sections = MusicScores::sections();
+  std::vector<MusicPiece> sections = MusicScores::all();
   const MusicPiece* longest = &sections.front();
   for (const MusicPiece& section : sections) {
     if (MusicSequencer::lengthSeconds(section) > MusicSequencer::lengthSeconds(*longest)) longest = &section;

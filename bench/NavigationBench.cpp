@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "PairedTiming.h"
+#include "platform/core/MathConstants.h"
 #include "platform/navigation/NavMeshBaker.h"
 #include "platform/navigation/NavigationAgent.h"
 #include "platform/navigation/NavigationArea.h"
@@ -225,7 +226,7 @@ NavMeshBakeInput largeSea() {
   for (const Island& island : largeSeaIslands()) {
     std::vector<Vector3> outline;
     for (int k = 0; k < 16; ++k) {
-      float angle = 6.2831853f * static_cast<float>(k) / 16.0f;
+      float angle = kTwoPi * static_cast<float>(k) / 16.0f;
       outline.push_back({island.center.x + std::cos(angle) * island.radius, 0.0f,
                          island.center.z + std::sin(angle) * island.radius});
     }

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "PairedTiming.h"
+#include "platform/core/MathConstants.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/MeshCollider.h"
@@ -73,7 +74,7 @@ ShipPose shipPose(int ship, int step) {
   float cx = -120.0f + 80.0f * static_cast<float>(ship % 4);
   float cz = -90.0f + 90.0f * static_cast<float>(ship / 4);
   float angle = 0.004f * static_cast<float>(step) + 0.7f * static_cast<float>(ship);
-  return {{cx + 30.0f * std::cos(angle), 0.0f, cz + 30.0f * std::sin(angle)}, -angle * 57.29578f};
+  return {{cx + 30.0f * std::cos(angle), 0.0f, cz + 30.0f * std::sin(angle)}, -angle * kDegreesPerRadian};
 }
 
 // A broadside: sideways from a ship's deck, raised a little, in a spread that varies.
@@ -86,7 +87,7 @@ Shot shot(int ball, int salvo, int step) {
   unsigned mix = static_cast<unsigned>(ball) * 2654435761u ^ static_cast<unsigned>(salvo) * 40503u;
   float spread = static_cast<float>(mix % 1000u) / 1000.0f - 0.5f;
   float side = (ball / kShips) % 2 == 0 ? 1.0f : -1.0f;
-  float yaw = pose.yawDegrees * 0.01745329f;
+  float yaw = pose.yawDegrees * kRadiansPerDegree;
   Vector3 across{std::cos(yaw) * side, 0.0f, -std::sin(yaw) * side};
   Vector3 forward{std::sin(yaw), 0.0f, std::cos(yaw)};
   Vector3 direction = (across + forward * spread + Vector3{0, 0.2f, 0}).normalized();
@@ -269,7 +270,7 @@ struct RawSea {
 
   void placeShip(int i, int step) {
     ShipPose pose = shipPose(i, step);
-    btTransform ship(btQuaternion(btVector3(0, 1, 0), pose.yawDegrees * 0.01745329f), bullet(pose.position));
+    btTransform ship(btQuaternion(btVector3(0, 1, 0), pose.yawDegrees * kRadiansPerDegree), bullet(pose.position));
     hulls[i]->setWorldTransform(ship * btTransform(btQuaternion::getIdentity(), bullet(kHullCenter)));
     for (int side = 0; side < 2; ++side) {
       btVector3 center((side == 0 ? -1.0f : 1.0f) * kSensorCenter.x, kSensorCenter.y, kSensorCenter.z);

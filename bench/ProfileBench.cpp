@@ -12,12 +12,15 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include "Percentiles.h"
+#include "app/Application.h"
 #include "localization/LanguageLoader.h"
 #include "platform/core/Log.h"
 #include "platform/store/AssetFolder.h"
 #include "platform/store/PreferenceStore.h"
 #include "profile/Profile.h"
 #include "profile/ProfileText.h"
+#include "support/StoreWriteLock.h"
 
 namespace {
 
@@ -73,20 +76,11 @@ bs::PlResObj playedProfile() {
   return record;
 }
 
-double percentile(std::vector<double> samples, double fraction) {
-  if (samples.empty()) return 0;
-  std::sort(samples.begin(), samples.end());
-  auto index = static_cast<std::size_t>(fraction * static_cast<double>(samples.size() - 1) + 0.5);
-  return samples[std::min(index, samples.size() - 1)];
-}
+using bs::reportPercentiles;
 
-void reportPercentiles(benchmark::State& state, const std::vector<double>& milliseconds) {
-  state.counters["median_ms"] = percentile(milliseconds, 0.5);
-  state.counters["p99_ms"] = percentile(milliseconds, 0.99);
-  state.counters["max_ms"] = percentile(milliseconds, 1.0);
-}
-
-void BM_ProfileSave(benchmark::State& state) {
+// Times load, change and save rounds, as the game's purchases do; `locked` holds the store's
+// write lock from another connection meanwhile, with the game's wait during play.
+void timeSaves(benchmark::State& state, bool locked) {
   ScratchStore scratch;
   if (!scratch.store) {
     state.SkipWithError(scratch.error.c_str());
@@ -95,6 +89,9 @@ void BM_ProfileSave(benchmark::State& state) {
   bs::Profile::connect(scratch.store.get(), &scratch.log);
   bs::Profile::record() = playedProfile();
   bs::Profile::SaveProfile();
+  scratch.store->setWait(bs::Application::kPlayStoreWaitMilliseconds);
+  std::unique_ptr<bs::test::StoreWriteLock> other;
+  if (locked) other = std::make_unique<bs::test::StoreWriteLock>(scratch.folder.path());
 
   std::vector<double> milliseconds;
   for (auto _ : state) {
@@ -103,14 +100,26 @@ void BM_ProfileSave(benchmark::State& state) {
     bs::Profile::record().plObjResGold += 5;
     bool saved = bs::Profile::SaveProfile();
     auto end = std::chrono::steady_clock::now();
-    benchmark::DoNotOptimize(saved);
+    if (saved == locked) {
+      state.SkipWithError(locked ? "the save went through the lock" : "the save failed");
+      break;
+    }
     milliseconds.push_back(std::chrono::duration<double, std::milli>(end - start).count());
   }
   reportPercentiles(state, milliseconds);
-  if (scratch.log.errorCount() > 0) state.SkipWithError(scratch.log.text().c_str());
+  // Locked, the one refusal line is expected.
+  if (scratch.log.errorCount() > (locked ? 1u : 0u)) state.SkipWithError(scratch.log.text().c_str());
+  other.reset();
   bs::Profile::connect(nullptr, nullptr);
 }
+
+void BM_ProfileSave(benchmark::State& state) { timeSaves(state, false); }
 BENCHMARK(BM_ProfileSave)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// A save during play while another program holds the store's write lock: the game waits
+// the play wait (4 ms) at most, keeps the change and goes on. What one such save costs the frame.
+void BM_ProfileSaveWhileLocked(benchmark::State& state) { timeSaves(state, true); }
+BENCHMARK(BM_ProfileSaveWhileLocked)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The floor under BM_ProfileSave: one upsert of the same text straight through SQLite with
 // the store's settings (WAL, synchronous=FULL), no load, history or checks. The ratio of the

@@ -9,11 +9,14 @@ BS_PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri
 )
+# Only ./test needs these: the format check of changed lines.
+BS_TEST_PACKAGES=(clang-format)
 
+# bs_install_missing [EXTRA_PACKAGES...]
 bs_install_missing() {
   local missing=()
   local package
-  for package in "${BS_PACKAGES[@]}"; do
+  for package in "${BS_PACKAGES[@]}" "$@"; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
       missing+=("$package")
     fi
@@ -36,10 +39,12 @@ bs_install_missing() {
   fi
 }
 
-# bs_build BUILD_FOLDER CMAKE_OPTIONS...
+# bs_build BUILD_FOLDER TARGET CMAKE_OPTIONS...: configures BUILD_FOLDER and builds TARGET
+# ("all" for everything).
 bs_build() {
   local folder=$1
-  shift
+  local target=$2
+  shift 2
   cmake -S . -B "$folder" "$@" >/dev/null
-  cmake --build "$folder" -j "$(nproc)"
+  cmake --build "$folder" -j "$(nproc)" --target "$target"
 }

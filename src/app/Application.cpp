@@ -4,18 +4,24 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "ads/HouseAdvertPanel.h"
 #include "app/ComponentRegistration.h"
+#include "app/WindowKeyMap.h"
 #include "app/WindowLoop.h"
 #include "automation/ScriptRunner.h"
+#include "localization/LanguageChoice.h"
 #include "platform/audio/AudioService.h"
 #include "platform/navigation/NavigationAgent.h"
 #include "platform/navigation/NavigationWorld.h"
 #include "platform/physics/ColliderFootprint.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/services/AdvertService.h"
+#include "platform/services/LocalGameServices.h"
+#include "platform/services/OfflineGameServices.h"
 #include "platform/store/DataFolder.h"
 #include "platform/store/PreferenceStore.h"
-#include "localization/LanguageChoice.h"
 #include "profile/Profile.h"
+#include "profile/ProfileComponents.h"
 
 #ifndef BROADSIDE_SOURCE_ASSETS
 #define BROADSIDE_SOURCE_ASSETS "assets"
@@ -35,12 +41,19 @@ Application::~Application() {
   // Removal calls may still save; then the profile must not keep the store.
   engine_.unloadScene();
   Profile::connect(nullptr, nullptr);
+  // Closing writes what still waits and logs how that went: while the engine's log is there.
+  engine_.services().preferences = nullptr;
+  preferences_.reset();
 }
 
 std::optional<std::string> Application::start() {
   Log& log = engine_.log();
   assets_ = AssetFolder(AssetFolder::locate(binaryPath_, BROADSIDE_SOURCE_ASSETS));
   engine_.setAssets(&assets_);
+  GameSettings::Read settings = GameSettings::load(assets_);
+  if (!settings.ok()) return settings.error;
+  settings_ = std::move(settings.settings);
+  engine_.services().settings = &settings_;
 
   std::uint64_t seed = options_.seed ? *options_.seed
                                      : static_cast<std::uint64_t>(engine_.clock().now().time_since_epoch().count());
@@ -60,6 +73,18 @@ std::optional<std::string> Application::start() {
   Profile::connect(preferences_.get(), &log);
   engine_.services().systemLanguage = systemLanguage();
 
+  if (options_.services == "offline") {
+    gameServices_ = std::make_unique<OfflineGameServices>(log, settings_.leaderboardId);
+  } else {
+    gameServices_ = std::make_unique<LocalGameServices>(log, engine_.clock(), settings_.leaderboardId, folder.folder);
+  }
+  engine_.services().gameServices = gameServices_.get();
+  adverts_ = AdvertService::forProvider(options_.ads, log);
+  if (!adverts_) return "unknown advert provider \"" + options_.ads + "\" (house, fail or none)";
+  engine_.services().adverts = adverts_.get();
+  storePage_ = options_.headless ? StorePage::loggedOnly(log) : StorePage::throughSdl(log);
+  engine_.services().storePage = &*storePage_;
+
   audio_ = AudioService::create(log, options_.headless ? AudioService::Output::Silent : AudioService::Output::Device,
                                 &assets_, seed);
   engine_.services().audio = audio_.get();
@@ -77,18 +102,20 @@ std::optional<std::string> Application::start() {
   widgets_.setWindowSize(options_.headless ? 1920 : options_.windowWidth, options_.headless ? 1080 : options_.windowHeight);
   engine_.services().widgets = &widgets_;
   engine_.services().input = &input_;
+  WindowKeyMap::describe(input_);
 
   registerAllComponents(engine_);
+  addSaveNoticeToScenes(engine_);
+  addHouseAdvertToScenes(engine_);
 
   // A script loads its own scenes.
-  if (options_.script && !options_.scene) return std::nullopt;
-  std::string scene = options_.scene.value_or(kStartScene);
-  // Until the main menu is built, a plain start opens the first level instead of failing.
-  if (!options_.scene && !engine_.sceneExists(scene)) {
-    engine_.log().info("no main menu scene yet; starting level 1 (scene " + std::string(kFirstLevelScene) + ")");
-    scene = kFirstLevelScene;
+  if (!options_.script || options_.scene) {
+    std::string scene = options_.scene.value_or(kStartScene);
+    if (auto failure = engine_.loadSceneNow(scene)) return *failure;
   }
-  if (auto failure = engine_.loadSceneNow(scene)) return *failure;
+  // Start-up may wait for a busy store; play may not: a save that cannot get in at once
+  // is kept and retried while the game goes on.
+  preferences_->setWait(kPlayStoreWaitMilliseconds);
   return std::nullopt;
 }
 
@@ -101,6 +128,8 @@ float Application::frameTime() const { return options_.frameTime.value_or(Time::
 void Application::frame(float seconds) {
   engine_.frame(seconds);
   if (audio_) audio_->update(seconds);
+  if (gameServices_) gameServices_->update();
+  if (adverts_) adverts_->update(seconds);
   input_.endFrame();
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "platform/services/GameSettings.h"
+#include "platform/services/StorePage.h"
 #include "platform/scene/Engine.h"
 #include "platform/store/AssetFolder.h"
 #include "platform/ui/Input.h"
@@ -13,7 +15,9 @@
 
 namespace bs {
 
+class AdvertService;
 class AudioService;
+class GameServices;
 class NavigationWorld;
 class PhysicsWorld;
 class PreferenceStore;
@@ -22,20 +26,23 @@ class PreferenceStore;
 // registered and the start scene loaded. Runs headless or in a window.
 class Application {
  public:
-  static constexpr const char* kStartScene = "0";       // the main menu
-  static constexpr const char* kFirstLevelScene = "2";  // level 1
+  static constexpr const char* kStartScene = "0";  // the main menu
+  // How long the store waits during play for another program's lock before a save is kept
+  // for later (or a read reported), in milliseconds, 0 to 16 (a frame at 60 frames a second).
+  static constexpr int kPlayStoreWaitMilliseconds = 4;
   Application(CommandLine options, std::filesystem::path binaryPath);
   ~Application();
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
 
   // Sets everything up. An error message (the caller exits with 2) when something from
-  // outside is wrong: the data folder, the start scene.
+  // outside is wrong: the data folder, the settings file, the start scene.
   std::optional<std::string> start();
   // Runs until the game quits or the script ends; gives the exit status.
   int run();
 
-  // One frame: the engine's frame with `seconds` of real time, then sound and input.
+  // One frame: the engine's frame with `seconds` of real time, then sound, the game
+  // services' results, the adverts' events and input.
   void frame(float seconds);
   // The headless frame time: --frame-time, else 1/60 s.
   float frameTime() const;
@@ -47,6 +54,9 @@ class Application {
   PreferenceStore* preferences() { return preferences_.get(); }
   PhysicsWorld* physics() { return physics_.get(); }
   NavigationWorld* navigation() { return navigation_.get(); }
+  GameServices* gameServices() { return gameServices_.get(); }
+  AdvertService* adverts() { return adverts_.get(); }
+  const GameSettings& settings() const { return settings_; }
   const AssetFolder& assets() const { return assets_; }
   const CommandLine& options() const { return options_; }
 
@@ -64,6 +74,10 @@ class Application {
   std::unique_ptr<AudioService> audio_;
   std::unique_ptr<PhysicsWorld> physics_;
   std::unique_ptr<NavigationWorld> navigation_;
+  GameSettings settings_;
+  std::unique_ptr<GameServices> gameServices_;
+  std::unique_ptr<AdvertService> adverts_;
+  std::optional<StorePage> storePage_;
   // Last, so it goes first: the scene's removal calls may still use the services above.
   Engine engine_;
 };

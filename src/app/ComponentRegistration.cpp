@@ -1,8 +1,13 @@
 #include "app/ComponentRegistration.h"
 
+#include "ads/AdsComponents.h"
 #include "automation/DemoComponents.h"
 #include "battery/BatteryComponents.h"
+#include "effects/EffectsComponents.h"
 #include "enemy/EnemyComponents.h"
+#include "escort/EscortComponents.h"
+#include "frontend/FrontendComponents.h"
+#include "island/IslandComponents.h"
 #include "level/LevelComponents.h"
 #include "localization/LocalizationComponents.h"
 #include "platform/audio/AudioComponents.h"
@@ -12,15 +17,16 @@
 #include "platform/scene/Engine.h"
 #include "platform/ui/UiComponents.h"
 #include "player/PlayerComponents.h"
+#include "profile/ProfileComponents.h"
+#include "prototypes/PrototypeComponents.h"
+#include "shared/Tags.h"
+#include "zones/ZoneComponents.h"
 
 namespace bs {
 
 void registerAllComponents(Engine& engine) {
   // The tags scenes use to tell objects apart.
-  for (const char* tag : {"Player", "Unit", "Enemy", "Amm", "Water", "Grund", "MainCamera", "PosAtackEnemyP",
-                          "PosAtackEnemyZ", "PosFollowShipUnit", "HelthPoint"}) {
-    engine.addTag(tag);
-  }
+  for (std::string_view tag : Tags::kAll) engine.addTag(std::string(tag));
   TypeRegistry& types = engine.types();
   registerUiComponents(types);
   registerAudioComponents(types);
@@ -29,11 +35,18 @@ void registerAllComponents(Engine& engine) {
   registerRenderComponents(types);
   registerDemoComponents(types);
   registerLocalizationComponents(types);
+  registerFrontendComponents(types);
+  registerProfileComponents(types);
   registerLevelComponents(types);
-  addLevelSceneChecks(engine);
   registerPlayerComponents(types);
   registerEnemyComponents(types);
+  registerEscortComponents(types);
   registerBatteryComponents(types);
+  registerIslandComponents(types);
+  registerZoneComponents(types);
+  registerEffectsComponents(types);
+  registerPrototypeComponents(types);
+  registerAdsComponents(types);
 }
 
 }  // namespace bs

@@ -6,7 +6,9 @@
 
 #include <imgui.h>
 
+#include "platform/core/JsonText.h"
 #include "platform/core/Log.h"
+#include "platform/core/Utf8Text.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/TypeRegistry.h"
 
@@ -104,7 +106,7 @@ void Inspector::drawComponent(Engine& engine, Component& component, int index) {
   context.findTemplate = [&engine](std::string_view name) { return engine.templates().find(name); };
   for (const FieldInfo& field : type->fields) drawField(component, field, context);
   for (const OperationInfo& operation : type->operations) {
-    if (operation.takesValue) continue;
+    if (!operation.bindable() || operation.takesValue) continue;  // only what a button could call
     if (ImGui::Button(operation.name.c_str())) {
       try {
         operation.call(component, 0.0f);
@@ -148,10 +150,13 @@ void Inspector::drawField(Component& component, const FieldInfo& field, const Fi
     }
   } else if (value.is_string()) {
     char text[256];
-    std::snprintf(text, sizeof text, "%s", value.get<std::string>().c_str());
+    // Cut on a character boundary: half a character would be saved back on Enter.
+    std::string_view shown = Utf8Text::prefix(value.get_ref<const std::string&>(), sizeof text - 1);
+    std::memcpy(text, shown.data(), shown.size());
+    text[shown.size()] = '\0';
     if ((changed = ImGui::InputText(name, text, sizeof text, ImGuiInputTextFlags_EnterReturnsTrue))) edited = text;
   } else {
-    ImGui::Text("%s: %s", name, value.dump().c_str());
+    ImGui::Text("%s: %s", name, jsonForDisplay(value).c_str());
   }
   std::string summary = field.doc.summary();
   if (!summary.empty() && ImGui::IsItemHovered()) ImGui::SetTooltip("%s", summary.c_str());

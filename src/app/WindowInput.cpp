@@ -43,6 +43,7 @@ void WindowInput::pointer(const SDL_Event& event, Targets& t) {
       if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return;
       if (t.overlayWantsPointer) return;
       mouseDown_ = true;
+      t.input.pressPointer();
       t.widgets.pointerDown(t.scene, {static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
       return;
     case SDL_MOUSEBUTTONUP:
@@ -63,6 +64,7 @@ void WindowInput::pointer(const SDL_Event& event, Targets& t) {
   if (event.type == SDL_FINGERDOWN) {
     if (finger_ >= 0 || t.overlayWantsPointer) return;
     finger_ = finger;
+    t.input.pressPointer();
     t.widgets.pointerMove(t.scene, at);
     t.widgets.pointerDown(t.scene, at);
   } else if (event.type == SDL_FINGERMOTION && finger == finger_) {

@@ -16,7 +16,7 @@ class Input;
 class WindowKeyMap {
  public:
   struct Binding {
-    const char* action;
+    std::string_view action;
     const char* keys;     // for the controls page
     const char* gamepad;  // for the controls page
   };
@@ -25,6 +25,8 @@ class WindowKeyMap {
   // The action a key or gamepad button stands for ("" for none).
   static std::string_view actionForKey(int scancode);
   static std::string_view actionForButton(int controllerButton);
+  // Tells the input which keys and gamepad controls feed each action, for help pages.
+  static void describe(Input& input);
 
   void key(int scancode, bool down, Input& input);
   void button(int controllerButton, bool down, Input& input);

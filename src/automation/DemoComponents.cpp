@@ -37,14 +37,14 @@ void DemoBell::Resume() { engine().setTimeScale(1.0f); }
 
 void registerDemoComponents(TypeRegistry& registry) {
   registry.add<DemoBell>("DemoBell")
-      .field("buoy", &DemoBell::buoy)
-      .field("label", &DemoBell::label)
-      .field("titleLabel", &DemoBell::titleLabel)
-      .field("interval", &DemoBell::interval, "seconds of game time, 0.1 to 60")
-      .field("maxBuoys", &DemoBell::maxBuoys, "0 to 100")
-      .field("rings", &DemoBell::rings)
-      .field("buoys", &DemoBell::buoys)
-      .field("frames", &DemoBell::frames)
+      .field("buoy", &DemoBell::buoy, "template of the buoys it lays")
+      .field("label", &DemoBell::label, "counts the rings")
+      .field("titleLabel", &DemoBell::titleLabel, "shows the play entry of the current language")
+      .field("interval", &DemoBell::interval, {"time between buoys", "s", between(0.1, 60)})
+      .field("maxBuoys", &DemoBell::maxBuoys, {"buoys laid before it stops", "count", between(0, 100)})
+      .state("rings", &DemoBell::rings, {"times rung", "count"})
+      .state("buoys", &DemoBell::buoys, {"buoys laid so far", "count"})
+      .state("frames", &DemoBell::frames, {"frames run since it started", "count"})
       .operation("Ring", &DemoBell::Ring)
       .operation("Pause", &DemoBell::Pause)
       .operation("Resume", &DemoBell::Resume);

@@ -15,11 +15,10 @@ class DemoBell : public Component {
  public:
   TemplateRef buoy;
   Handle<Label> label;
-  // Shows the play entry of the current language table, refilled every frame as the
-  // menus do, so a language switch shows at once.
+  // Refilled every frame as the menus do, so a language switch shows at once.
   Handle<Label> titleLabel;
-  float interval = 1.0f;  // seconds of game time between buoys, 0.1 to 60
-  int maxBuoys = 5;       // 0 to 100
+  float interval = 1.0f;
+  int maxBuoys = 5;
   int rings = 0;
   int buoys = 0;
   int frames = 0;

@@ -1,16 +1,24 @@
 #include "automation/ScriptRunner.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 
+#include "automation/ObjectProperty.h"
+#include "automation/ScriptArithmetic.h"
 #include "platform/audio/AudioService.h"
 #include "platform/core/NumberFormat.h"
+#include "platform/core/Utf8Text.h"
 #include "platform/scene/Engine.h"
+#include "platform/services/GameServices.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Input.h"
 #include "platform/ui/Slider.h"
 #include "profile/Profile.h"
 #include "profile/ProfileField.h"
@@ -19,10 +27,17 @@ namespace bs {
 
 namespace {
 
+// Most frames one command may run: about 19 days of game at 60 frames a second.
+constexpr double kMostFrames = 1e8;
+
 struct ScriptFailure {
   int status;
-  std::string message;
+  std::string message;  // with the file and line
+  bool missing = false;  // a lookup found nothing (see ScriptRunner::missing)
+  std::string reason;    // the message without the file and line
 };
+
+constexpr const char* kOperators[] = {"==", "!=", "<", "<=", ">", ">=", "contains", "!contains"};
 
 // "TYPE[2]" -> ("TYPE", 2); "TYPE" -> ("TYPE", 0); -1 index for a bad bracket.
 std::pair<std::string, int> splitIndex(const std::string& segment) {
@@ -59,7 +74,7 @@ std::string jsonText(const Json& value) {
   if (value.is_boolean()) return value.get<bool>() ? "true" : "false";
   if (value.is_null()) return "null";
   if (value.is_number_float()) return formatNumber(value.get<double>());
-  return value.dump();
+  return jsonForDisplay(value);
 }
 
 std::string positionText(Vector3 p) {
@@ -84,6 +99,31 @@ Json jsonOf(const std::string& word) {
     if (parsed.ok()) return parsed.value;
   }
   return word;
+}
+
+// "(1, 2, 3)" as queries show points, or "[1, 2, 3]" as JSON writes them.
+std::optional<Vector3> pointFromText(const std::string& text) {
+  if (text.size() < 2 || !((text.front() == '(' && text.back() == ')') || (text.front() == '[' && text.back() == ']'))) {
+    return std::nullopt;
+  }
+  std::vector<double> numbers;
+  std::istringstream parts(text.substr(1, text.size() - 2));
+  std::string part;
+  while (std::getline(parts, part, ',')) {
+    std::size_t first = part.find_first_not_of(' ');
+    std::size_t last = part.find_last_not_of(' ');
+    ScriptValue value = ScriptValue::of(first == std::string::npos ? "" : part.substr(first, last - first + 1));
+    if (!value.number) return std::nullopt;
+    numbers.push_back(*value.number);
+  }
+  if (numbers.size() != 3) return std::nullopt;
+  return Vector3{static_cast<float>(numbers[0]), static_cast<float>(numbers[1]), static_cast<float>(numbers[2])};
+}
+
+std::string joinWords(const std::vector<std::string>& words, std::size_t begin, std::size_t end) {
+  std::string out;
+  for (std::size_t at = begin; at < end; ++at) out += (at == begin ? "" : " ") + words[at];
+  return out;
 }
 
 std::string lastLines(const std::string& text, int count) {
@@ -130,8 +170,19 @@ std::vector<std::string> splitScriptWords(const std::string& line) {
 
 ScriptRunner::ScriptRunner(ScriptHost host) : host_(std::move(host)) {}
 
+void ScriptRunner::emit(const std::string& text) {
+  output_.push_back(text);
+  std::printf("%s\n", text.c_str());
+  // At once, so a program reading the output sees each line when it happens.
+  std::fflush(stdout);
+}
+
 void ScriptRunner::fail(int status, const std::string& message) const {
-  throw ScriptFailure{status, file_ + ":" + std::to_string(line_) + ": " + message};
+  throw ScriptFailure{status, file_ + ":" + std::to_string(line_) + ": " + message, false, message};
+}
+
+void ScriptRunner::missing(const std::string& message) const {
+  throw ScriptFailure{2, file_ + ":" + std::to_string(line_) + ": " + message, true, message};
 }
 
 int ScriptRunner::runFile(const std::string& path) {
@@ -220,18 +271,40 @@ void ScriptRunner::command(const std::vector<std::string>& words, const std::str
     if (!value.number) fail(2, "expected a number, got \"" + word + "\"");
     return *value.number;
   };
+  // Every number that becomes a float or an integer is checked against that type's range
+  // first: converting one outside it is undefined (1e19 frames would run none at all).
+  auto floatNumber = [&](const std::string& word) {
+    double value = number(word);
+    if (std::fabs(value) > std::numeric_limits<float>::max()) fail(2, "expected a 32-bit number, got \"" + word + "\"");
+    return static_cast<float>(value);
+  };
+  auto wholeNumber = [&](const std::string& word, double most, const char* what) {
+    double value = number(word);
+    if (value < 0 || value > most || value != std::floor(value)) {
+      fail(2, std::string("expected a whole number of ") + what + " from 0 to " + std::to_string(static_cast<long long>(most)) + ", got \"" +
+                  word + "\"");
+    }
+    return static_cast<long long>(value);
+  };
   Engine& engine = host_.engine;
 
   if (name == "seed") {
     need(2, "seed N");
-    double seed = number(words[1]);
-    if (seed < 0 || seed != std::floor(seed)) fail(2, "expected a whole number of 0 or more");
-    engine.random().seed(static_cast<std::uint64_t>(seed));
+    std::string text = substitute(words[1]);
+    std::uint64_t seed = 0;
+    auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), seed);
+    if (problem != std::errc() || end != text.data() + text.size() || text.empty()) {
+      fail(2, "expected a whole number from 0 to 18446744073709551615, got \"" + words[1] + "\"");
+    }
+    engine.random().seed(seed);
   } else if (name == "clock") {
     need(2, "clock ISO-TIME or clock +HOURSh");
     const std::string& value = words[1];
     if (value.size() > 2 && value[0] == '+' && value.back() == 'h') {
-      engine.clock().advanceHours(number(value.substr(1, value.size() - 2)));
+      if (!engine.clock().advanceHours(number(value.substr(1, value.size() - 2)))) {
+        std::string most = std::to_string(static_cast<long long>(Clock::kMostHours));
+        fail(2, "expected hours from -" + most + " to +" + most + ", got \"" + value + "\"");
+      }
     } else if (auto time = Clock::parse(value)) {
       engine.clock().set(*time);
     } else {
@@ -241,15 +314,19 @@ void ScriptRunner::command(const std::vector<std::string>& words, const std::str
     need(2, "system-language CODE");
     engine.services().systemLanguage = words[1];
   } else if (name == "pref") {
-    if (words.size() < 3 || (words[1] != "set" && words[1] != "get")) fail(2, "expected: pref set KEY TEXT or pref get KEY");
+    if (words.size() < 3 || (words[1] != "set" && words[1] != "get" && words[1] != "delete")) {
+      fail(2, "expected: pref set KEY TEXT, pref get KEY or pref delete KEY");
+    }
     if (!host_.preferences) fail(2, "no preference store");
     if (words[1] == "set") {
       if (!host_.preferences->setText(words[2], rest)) fail(2, "the store refused to set " + words[2]);
+    } else if (words[1] == "delete") {
+      need(3, "pref delete KEY");
+      if (!host_.preferences->removeKey(words[2])) fail(2, "the store could not delete " + words[2]);
     } else {
       need(3, "pref get KEY");
       std::string text = host_.preferences->getText(words[2]).value_or("");
-      output_.push_back(text);
-      std::printf("%s\n", text.c_str());
+      emit(text);
     }
   } else if (name == "profile") {
     if (words.size() < 3 || (words[1] != "set" && words[1] != "get")) {
@@ -267,42 +344,38 @@ void ScriptRunner::command(const std::vector<std::string>& words, const std::str
     } else {
       need(3, "profile get FIELD");
       std::string text = field->read(Profile::readStored());
-      output_.push_back(text);
-      std::printf("%s\n", text.c_str());
+      emit(text);
     }
+  } else if (name == "sign-in") {
+    // As the main menu does; a run started in a level is signed out without it.
+    need(1, "sign-in");
+    GameServices* client = engine.services().gameServices;
+    if (!client) fail(2, "no game services");
+    client->activate();
+    client->signIn(GameServices::logResult(engine.log()));
+    runFrames(1);
   } else if (name == "rolls") {
     if (words.size() < 2) fail(2, "expected: rolls VALUE...");
-    for (std::size_t i = 1; i < words.size(); ++i) engine.random().force(number(words[i]));
+    for (std::size_t i = 1; i < words.size(); ++i) engine.random().force(floatNumber(words[i]));
   } else if (name == "load") {
     need(2, "load N");
     if (auto failure = engine.loadSceneNow(words[1])) fail(2, *failure);
     runFrames(1);
   } else if (name == "frames") {
     need(2, "frames N");
-    double count = number(words[1]);
-    if (count < 0 || count != std::floor(count)) fail(2, "expected a whole number of frames");
-    runFrames(static_cast<long long>(count));
+    runFrames(wholeNumber(words[1], kMostFrames, "frames"));
   } else if (name == "run") {
     need(2, "run SECONDS");
     double seconds = number(words[1]);
     if (seconds < 0 || seconds > 1e6) fail(2, "expected seconds from 0 to 1000000");
-    runFrames(std::llround(seconds / host_.frameTime));
-  } else if (name == "call") {
-    if (words.size() != 2 && words.size() != 3) fail(2, "expected: call TYPE.Operation [VALUE]");
-    auto dot = words[1].rfind('.');
-    if (dot == std::string::npos) fail(2, "expected TYPE.Operation, got \"" + words[1] + "\"");
-    Component& component = componentOf(words[1].substr(0, dot));
-    std::string operationName = words[1].substr(dot + 1);
-    const OperationInfo* operation = component.typeInfo() ? component.typeInfo()->operation(operationName) : nullptr;
-    if (!operation) fail(2, component.typeName() + " has no operation " + operationName);
-    if (operation->takesValue && words.size() != 3) fail(2, operationName + " needs a value");
-    if (!operation->takesValue && words.size() == 3) fail(2, operationName + " takes no value");
-    float value = words.size() == 3 ? static_cast<float>(number(words[2])) : 0.0f;
-    try {
-      operation->call(component, value);
-    } catch (const std::exception& failure) {
-      engine.log().error(component.typeName() + "." + operationName + " failed: " + failure.what());
+    double count = std::round(seconds / host_.frameTime);
+    if (!(count <= kMostFrames)) {
+      fail(2, "more than " + std::to_string(static_cast<long long>(kMostFrames)) + " frames at this frame time");
     }
+    runFrames(static_cast<long long>(count));
+  } else if (name == "call") {
+    if (words.size() < 2) fail(2, "expected: call TYPE.Operation [VALUE...]");
+    callOperation(words, 1, words.size(), false);
   } else if (name == "click" || name == "slide") {
     bool click = name == "click";
     if (click) need(2, "click TYPE.field");
@@ -317,10 +390,14 @@ void ScriptRunner::command(const std::vector<std::string>& words, const std::str
       Slider* slider = dynamic_cast<Slider*>(target.component);
       if (!slider && target.object) slider = target.object->getComponent<Slider>();
       if (!slider) fail(2, words[1] + " is not a slider");
-      slider->setValue(static_cast<float>(number(words[2])));
+      slider->setValue(floatNumber(words[2]));
     }
+  } else if (name == "pointer-press") {
+    need(1, "pointer-press");
+    host_.input.pressPointer();  // seen by the next frame, as a mouse press before it would be
   } else if (name == "set") {
     need(3, "set TYPE.field VALUE");
+    if (setObjectProperty(words)) return;
     Target landed;
     std::string fieldName;
     auto parts = splitDots(words[1]);
@@ -343,58 +420,111 @@ void ScriptRunner::command(const std::vector<std::string>& words, const std::str
     context.registry = &engine.types();
     context.findObject = [&](std::string_view path) { return engine.scene().findPath(path); };
     context.findTemplate = [&](std::string_view templateName) { return engine.templates().find(templateName); };
+    std::string value = substitute(words[2]);
+    // Field values are JSON, whose strings must be UTF-8.
+    if (std::size_t bad = Utf8Text::firstInvalid(value); bad != std::string::npos) {
+      fail(2, words[1] + ": the value is not UTF-8 text (byte " + std::to_string(bad + 1) + ")");
+    }
     try {
-      field->set(*component, jsonOf(substitute(words[2])), context);
+      field->set(*component, jsonOf(value), context);
     } catch (const FieldError& problem) {
       fail(2, words[1] + ": " + problem.what());
     }
   } else if (name == "place") {
+    if (words.size() == 6 && words[2] == "rotation") return turn(words);
     need(5, "place TARGET X Y Z");
     Target target = resolveTarget(words[1]);
     if (!target.object) fail(2, "no object " + words[1]);
-    Vector3 at{static_cast<float>(number(words[2])), static_cast<float>(number(words[3])),
-               static_cast<float>(number(words[4]))};
+    Vector3 at{floatNumber(words[2]), floatNumber(words[3]), floatNumber(words[4])};
     if (host_.place) host_.place(*target.object, at);
     else target.object->transform().setPosition(at);
   } else if (name == "keep") {
-    need(3, "keep NAME QUERY");
-    kept_[words[1]] = query(words[2]);
+    if (words.size() < 3) fail(2, "expected: keep NAME QUERY");
+    kept_[words[1]] = evaluate(words, 2, words.size());
   } else if (name == "print") {
-    need(2, "print QUERY");
-    std::string text = query(words[1]).text;
-    output_.push_back(text);
-    std::printf("%s\n", text.c_str());
+    if (words.size() < 2) fail(2, "expected: print QUERY");
+    emit(evaluate(words, 1, words.size()).text);
   } else if (name == "expect") {
     expect(words);
+  } else if (name == "wait-until") {
+    waitUntil(words);
   } else {
     fail(2, "unknown command '" + name + "'");
   }
 }
 
 void ScriptRunner::expect(const std::vector<std::string>& words) {
-  if (words.size() != 4) fail(2, "expected: expect QUERY OP VALUE");
-  const std::string& op = words[2];
-  static const char* kOps[] = {"==", "!=", "<", "<=", ">", ">=", "contains", "!contains"};
-  if (std::find(std::begin(kOps), std::end(kOps), op) == std::end(kOps)) fail(2, "unknown operator '" + op + "'");
-  ScriptValue actual = query(words[1]);
-  ScriptValue wanted = ScriptValue::of(substitute(words[3]));
-  bool ok;
-  if (op == "==") ok = actual.equals(wanted);
-  else if (op == "!=") ok = !actual.equals(wanted);
-  else if (op == "contains") ok = actual.text.find(wanted.text) != std::string::npos;
-  else if (op == "!contains") ok = actual.text.find(wanted.text) == std::string::npos;
-  else {
-    if (!actual.number || !wanted.number) {
-      ok = false;
-    } else {
-      double a = *actual.number;
-      double b = *wanted.number;
-      ok = op == "<" ? a < b : op == "<=" ? a <= b : op == ">" ? a > b : a >= b;
+  Condition check = condition(words, 1, words.size(), "expect QUERY OP VALUE");
+  ScriptValue actual = evaluate(words, check.queryBegin, check.queryEnd);
+  if (holds(actual, check.op, wantedValue(words, check.valueBegin, check.valueEnd))) return;
+  bool log = check.queryEnd - check.queryBegin == 1 && words[check.queryBegin] == "log";
+  std::string shown = log ? lastLines(actual.text, 8) : actual.text;
+  fail(1, "expected " + joinWords(words, 1, words.size()) + ", got " + (shown.empty() ? "\"\"" : shown));
+}
+
+ScriptRunner::Condition ScriptRunner::condition(const std::vector<std::string>& words, std::size_t begin,
+                                                std::size_t end, const char* form) const {
+  for (std::size_t at = begin + 1; at + 1 < end; ++at) {
+    if (std::find(std::begin(kOperators), std::end(kOperators), words[at]) != std::end(kOperators)) {
+      return {begin, at, at + 1, end, words[at]};
     }
   }
-  if (ok) return;
-  std::string shown = words[1] == "log" ? lastLines(actual.text, 8) : actual.text;
-  fail(1, "expected " + words[1] + " " + op + " " + words[3] + ", got " + (shown.empty() ? "\"\"" : shown));
+  if (end - begin == 3) fail(2, "unknown operator '" + words[begin + 1] + "'");
+  fail(2, "expected: " + std::string(form));
+}
+
+ScriptValue ScriptRunner::wantedValue(const std::vector<std::string>& words, std::size_t begin,
+                                      std::size_t end) const {
+  if (end - begin == 1) return ScriptValue::of(substitute(words[begin]));
+  std::vector<std::string> terms;
+  for (std::size_t at = begin; at < end; ++at) terms.push_back(substitute(words[at]));
+  try {
+    return ScriptValue::of(formatNumber(ScriptArithmetic::evaluate(terms)));
+  } catch (const std::invalid_argument& problem) {
+    fail(2, "in " + joinWords(words, begin, end) + ": " + problem.what());
+  }
+}
+
+bool ScriptRunner::holds(const ScriptValue& actual, const std::string& op, const ScriptValue& wanted) {
+  if (op == "==") return actual.equals(wanted);
+  if (op == "!=") return !actual.equals(wanted);
+  if (op == "contains") return actual.text.find(wanted.text) != std::string::npos;
+  if (op == "!contains") return actual.text.find(wanted.text) == std::string::npos;
+  if (!actual.number || !wanted.number) return false;
+  double a = *actual.number;
+  double b = *wanted.number;
+  return op == "<" ? a < b : op == "<=" ? a <= b : op == ">" ? a > b : a >= b;
+}
+
+// Checks before every frame, so a condition that already holds runs no frame at all.
+void ScriptRunner::waitUntil(const std::vector<std::string>& words) {
+  const char* form = "wait-until QUERY OP VALUE max SECONDS";
+  const std::size_t end = words.size();
+  if (end < 6 || words[end - 2] != "max") fail(2, std::string("expected: ") + form);
+  ScriptValue limit = ScriptValue::of(substitute(words[end - 1]));
+  if (!limit.number || *limit.number < 0 || *limit.number > 1e6) {
+    fail(2, "expected seconds from 0 to 1000000 after max, got \"" + words[end - 1] + "\"");
+  }
+  Condition check = condition(words, 1, end - 2, form);
+  ScriptValue wanted = wantedValue(words, check.valueBegin, check.valueEnd);
+  const std::string described = joinWords(words, 1, end - 2);
+  const long long frames = std::llround(*limit.number / host_.frameTime);
+  bool log = check.queryEnd - check.queryBegin == 1 && words[check.queryBegin] == "log";
+  std::string seen;
+  for (long long frame = 0;; ++frame) {
+    try {
+      ScriptValue actual = evaluate(words, check.queryBegin, check.queryEnd);
+      if (holds(actual, check.op, wanted)) return;
+      seen = actual.text.empty() ? "\"\"" : log ? lastLines(actual.text, 8) : actual.text;
+    } catch (const ScriptFailure& failure) {
+      if (!failure.missing) throw;
+      seen = "nothing (" + failure.reason + ")";
+    }
+    if (frame >= frames) break;
+    if (host_.engine.quitRequested()) fail(1, "the game quit while waiting for " + described + "; last seen " + seen);
+    host_.frame();
+  }
+  fail(1, "expected " + described + " within " + words[end - 1] + " s, last seen " + seen);
 }
 
 Component& ScriptRunner::componentOf(const std::string& typeName) {
@@ -402,25 +532,31 @@ Component& ScriptRunner::componentOf(const std::string& typeName) {
   if (index < 0) fail(2, "bad index in " + typeName);
   if (!host_.engine.types().find(type)) fail(2, "unknown name " + type);
   Component* component = host_.engine.scene().findComponentOfType(type, index, true);
-  if (!component) fail(2, "no " + typeName + " in scene " + host_.engine.scene().name());
+  if (!component) missing("no " + typeName + " in scene " + host_.engine.scene().name());
   return *component;
 }
 
-ScriptRunner::Target ScriptRunner::resolveTarget(const std::string& name) {
+void ScriptRunner::requireKnownTag(const std::string& tag) const {
+  if (!host_.engine.knownTag(tag)) fail(2, "unknown tag " + tag);
+}
+
+ScriptRunner::Target ScriptRunner::resolveTarget(const std::string& name) { return follow(name).landed; }
+
+ScriptRunner::Target ScriptRunner::start(const std::string& first) {
   Scene& scene = host_.engine.scene();
-  if (name.rfind("tag:", 0) == 0) {
-    SceneObject* object = scene.findWithTag(name.substr(4), true);
-    if (!object) fail(2, "no object tagged " + name.substr(4));
+  if (first.rfind("tag:", 0) == 0) {
+    requireKnownTag(first.substr(4));
+    SceneObject* object = scene.findWithTag(first.substr(4), true);
+    if (!object) missing("no object tagged " + first.substr(4));
     return {object, nullptr};
   }
-  if (name.rfind("path:", 0) == 0) {
-    SceneObject* object = scene.findPath(name.substr(5));
-    if (!object) fail(2, "no object at " + name.substr(5));
+  if (first.rfind("path:", 0) == 0) {
+    SceneObject* object = scene.findPath(first.substr(5));
+    if (!object) missing("no object at " + first.substr(5));
     return {object, nullptr};
   }
-  Target landed;
-  walk(name, &landed);
-  return landed;
+  Component& component = componentOf(first);
+  return {&component.object(), &component};
 }
 
 ScriptValue ScriptRunner::query(const std::string& rawName) {
@@ -429,14 +565,13 @@ ScriptValue ScriptRunner::query(const std::string& rawName) {
   Engine& engine = host_.engine;
   if (name == "log") return ScriptValue::of(engine.log().text());
   if (name == "timescale") return ScriptValue::of(formatNumber(engine.timeScale()));
+  if (name == "time") return ScriptValue::of(formatNumber(engine.time().sinceStart));
   if (name == "scene") {
     const Scene& scene = engine.scene();
     return ScriptValue::of(scene.number() >= 0 ? std::to_string(scene.number()) : scene.name());
   }
   auto prefix = [&](const char* start) { return name.rfind(start, 0) == 0; };
-  if (prefix("count.")) {
-    return ScriptValue::of(std::to_string(engine.scene().findAllWithTag(name.substr(6)).size()));
-  }
+  if (prefix("count.")) return count(name.substr(6));
   if (prefix("profile.")) {
     const ProfileField* field = ProfileField::find(name.substr(8));
     if (!field) fail(2, "the profile has no field " + name.substr(8));
@@ -457,10 +592,19 @@ ScriptValue ScriptRunner::query(const std::string& rawName) {
 }
 
 ScriptValue ScriptRunner::walk(const std::string& name, Target* landed) {
+  Walked walked = follow(name);
+  if (landed) *landed = walked.landed;
+  return textOf(walked);
+}
+
+ScriptRunner::Walked ScriptRunner::follow(const std::string& name) {
   std::vector<std::string> parts = splitDots(name);
-  Component* component = &componentOf(parts[0]);
-  SceneObject* object = &component->object();
+  Target at = start(parts[0]);
+  Component* component = at.component;
+  SceneObject* object = at.object;
   std::optional<Json> value;  // set once the walk reaches a plain value
+  bool vector = false;
+  bool objectOnly = false;  // after `.object` the next name is one of the object's own
   for (std::size_t i = 1; i < parts.size(); ++i) {
     auto [segment, index] = splitIndex(parts[i]);
     if (index < 0) fail(2, "bad index in " + parts[i]);
@@ -472,36 +616,34 @@ ScriptValue ScriptRunner::walk(const std::string& name, Target* landed) {
       auto axis = std::find(std::begin(kAxes), std::end(kAxes), segment);
       if (v.is_array() && v.size() == 3 && axis != std::end(kAxes)) {
         value = v[static_cast<std::size_t>(axis - std::begin(kAxes))];
+        vector = false;
         continue;
       }
       fail(2, "unknown name " + name + " (" + segment + " is not part of a value)");
     }
-    if (!object) fail(2, "unknown name " + name + " (a reference on the way is empty)");
-    if (segment == "active") {
-      value = object->activeInHierarchy();
+    if (!object) missing("unknown name " + name + " (a reference on the way is empty)");
+    if (segment == "object" && !indexed) {
+      component = nullptr;
+      objectOnly = true;
       continue;
     }
-    if (segment == "position") {
-      value = Json::array({object->transform().position().x, object->transform().position().y,
-                           object->transform().position().z});
-      continue;
-    }
-    if (segment == "x" || segment == "y" || segment == "z") {
-      Vector3 p = object->transform().position();
-      value = segment == "x" ? p.x : segment == "y" ? p.y : p.z;
-      continue;
-    }
-    if (segment == "name") {
-      value = object->name();
-      continue;
-    }
-    if (segment == "tag") {
-      value = object->tag();
-      continue;
-    }
+    // A field of the component stood on comes first, then the object's own properties.
     const FieldInfo* field = nullptr;
-    if (component && component->typeInfo()) field = component->typeInfo()->field(segment);
+    if (!objectOnly && component && component->typeInfo()) field = component->typeInfo()->field(segment);
     if (!field) {
+      if (auto property = indexed ? std::nullopt : ObjectProperty::read(*object, segment)) {
+        value = std::move(property);
+        vector = ObjectProperty::isVector(segment);
+        objectOnly = false;
+        continue;
+      }
+      if (objectOnly) {
+        fail(2, "unknown name " + name + " (" + segment + " is not one of an object's own: " + ObjectProperty::names() + ")");
+      }
+      if (Component* typed = componentOn(*object, segment, index, name)) {
+        component = typed;
+        continue;
+      }
       for (const auto& candidate : object->components()) {
         if (candidate->typeInfo() && (field = candidate->typeInfo()->field(segment))) {
           component = candidate.get();
@@ -520,9 +662,11 @@ ScriptValue ScriptRunner::walk(const std::string& name, Target* landed) {
         }
         fail(2, "unknown name " + name + " (" + segment + " is a list: use " + segment + "[N])");
       }
-      std::size_t at = static_cast<std::size_t>(index);
-      if (at >= targets.size()) fail(2, "unknown name " + name + " (" + segment + " has no entry " + std::to_string(at) + ")");
-      object = targets[at];
+      std::size_t entry = static_cast<std::size_t>(index);
+      if (entry >= targets.size()) {
+        missing("unknown name " + name + " (" + segment + " has no entry " + std::to_string(entry) + ")");
+      }
+      object = targets[entry];
       component = nullptr;
       if (i + 1 == parts.size()) value = object ? Json(object->path()) : Json(nullptr);
       continue;
@@ -530,20 +674,168 @@ ScriptValue ScriptRunner::walk(const std::string& name, Target* landed) {
     value = field->get(*component);
     if (indexed) {
       if (!value->is_array() || static_cast<std::size_t>(index) >= value->size()) {
-        fail(2, "unknown name " + name + " (" + segment + " has no entry " + std::to_string(index) + ")");
+        missing("unknown name " + name + " (" + segment + " has no entry " + std::to_string(index) + ")");
       }
       value = (*value)[static_cast<std::size_t>(index)];
     }
   }
-  if (landed) *landed = Target{object, component};
-  if (!value) {
+  return {Target{object, component}, std::move(value), vector};
+}
+
+Component* ScriptRunner::componentOn(const SceneObject& object, const std::string& typeName, int index,
+                                     const std::string& name) {
+  if (!host_.engine.types().find(typeName)) return nullptr;
+  int seen = 0;
+  for (const auto& candidate : object.components()) {
+    if (candidate->typeName() == typeName && seen++ == index) return candidate.get();
+  }
+  missing("unknown name " + name + " (" + object.path() + " has no " + typeName +
+          (index > 0 ? "[" + std::to_string(index) + "]" : "") + ")");
+}
+
+ScriptValue ScriptRunner::textOf(const Walked& walked) const {
+  if (!walked.value) {
     // The walk ended on an object or component itself.
-    return ScriptValue::of(object ? object->path() : "null");
+    return ScriptValue::of(walked.landed.object ? walked.landed.object->path() : "null");
   }
-  if (value->is_array() && value->size() == 3 && parts.back() == "position") {
-    return ScriptValue::of(positionText({(*value)[0].get<float>(), (*value)[1].get<float>(), (*value)[2].get<float>()}));
+  const Json& value = *walked.value;
+  if (walked.vector) {
+    return ScriptValue::of(positionText({value[0].get<float>(), value[1].get<float>(), value[2].get<float>()}));
   }
-  return ScriptValue::of(jsonText(*value));
+  return ScriptValue::of(jsonText(value));
+}
+
+ScriptValue ScriptRunner::evaluate(const std::vector<std::string>& words, std::size_t begin, std::size_t end) {
+  static const std::string kDistance = ".distance";
+  const std::string& first = words[begin];
+  const std::size_t size = end - begin;
+  if (first == "call") {
+    if (size < 2) fail(2, "expected: call TYPE.Operation [VALUE...]");
+    return ScriptValue::of(jsonText(callOperation(words, begin + 1, end, true).value_or(nullptr)));
+  }
+  if (first == "exists") {
+    if (size != 2) fail(2, "expected: exists QUERY");
+    return exists(words[begin + 1]);
+  }
+  if (size == 2 && first.size() > kDistance.size() && first.ends_with(kDistance)) {
+    return distance(first.substr(0, first.size() - kDistance.size()), words[begin + 1]);
+  }
+  if (size != 1) fail(2, "expected one query, got \"" + joinWords(words, begin, end) + "\"");
+  return query(first);
+}
+
+// Components on inactive objects count, as TYPE[n] finds them; tags count active objects,
+// as the game's tag lookups do. A name that is no type is taken as a tag.
+ScriptValue ScriptRunner::count(const std::string& what) {
+  const Scene& scene = host_.engine.scene();
+  bool tagged = what.rfind("tag:", 0) == 0;
+  if (!tagged && host_.engine.types().find(what)) {
+    std::size_t live = 0;
+    scene.forEachObject(
+        [&](SceneObject& object) {
+          for (const auto& component : object.components()) live += component->typeName() == what ? 1 : 0;
+          return true;
+        },
+        true);
+    return ScriptValue::of(std::to_string(live));
+  }
+  std::string tag = tagged ? what.substr(4) : what;
+  if (tagged) requireKnownTag(tag);
+  if (!host_.engine.knownTag(tag)) fail(2, "unknown name " + what + ": no such type or tag");
+  return ScriptValue::of(std::to_string(scene.findAllWithTag(tag).size()));
+}
+
+// Present: the walk got to its end and did not end on an empty reference.
+ScriptValue ScriptRunner::exists(const std::string& name) {
+  try {
+    Walked walked = follow(name);
+    return ScriptValue::of(walked.value && walked.value->is_null() ? "false" : "true");
+  } catch (const ScriptFailure& failure) {
+    if (!failure.missing) throw;
+    return ScriptValue::of("false");
+  }
+}
+
+ScriptValue ScriptRunner::distance(const std::string& from, const std::string& to) {
+  return ScriptValue::of(formatNumber(Vector3::distance(pointOf(from), pointOf(to))));
+}
+
+// An object (its world position), a query giving a point, a kept point or a point written out.
+Vector3 ScriptRunner::pointOf(const std::string& word) {
+  std::string text = substitute(word);
+  if (auto point = pointFromText(text)) return *point;
+  if (text != word) fail(2, word + " holds no point [x, y, z], but " + text);
+  Walked walked = follow(word);
+  if (!walked.value) return walked.landed.object->transform().position();
+  if (walked.value->is_null()) missing(word + " is empty");
+  if (auto point = pointFromText(walked.value->is_string() ? walked.value->get<std::string>() : walked.value->dump())) {
+    return *point;
+  }
+  fail(2, word + " is not a point: expected an object or [x, y, z], got " + textOf(walked).text);
+}
+
+std::optional<Json> ScriptRunner::callOperation(const std::vector<std::string>& words, std::size_t begin,
+                                                std::size_t end, bool wantValue) {
+  const std::string& named = words[begin];
+  auto dot = named.rfind('.');
+  if (dot == std::string::npos || dot == 0) fail(2, "expected TYPE.Operation, got \"" + named + "\"");
+  const std::string owner = named.substr(0, dot);
+  const std::string operationName = named.substr(dot + 1);
+  auto [type, index] = splitIndex(owner);
+  if (index < 0) fail(2, "bad index in " + owner);
+  const TypeInfo* info = host_.engine.types().find(type);
+  if (!info) fail(2, "unknown name " + type);
+  const OperationInfo* operation = info->operation(operationName);
+  if (!operation) fail(2, type + " has no operation " + operationName);
+  const std::string label = type + "." + operationName;
+  if (wantValue && !operation->returnsValue) fail(2, label + " gives no value");
+  Component* component = operation->pure ? nullptr : &componentOf(owner);
+  std::vector<Json> arguments;
+  for (std::size_t at = begin + 1; at < end; ++at) {
+    std::size_t i = at - begin - 1;
+    std::string word = substitute(words[at]);
+    bool text = i < operation->parameters.size() && operation->parameters[i] == operationArgumentName<std::string>();
+    arguments.push_back(text ? Json(word) : jsonOf(word));
+  }
+  try {
+    return operation->invoke(component, arguments);
+  } catch (const OperationArgumentError& problem) {
+    fail(2, label + ": " + problem.what());
+  } catch (const std::exception& failure) {
+    // The game's own failure: a check on its value fails; a plain call logs it, as a button would.
+    if (wantValue) fail(1, label + " failed: " + failure.what());
+    host_.engine.log().error(label + " failed: " + failure.what());
+  }
+  return std::nullopt;
+}
+
+void ScriptRunner::turn(const std::vector<std::string>& words) {
+  Target target = resolveTarget(words[1]);
+  if (!target.object) fail(2, "no object " + words[1]);
+  Json euler = Json::array({jsonOf(substitute(words[3])), jsonOf(substitute(words[4])), jsonOf(substitute(words[5]))});
+  try {
+    ObjectProperty::write(*target.object, "rotation", euler);
+  } catch (const std::invalid_argument& problem) {
+    fail(2, words[1] + " rotation: " + problem.what());
+  }
+}
+
+bool ScriptRunner::setObjectProperty(const std::vector<std::string>& words) {
+  std::vector<std::string> parts = splitDots(words[1]);
+  const std::string& property = parts.back();
+  if (parts.size() < 2 || !ObjectProperty::settable(property)) return false;
+  std::string owner = words[1].substr(0, words[1].size() - property.size() - 1);
+  Target target = resolveTarget(owner);
+  bool named = owner.ends_with(".object");
+  const TypeInfo* type = target.component ? target.component->typeInfo() : nullptr;
+  if (!named && type && type->field(property)) return false;
+  if (!target.object) fail(2, "no object " + owner);
+  try {
+    ObjectProperty::write(*target.object, property, jsonOf(substitute(words[2])));
+  } catch (const std::invalid_argument& problem) {
+    fail(2, words[1] + ": " + problem.what());
+  }
+  return true;
 }
 
 }  // namespace bs

@@ -2,20 +2,21 @@
 
 #include <cmath>
 
+#include "platform/core/MathConstants.h"
+
 namespace bs {
 
 std::optional<float> BallisticLaunch::speed(float horizontalDistance, float heightDifference,
                                             float elevationDegrees, float gravityY) {
-  const float theta = elevationDegrees * 3.1415927f / 180.0f;
+  const float theta = elevationDegrees * kPi / 180.0f;
   const float cosine = std::cos(theta);
-  const bool usable = horizontalDistance >= kMinimumDistance && gravityY < 0.0f && cosine > 1e-4f;
-  if (!usable) return std::nullopt;
-  const float belowLine = heightDifference - horizontalDistance * std::tan(theta);
-  if (!(belowLine < -kLineTolerance * horizontalDistance)) return std::nullopt;
-  const float q = horizontalDistance * (horizontalDistance * gravityY) /
-                  (cosine * cosine * (belowLine * kTrajectoryFactor));
-  if (!std::isfinite(q) || !(q > 0.0f)) return std::nullopt;
-  return std::sqrt(q);
+  const float divisor =
+      cosine * cosine * ((heightDifference - horizontalDistance * std::tan(theta)) * kTrajectoryFactor);
+  if (divisor == 0.0f) return std::nullopt;
+  const float q = horizontalDistance * (horizontalDistance * gravityY) / divisor;
+  const float v = std::sqrt(std::fabs(q));
+  if (!std::isfinite(v)) return std::nullopt;
+  return v;
 }
 
 }  // namespace bs

@@ -21,6 +21,7 @@ Routine BattaryFireGun1::RotateGunToEnemyCoroutine() {
 // Volumes in range (the ships' own sensors among them) are not targets and have no say.
 void BattaryFireGun1::onTriggerStay(SceneObject& other) {
   if (EnemySensorRule::volumeOnly(other)) return;
+  // Any other solid object in range clears the flag: the last report of a step decides.
   canFire_ = isEnemy(other);
   if (canFire_) curTargetUnit = other.handle();
 }

@@ -1,10 +1,11 @@
 #include "battery/BattaryFireTrigger.h"
 
+#include "enemy/EnemySensorRule.h"
 #include "enemy/StateNPCAtackPlayer.h"
 #include "platform/scene/Scene.h"
-#include "enemy/EnemySensorRule.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Time.h"
+#include "shared/Tags.h"
 
 namespace bs {
 
@@ -16,7 +17,7 @@ void BattaryFireTrigger::onStart() {
 StateNPCAtackPlayer* BattaryFireTrigger::attackNPCBatary() const { return attackNPCBatary_.get(); }
 
 void BattaryFireTrigger::onFixedStep() {
-  setElevation();
+  setElevation();  // every step, with or without a target
   if (hasTarget()) {
     OnShotFire();
   } else {
@@ -32,17 +33,7 @@ bool BattaryFireTrigger::OnShotFire() {
 // A ship at exactly no distance is still a candidate: "none yet" is kept apart from the
 // best distance rather than stood for by 0.
 SceneObject* BattaryFireTrigger::SortTargets() const {
-  SceneObject* best = nullptr;
-  float bestDistance = 0.0f;
-  const Vector3 here = transform().position();
-  for (SceneObject* ship : scene().findAllWithTag("Enemy")) {
-    float distance = Vector3::distance(ship->transform().position(), here);
-    if (!best || distance < bestDistance) {
-      best = ship;
-      bestDistance = distance;
-    }
-  }
-  return best;
+  return scene().nearestWithTag(Tags::kEnemy, transform().position());
 }
 
 // Volumes in range (the ships' own sensors among them) are not targets and have no say.
@@ -72,6 +63,7 @@ void BattaryFireTrigger::onTriggerExit(SceneObject& other) {
   canFire_ = false;
 }
 
+// The mark goes to the ship found at set-up, whichever enemy is in range; nothing reads it.
 void BattaryFireTrigger::mark(bool inRange) {
   StateNPCAtackPlayer* ship = attackNPCBatary_.get();
   if (!ship) return;
@@ -80,7 +72,10 @@ void BattaryFireTrigger::mark(bool inRange) {
 }
 
 void BattaryFireTrigger::registerType(TypeRegistry& registry) {
-  addCommonFields(registry.add<BattaryFireTrigger>("BattaryFireTrigger"));
+  addCommonFields(registry.add<BattaryFireTrigger>("BattaryFireTrigger"))
+      .state("attackNPCBatary", &BattaryFireTrigger::attackNPCBatary_,
+             "the first enemy ship of the scene at set-up, marked while an enemy stays in the volume")
+      .state("canAttackNPC", &BattaryFireTrigger::canAttackNPC_, "the mark is set");
 }
 
 }  // namespace bs

@@ -9,6 +9,8 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Services.h"
+#include "platform/scene/Show.h"
+#include "shared/Tags.h"
 
 namespace bs {
 
@@ -20,21 +22,20 @@ void BatteryGun::onCreate() {
   if (PhysicsWorld* physics = services().physics) g_ = physics->gravity().y;
 }
 
-void BatteryGun::hideFlash() {
-  if (SceneObject* flash = spriteFire.get()) flash->setActive(false);
-}
+void BatteryGun::hideFlash() { show(spriteFire, false); }
 
 void BatteryGun::setElevation() {
   SceneObject* muzzle = SpawnBullet.get();
+  // Negative on purpose: a negative turn about the local x axis raises the forward axis.
   if (muzzle) muzzle->transform().setLocalEulerAngles({-AngleInDegress, 0.0f, 0.0f});
 }
 
-bool BatteryGun::isEnemy(const SceneObject& other) { return other.compareTag("Enemy"); }
+bool BatteryGun::isEnemy(const SceneObject& other) { return other.compareTag(Tags::kEnemy); }
 
 bool BatteryGun::shotFire(float reloadStep, float flashStep) {
   countDown(reloadStep, flashStep);
   if (!hasTarget()) return false;
-  aim(*curTargetUnit);
+  aim(*curTargetUnit);  // the turret follows and the speed is worked out even when no ball goes
   if (!canFire_ || fireRate_ > 0.0f || !launchSpeed_) return false;
   return fire(*launchSpeed_);
 }
@@ -52,8 +53,8 @@ void BatteryGun::countDown(float reloadStep, float flashStep) {
   }
 }
 
-// The turret turns about the vertical only; the speed is measured from the muzzle, where
-// the ball starts, so a muzzle ahead of or above the turret's pivot still hits.
+// The turret turns about the vertical only. The distance and height the speed is worked
+// from are the turret's, not the muzzle's the ball leaves from.
 void BatteryGun::aim(const SceneObject& target) {
   launchSpeed_.reset();
   SceneObject* turret = Turret.get();
@@ -68,9 +69,7 @@ void BatteryGun::aim(const SceneObject& target) {
   if (heading.lengthSquared() > 0.0f) {
     turret->transform().setRotation(Quaternion::lookRotation(heading, Vector3::up()));
   }
-  Vector3 muzzleAt = muzzle->transform().position();
-  float range = std::hypot(targetAt.x - muzzleAt.x, targetAt.z - muzzleAt.z);
-  launchSpeed_ = BallisticLaunch::speed(range, targetAt.y - muzzleAt.y, AngleInDegress, g_);
+  launchSpeed_ = BallisticLaunch::speed(heading.length(), targetAt.y - turretAt.y, AngleInDegress, g_);
 }
 
 bool BatteryGun::fire(float speed) {
@@ -80,7 +79,7 @@ bool BatteryGun::fire(float speed) {
     return false;
   }
   Transform& muzzle = SpawnBullet->transform();
-  if (SceneObject* flash = spriteFire.get()) flash->setActive(true);
+  show(spriteFire, true);
   SceneObject& ball = scene().spawn(*prototype, muzzle.position(), Quaternion::identity());
   if (auto* body = ball.getComponent<Rigidbody>()) {
     body->setVelocity(muzzle.forward() * speed);

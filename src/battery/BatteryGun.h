@@ -3,7 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "level/OneTimeNote.h"
+#include "battery/BallisticLaunch.h"
+#include "platform/core/OneTimeNote.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/SceneObject.h"
@@ -18,12 +19,12 @@ namespace bs {
 // often the firing step runs.
 class BatteryGun : public Component {
  public:
-  Handle<SceneObject> Turret;         // turns toward the target (yaw only)
-  Handle<SceneObject> SpawnBullet;    // the muzzle, under the turret; carries the elevation
-  Handle<SceneObject> curTargetUnit;  // the current target
-  float AngleInDegress = 20.0f;       // muzzle elevation above the horizontal, degrees, 0 to 89
-  TemplateRef yadro;                  // the cannonball (with a Rigidbody)
-  Handle<SceneObject> spriteFire;     // muzzle flash
+  Handle<SceneObject> Turret;
+  Handle<SceneObject> SpawnBullet;
+  Handle<SceneObject> curTargetUnit;
+  float AngleInDegress = 20.0f;
+  TemplateRef yadro;
+  Handle<SceneObject> spriteFire;
 
   void onCreate() override;
 
@@ -43,9 +44,9 @@ class BatteryGun : public Component {
 
   // The firing step: reload, flash, aim and compute the speed, then fire when an enemy is
   // in the volume and the gun is loaded. reloadStep and flashStep are what one step takes
-  // off the reload and flash countdowns, seconds. True when a ball was fired. A target
-  // out of reach is aimed at but not fired on; the gun stays loaded and the countdowns
-  // run on as usual.
+  // off the reload and flash countdowns, seconds. True when a ball was fired. A target the
+  // speed rule gives no speed for is aimed at but not fired on; the gun stays loaded and
+  // the countdowns run on as usual.
   bool shotFire(float reloadStep, float flashStep);
   void hideFlash();
   // A target taken and not sunk (a removed ship's handle reads null only from the frame's end).
@@ -55,11 +56,11 @@ class BatteryGun : public Component {
   template <typename T>
   static TypeBuilder<T> addCommonFields(TypeBuilder<T> builder);
 
-  float g_ = -9.81f;         // vertical gravity, world units per second squared, from physics
-  float curFireRate_;        // reload time, seconds
-  float fireRate_ = 0.0f;    // reload countdown, seconds
-  float nextFire_ = 0.0f;    // flash countdown, seconds
-  bool canFire_ = false;     // an enemy is inside the battery's volume
+  float g_ = -9.81f;
+  float curFireRate_;
+  float fireRate_ = 0.0f;
+  float nextFire_ = 0.0f;
+  bool canFire_ = false;
 
  private:
   void countDown(float reloadStep, float flashStep);
@@ -75,9 +76,21 @@ TypeBuilder<T> BatteryGun::addCommonFields(TypeBuilder<T> builder) {
   builder.field("Turret", &BatteryGun::Turret, "the part that turns toward the target, yaw only")
       .field("SpawnBullet", &BatteryGun::SpawnBullet, "the muzzle under the turret; carries the elevation")
       .field("curTargetUnit", &BatteryGun::curTargetUnit, "the current target")
-      .field("AngleInDegress", &BatteryGun::AngleInDegress, "muzzle elevation, degrees up, 0 to 89")
-      .field("yadro", &BatteryGun::yadro, "cannonball template with a Rigidbody")
-      .field("spriteFire", &BatteryGun::spriteFire, "muzzle flash, 1 s after a shot");
+      // At 90 degrees or more no launch speed carries a ball to the target.
+      .field("AngleInDegress", &BatteryGun::AngleInDegress,
+             {"muzzle elevation above the horizontal", "degrees", FieldRange{.min = 0.0, .max = 90.0, .maxOpen = true}})
+      .field("yadro", &BatteryGun::yadro, "cannonball template, carrying a Rigidbody")
+      .field("spriteFire", &BatteryGun::spriteFire, "muzzle flash, shown for a second after a shot")
+      .state("g", &BatteryGun::g_, {"vertical gravity, read from the physics when created", "units/s²"})
+      .state("curFireRate", &BatteryGun::curFireRate_, {"reload time", "s"})
+      .state("fireRate", &BatteryGun::fireRate_, {"reload countdown; loaded at 0 or below", "s"})
+      .state("nextFire", &BatteryGun::nextFire_, {"muzzle-flash countdown", "s"})
+      .state("canFire", &BatteryGun::canFire_, "an enemy is inside the battery's volume")
+      .state("launchSpeed", &BatteryGun::launchSpeed_,
+             {"speed worked out at the last firing step; null when the rule gave none", "units/s"})
+      .function("LaunchSpeed", &BallisticLaunch::speed,
+                "horizontal distance and height difference of the target from the turret, elevation in degrees, "
+                "vertical gravity; gives the launch speed, or null where the rule gives none");
   return builder;
 }
 

@@ -4,14 +4,14 @@
 #include "enemy/hitGunsNPC.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Show.h"
 #include "platform/scene/Time.h"
 #include "platform/scene/TypeRegistry.h"
 
 namespace bs {
 
 void AttackNPC::onStart() {
-  if (SceneObject* flash = spriteFireNPC.get()) flash->setActive(false);
-  shotSpawnNPC_ = object().handle();
+  show(spriteFireNPC, false);
   _hitGunsNPC_ = Handle<hitGunsNPC>(getComponentInParent<hitGunsNPC>());
   if (!_hitGunsNPC_) {
     noSensor_.write(scene().log(), object().path() + ": no hitGunsNPC here or above; never fires");
@@ -32,11 +32,11 @@ GunFields AttackNPC::fields() {
 
 void AttackNPC::registerType(TypeRegistry& registry) {
   registry.add<AttackNPC>("AttackNPC")
-      .field("yadroNPC", &AttackNPC::yadroNPC, "cannonball template with a Rigidbody")
-      .field("spriteFireNPC", &AttackNPC::spriteFireNPC, "muzzle flash, 1 s after a shot")
-      .field("curFireRateNPC", &AttackNPC::curFireRateNPC, "reload time, seconds, > 0")
-      .field("fireRateNPC", &AttackNPC::fireRateNPC, "reload countdown, seconds; loaded at 0")
-      .field("nextFireNPC", &AttackNPC::nextFireNPC, "muzzle-flash countdown, seconds");
+      .field("yadroNPC", &AttackNPC::yadroNPC, "cannonball template, a rigid body")
+      .field("spriteFireNPC", &AttackNPC::spriteFireNPC, "muzzle flash, shown for a second after a shot")
+      .field("curFireRateNPC", &AttackNPC::curFireRateNPC, {"reload time between shots", "s", above(0)})
+      .field("fireRateNPC", &AttackNPC::fireRateNPC, {"reload countdown; the gun is loaded once it is down to 0", "s"})
+      .field("nextFireNPC", &AttackNPC::nextFireNPC, {"muzzle-flash countdown", "s"});
 }
 
 }  // namespace bs

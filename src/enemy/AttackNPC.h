@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/OneTimeNote.h"
+#include "platform/core/OneTimeNote.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/TemplateRef.h"
@@ -16,11 +16,11 @@ struct GunFields;
 // once it is loaded and its sensor sees the player's ship or the escort, then reloads.
 class AttackNPC : public Component {
  public:
-  TemplateRef yadroNPC;              // the cannonball template (a rigid body)
-  Handle<SceneObject> spriteFireNPC; // the muzzle flash
-  float curFireRateNPC = 15.0f;      // reload time, seconds, > 0
-  float fireRateNPC = 0.0f;          // reload countdown, seconds
-  float nextFireNPC = 0.0f;          // muzzle-flash countdown, seconds
+  TemplateRef yadroNPC;
+  Handle<SceneObject> spriteFireNPC;
+  float curFireRateNPC = 15.0f;
+  float fireRateNPC = 0.0f;
+  float nextFireNPC = 0.0f;
 
   void onStart() override;
   void onFrame() override { OnFireShipNPC(); }
@@ -38,7 +38,6 @@ class AttackNPC : public Component {
   GunFields fields();
 
   Handle<hitGunsNPC> _hitGunsNPC_;
-  Handle<SceneObject> shotSpawnNPC_;
   float velocityYadroNPC_ = 40.0f;  // cannonball speed, world units per second
   bool canFireNPC_ = true;
   OneTimeNote noSensor_, noBall_;

@@ -4,14 +4,14 @@
 #include "enemy/hitGunsNPCLeft.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Show.h"
 #include "platform/scene/Time.h"
 #include "platform/scene/TypeRegistry.h"
 
 namespace bs {
 
 void AttackNPCGunLeft::onStart() {
-  if (SceneObject* flash = spriteFireNPCGL.get()) flash->setActive(false);
-  shotSpawnNPCGL_ = object().handle();
+  show(spriteFireNPCGL, false);
   _hitGunsNPCGL_ = Handle<hitGunsNPCLeft>(getComponentInParent<hitGunsNPCLeft>());
   if (!_hitGunsNPCGL_) {
     noSensor_.write(scene().log(), object().path() + ": no hitGunsNPCLeft here or above; never fires");
@@ -32,11 +32,12 @@ GunFields AttackNPCGunLeft::fields() {
 
 void AttackNPCGunLeft::registerType(TypeRegistry& registry) {
   registry.add<AttackNPCGunLeft>("AttackNPCGunLeft")
-      .field("yadroNPCGL", &AttackNPCGunLeft::yadroNPCGL, "cannonball template with a Rigidbody")
-      .field("spriteFireNPCGL", &AttackNPCGunLeft::spriteFireNPCGL, "muzzle flash, 1 s after a shot")
-      .field("curFireRateNPCGL", &AttackNPCGunLeft::curFireRateNPCGL, "reload time, seconds, > 0")
-      .field("fireRateNPCGL", &AttackNPCGunLeft::fireRateNPCGL, "reload countdown, seconds; loaded at 0")
-      .field("nextFireNPCGL", &AttackNPCGunLeft::nextFireNPCGL, "muzzle-flash countdown, seconds");
+      .field("yadroNPCGL", &AttackNPCGunLeft::yadroNPCGL, "cannonball template, a rigid body")
+      .field("spriteFireNPCGL", &AttackNPCGunLeft::spriteFireNPCGL, "muzzle flash, shown for a second after a shot")
+      .field("curFireRateNPCGL", &AttackNPCGunLeft::curFireRateNPCGL, {"reload time between shots", "s", above(0)})
+      .field("fireRateNPCGL", &AttackNPCGunLeft::fireRateNPCGL,
+             {"reload countdown; the gun is loaded once it is down to 0", "s"})
+      .field("nextFireNPCGL", &AttackNPCGunLeft::nextFireNPCGL, {"muzzle-flash countdown", "s"});
 }
 
 }  // namespace bs

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/OneTimeNote.h"
+#include "platform/core/OneTimeNote.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/TemplateRef.h"
@@ -15,11 +15,11 @@ struct GunFields;
 // once it is loaded and its sensor sees the player's ship or the escort, then reloads.
 class AttackNPCGunLeft : public Component {
  public:
-  TemplateRef yadroNPCGL;              // the cannonball template (a rigid body)
-  Handle<SceneObject> spriteFireNPCGL; // the muzzle flash
-  float curFireRateNPCGL = 15.0f;      // reload time, seconds, > 0
-  float fireRateNPCGL = 0.0f;          // reload countdown, seconds
-  float nextFireNPCGL = 0.0f;          // muzzle-flash countdown, seconds
+  TemplateRef yadroNPCGL;
+  Handle<SceneObject> spriteFireNPCGL;
+  float curFireRateNPCGL = 15.0f;
+  float fireRateNPCGL = 0.0f;
+  float nextFireNPCGL = 0.0f;
 
   void onStart() override;
   void onFrame() override { OnFireShipNPCGL(); }
@@ -37,7 +37,6 @@ class AttackNPCGunLeft : public Component {
   GunFields fields();
 
   Handle<hitGunsNPCLeft> _hitGunsNPCGL_;
-  Handle<SceneObject> shotSpawnNPCGL_;
   float velocityYadroNPCGL_ = 40.0f;  // cannonball speed, world units per second
   bool canFireNPCGL_ = true;
   OneTimeNote noSensor_, noBall_;

@@ -4,14 +4,14 @@
 #include "enemy/hitGunsNPCRight.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Show.h"
 #include "platform/scene/Time.h"
 #include "platform/scene/TypeRegistry.h"
 
 namespace bs {
 
 void AttackNPCGunRight::onStart() {
-  if (SceneObject* flash = spriteFireNPCGR.get()) flash->setActive(false);
-  shotSpawnNPCGR_ = object().handle();
+  show(spriteFireNPCGR, false);
   _hitGunsNPCGR_ = Handle<hitGunsNPCRight>(getComponentInParent<hitGunsNPCRight>());
   if (!_hitGunsNPCGR_) {
     noSensor_.write(scene().log(), object().path() + ": no hitGunsNPCRight here or above; never fires");
@@ -32,11 +32,12 @@ GunFields AttackNPCGunRight::fields() {
 
 void AttackNPCGunRight::registerType(TypeRegistry& registry) {
   registry.add<AttackNPCGunRight>("AttackNPCGunRight")
-      .field("yadroNPCGR", &AttackNPCGunRight::yadroNPCGR, "cannonball template with a Rigidbody")
-      .field("spriteFireNPCGR", &AttackNPCGunRight::spriteFireNPCGR, "muzzle flash, 1 s after a shot")
-      .field("curFireRateNPCGR", &AttackNPCGunRight::curFireRateNPCGR, "reload time, seconds, > 0")
-      .field("fireRateNPCGR", &AttackNPCGunRight::fireRateNPCGR, "reload countdown, seconds; loaded at 0")
-      .field("nextFireNPCGR", &AttackNPCGunRight::nextFireNPCGR, "muzzle-flash countdown, seconds");
+      .field("yadroNPCGR", &AttackNPCGunRight::yadroNPCGR, "cannonball template, a rigid body")
+      .field("spriteFireNPCGR", &AttackNPCGunRight::spriteFireNPCGR, "muzzle flash, shown for a second after a shot")
+      .field("curFireRateNPCGR", &AttackNPCGunRight::curFireRateNPCGR, {"reload time between shots", "s", above(0)})
+      .field("fireRateNPCGR", &AttackNPCGunRight::fireRateNPCGR,
+             {"reload countdown; the gun is loaded once it is down to 0", "s"})
+      .field("nextFireNPCGR", &AttackNPCGunRight::nextFireNPCGR, {"muzzle-flash countdown", "s"});
 }
 
 }  // namespace bs

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/OneTimeNote.h"
+#include "platform/core/OneTimeNote.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/TemplateRef.h"
@@ -15,11 +15,11 @@ struct GunFields;
 // once it is loaded and its sensor sees the player's ship or the escort, then reloads.
 class AttackNPCGunRight : public Component {
  public:
-  TemplateRef yadroNPCGR;              // the cannonball template (a rigid body)
-  Handle<SceneObject> spriteFireNPCGR; // the muzzle flash
-  float curFireRateNPCGR = 15.0f;      // reload time, seconds, > 0
-  float fireRateNPCGR = 0.0f;          // reload countdown, seconds
-  float nextFireNPCGR = 0.0f;          // muzzle-flash countdown, seconds
+  TemplateRef yadroNPCGR;
+  Handle<SceneObject> spriteFireNPCGR;
+  float curFireRateNPCGR = 15.0f;
+  float fireRateNPCGR = 0.0f;
+  float nextFireNPCGR = 0.0f;
 
   void onStart() override;
   void onFrame() override { OnFireShipNPCGR(); }
@@ -37,7 +37,6 @@ class AttackNPCGunRight : public Component {
   GunFields fields();
 
   Handle<hitGunsNPCRight> _hitGunsNPCGR_;
-  Handle<SceneObject> shotSpawnNPCGR_;
   float velocityYadroNPCGR_ = 40.0f;  // cannonball speed, world units per second
   bool canFireNPCGR_ = true;
   OneTimeNote noSensor_, noBall_;

@@ -5,15 +5,18 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Show.h"
 
 namespace bs {
 
+// Reload, flash, fire, in this order: the loaded flag a shot leaves standing clears only on
+// the next frame, and a gun fires in the frame that finds its countdown below zero.
 bool BroadsideGunCycle::frame(Component& gun, const GunFields& fields, bool sensorRaised, float deltaTime) {
   reload(fields.countdown, fields.loaded, deltaTime);
   flash(fields.flashCountdown, fields.flash.get(), deltaTime);
   if (!ready(fields.loaded, sensorRaised, fields.countdown)) return false;
   if (!launch(gun, fields)) return false;
-  if (SceneObject* flashObject = fields.flash.get()) flashObject->setActive(true);
+  show(fields.flash, true);
   fields.countdown = fields.reloadTime;
   fields.flashCountdown = kFlashSeconds;
   return true;
@@ -43,7 +46,7 @@ SceneObject* BroadsideGunCycle::launch(Component& gun, const GunFields& fields) 
     fields.noBall.write(gun.scene().log(), gun.object().path() + ": no cannonball template; no shot");
     return nullptr;
   }
-  Transform& muzzle = gun.transform();
+  Transform& muzzle = gun.transform();  // the muzzle point is the gun object itself
   SceneObject& ball = gun.scene().spawn(*prototype, muzzle.position(), muzzle.rotation());
   if (auto* body = ball.getComponent<Rigidbody>()) {
     body->setVelocity(muzzle.forward() * fields.ballSpeed);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "level/OneTimeNote.h"
+#include "platform/core/OneTimeNote.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/TemplateRef.h"
 

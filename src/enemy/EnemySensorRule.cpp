@@ -2,11 +2,12 @@
 
 #include "platform/physics/Collider.h"
 #include "platform/scene/SceneObject.h"
+#include "shared/Tags.h"
 
 namespace bs {
 
 bool EnemySensorRule::isTarget(const SceneObject& other) {
-  return other.compareTag("Player") || other.compareTag("Unit");
+  return other.compareTag(Tags::kPlayer) || other.compareTag(Tags::kUnit);
 }
 
 // Asked for every object in a sensor every step, so it looks without building a list.

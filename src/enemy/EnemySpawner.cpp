@@ -18,6 +18,7 @@ void EnemySpawner::onStart() {
   startRoutine(CreateEnemy());
 }
 
+// The wait comes first: no ship at level start, the first after one whole interval.
 Routine EnemySpawner::CreateEnemy() {
   for (;;) {
     co_await waitSeconds(drawInterval());
@@ -55,16 +56,19 @@ void EnemySpawner::CreateNewEnemy() {
   Vector3 at = spawnPoint(services().random->onUnitSphere());
   scene().spawn(*prototype, at, prototype->transform().rotation());
   manager->PlusEnemyShip();
+  // Past the maximum, not at it: with 8 of 8 counted an armed spawner still makes a ninth.
   if (manager->curEnemyShip > manager->maxEnemyShip) spawnEnemy = false;
 }
 
 void EnemySpawner::registerType(TypeRegistry& registry) {
   registry.add<EnemySpawner>("EnemySpawner")
-      .field("radius", &EnemySpawner::radius, "world units before the spawner's world scale, >= 0")
-      .field("EnemyPrefab", &EnemySpawner::EnemyPrefab, "the enemy ship template")
-      .field("spawnRate", &EnemySpawner::spawnRate, "mean interval between attempts, seconds, > 0")
-      .field("variance", &EnemySpawner::variance, "half-width of the interval's spread, seconds, >= 0")
-      .field("spawnEnemy", &EnemySpawner::spawnEnemy, "attempts create ships; set at set-up")
+      .field("radius", &EnemySpawner::radius,
+             {"distance of the spawn points from the spawner, before its world scale", "units", atLeast(0)})
+      .field("EnemyPrefab", &EnemySpawner::EnemyPrefab, "the enemy ship to copy")
+      .field("spawnRate", &EnemySpawner::spawnRate, {"mean interval between spawn attempts", "s", above(0)})
+      .field("variance", &EnemySpawner::variance, {"half-width of the interval's random spread", "s", atLeast(0)})
+      .field("spawnEnemy", &EnemySpawner::spawnEnemy,
+             "whether a spawn attempt creates a ship; set at set-up and by sinkings")
       .operation("CreateNewEnemy", &EnemySpawner::CreateNewEnemy);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/OneTimeNote.h"
+#include "platform/core/OneTimeNote.h"
 #include "platform/core/Vector3.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
@@ -18,11 +18,12 @@ class TypeRegistry;
 // at the spawner's height).
 class EnemySpawner : public Component {
  public:
-  float radius = 330.0f;    // world units from the spawner before scaling, >= 0
-  TemplateRef EnemyPrefab;  // the enemy ship to copy
-  float spawnRate = 120.0f; // mean interval between spawn attempts, seconds, > 0
-  float variance = 10.0f;   // half-width of the interval's random spread, seconds, 0 to spawnRate
-  bool spawnEnemy = true;   // whether an attempt creates a ship; set at set-up
+  float radius = 330.0f;
+  TemplateRef EnemyPrefab;
+  float spawnRate = 120.0f;
+  // A spread wider than the mean would ask for waits below zero: they are taken as none.
+  float variance = 10.0f;
+  bool spawnEnemy = true;
 
   void onStart() override;
 

@@ -13,8 +13,9 @@ void SinkingWreck::onFrame() { transform().translate({0.0f, -sinkSpeed * time().
 
 void SinkingWreck::registerType(TypeRegistry& registry) {
   registry.add<SinkingWreck>("SinkingWreck")
-      .field("sinkSpeed", &SinkingWreck::sinkSpeed, "world units per second downward, 0 to 10")
-      .field("lifetime", &SinkingWreck::lifetime, "seconds of game time until removed, > 0");
+      .field("sinkSpeed", &SinkingWreck::sinkSpeed,
+             {"how fast the wreck settles into the sea", "units/s", between(0, 10)})
+      .field("lifetime", &SinkingWreck::lifetime, {"game time until the wreck is removed", "s", above(0)});
 }
 
 }  // namespace bs

@@ -9,8 +9,8 @@ class TypeRegistry;
 // What a sunk ship leaves: it settles slowly into the sea and is gone after its lifetime.
 class SinkingWreck : public Component {
  public:
-  float sinkSpeed = 0.3f;  // world units per second downward, 0 to 10
-  float lifetime = 20.0f;  // seconds of game time until removed, > 0
+  float sinkSpeed = 0.3f;
+  float lifetime = 20.0f;
 
   void onStart() override;
   void onFrame() override;

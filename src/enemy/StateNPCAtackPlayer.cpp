@@ -4,17 +4,21 @@
 #include <cmath>
 
 #include "enemy/EnemySpawner.h"
+#include "enemy/ShipHull.h"
 #include "level/GameManager.h"
 #include "platform/core/Log.h"
 #include "platform/navigation/NavigationAgent.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Show.h"
 #include "platform/scene/TypeRegistry.h"
 #include "platform/ui/Picture.h"
+#include "shared/Tags.h"
 
 namespace bs {
 
 float StateNPCAtackPlayer::healthForLevel(int level) {
+  // Outside levels 1 to 15 the ship keeps its construction value, 120, not 100 + 20 x level.
   if (level < 1 || level > 15) return 120.0f;
   return 100.0f + 20.0f * static_cast<float>(level);
 }
@@ -29,37 +33,21 @@ void StateNPCAtackPlayer::setUp() {
   _gameManager_ = Handle<GameManager>(scene().findComponent<GameManager>(true));
   if (!_gameManager_) noController_.write(scene().log(), object().path() + ": no GameManager to count ships");
   Profile::LoadProfile();
-  targetPlayer_ = Handle<SceneObject>(scene().findWithTag("Player"));
-  _targetPlayerP_ = Handle<SceneObject>(scene().findWithTag("PosAtackEnemyP"));
-  _targetPlayerZ_ = Handle<SceneObject>(scene().findWithTag("PosAtackEnemyZ"));
-  targetCamera_ = Handle<SceneObject>(scene().findWithTag("MainCamera"));
+  targetPlayer_ = Handle<SceneObject>(scene().findWithTag(Tags::kPlayer));
+  _targetPlayerP_ = Handle<SceneObject>(scene().findWithTag(Tags::kPosAtackEnemyP));
+  _targetPlayerZ_ = Handle<SceneObject>(scene().findWithTag(Tags::kPosAtackEnemyZ));
+  targetCamera_ = Handle<SceneObject>(scene().findWithTag(Tags::kMainCamera));
   agent_ = Handle<NavigationAgent>(getComponent<NavigationAgent>());
   CanvasHealthNPC_ = Handle<SceneObject>(object().child("CanvasNPC"));
-  _fireEffect_ = hiddenChild("FireSmokeNPC");
-  _explosivEffect_ = hiddenChild("ExplosiveSmokeNPC");
+  _fireEffect_ = ShipHull::hiddenChild(*this, "FireSmokeNPC", noChild_);
+  _explosivEffect_ = ShipHull::hiddenChild(*this, "ExplosiveSmokeNPC", noChild_);
   startHealth_ = healthForLevel(plresobj.plObjGameLavelCur);
   health = startHealth_;
 }
 
-Handle<SceneObject> StateNPCAtackPlayer::hiddenChild(const char* name) {
-  SceneObject* child = object().child(name);
-  if (child) {
-    child->setActive(false);
-  } else {
-    noChild_.write(scene().log(), object().path() + ": no child \"" + name + "\"; its effect is not shown");
-  }
-  return Handle<SceneObject>(child);
-}
-
 void StateNPCAtackPlayer::onFixedStep() {
-  faceCamera();
+  ShipHull::faceCamera(CanvasHealthNPC_.get(), targetCamera_.get());
   MoveToTarget();
-}
-
-void StateNPCAtackPlayer::faceCamera() {
-  SceneObject* canvas = CanvasHealthNPC_.get();
-  SceneObject* camera = targetCamera_.get();
-  if (canvas && camera) canvas->transform().lookAt(camera->transform().position(), Vector3::up());
 }
 
 void StateNPCAtackPlayer::MoveToTarget() {
@@ -71,12 +59,14 @@ void StateNPCAtackPlayer::MoveToTarget() {
   Vector3 here = transform().position();
   Vector3 destination = player->transform().position();
   curDistAttack_ = Vector3::distance(destination, here);
+  // Strictly nearer: at exactly distanceAttack the ship still heads for the player's ship.
   if (curDistAttack_ < distanceAttack_) {
     SceneObject* pointP = _targetPlayerP_.get();
     SceneObject* pointZ = _targetPlayerZ_.get();
     if (pointP && pointZ) {
       posAtackEnemyP_ = Vector3::distance(pointP->transform().position(), here);
       posAtackEnemyZ_ = Vector3::distance(pointZ->transform().position(), here);
+      // Two strict tests: with both points equally far the ship keeps heading for the player.
       if (posAtackEnemyP_ > posAtackEnemyZ_) destination = pointZ->transform().position();
       if (posAtackEnemyP_ < posAtackEnemyZ_) destination = pointP->transform().position();
     } else {
@@ -91,13 +81,8 @@ void StateNPCAtackPlayer::MoveToTarget() {
   }
 }
 
-bool StateNPCAtackPlayer::rams(const SceneObject& other) {
-  return other.compareTag("Grund") || other.compareTag("Enemy") || other.compareTag("Player") ||
-         other.compareTag("Unit");
-}
-
 void StateNPCAtackPlayer::onCollisionEnter(SceneObject& other) {
-  if (rams(other)) TakeDamage(static_cast<float>(damag_));
+  if (ShipHull::rams(other)) TakeDamage(static_cast<float>(damag_));
 }
 
 void StateNPCAtackPlayer::TakeDamage(float damag) {
@@ -111,17 +96,16 @@ void StateNPCAtackPlayer::loseHealth(float amount) {
   if (!std::isfinite(amount)) return;
   health -= amount;
   if (Picture* bar = healthBarNPC.get()) bar->fill = health / startHealth_;
-  if (health <= kBurningHealth) {
-    if (SceneObject* fire = _fireEffect_.get()) fire->setActive(true);
-  }
+  if (health <= kBurningHealth) show(_fireEffect_, true);  // exactly 30 burns too
 }
 
 void StateNPCAtackPlayer::EnemyDie() {
-  if (sunk_ || !(health <= 0.0f)) return;
+  if (sunk_ || !(health <= 0.0f)) return;  // exactly 0 sinks
   sunk_ = true;
   attackInTriggerBatary = false;
-  if (SceneObject* explosion = _explosivEffect_.get()) explosion->setActive(true);
-  spawnWreck();
+  show(_explosivEffect_, true);
+  ShipHull::spawnWreck(*this, _instWreckEnemy, _posWreckEn, noWreck_);
+  // Reloaded before the counters change, so what others saved since set-up survives.
   Profile::LoadProfile();
   if (plresobj.plSumEnemyDie < INT_MAX) ++plresobj.plSumEnemyDie;
   lowerEnemyCount();
@@ -129,16 +113,6 @@ void StateNPCAtackPlayer::EnemyDie() {
   if (sunk > 0 && sunk % 100 == 0 && plresobj.plSumEnemyDie100 < INT_MAX) ++plresobj.plSumEnemyDie100;
   Profile::SaveProfile();
   scene().remove(object());
-}
-
-void StateNPCAtackPlayer::spawnWreck() {
-  SceneObject* wreck = _instWreckEnemy.prototype();
-  if (!wreck) {
-    noWreck_.write(scene().log(), object().path() + ": no wreck template; the ship sinks without one");
-    return;
-  }
-  const Transform& at = _posWreckEn ? _posWreckEn->transform() : transform();
-  scene().spawn(*wreck, at.position(), at.rotation());
 }
 
 // The count never goes below zero: a scene that holds more ships than it counted would
@@ -151,6 +125,8 @@ void StateNPCAtackPlayer::lowerEnemyCount() {
   } else {
     countAtZero_.write(scene().log(), object().path() + ": the enemy count is already 0; it stays there");
   }
+  // Re-armed only below the maximum, while the spawner disarms only above it: the fleet
+  // settles at the maximum or one over, not at the maximum exactly.
   if (manager->curEnemyShip >= manager->maxEnemyShip) return;
   SceneObject* spawnerObject = manager->enemySpawner.get();
   EnemySpawner* spawner = spawnerObject ? spawnerObject->getComponent<EnemySpawner>() : nullptr;
@@ -163,13 +139,17 @@ void StateNPCAtackPlayer::lowerEnemyCount() {
 
 void StateNPCAtackPlayer::registerType(TypeRegistry& registry) {
   registry.add<StateNPCAtackPlayer>("StateNPCAtackPlayer")
-      .field("health", &StateNPCAtackPlayer::health, "hit points, full 120 to 400 by level; sinks at 0")
+      // No bounds: a hit takes it below 0, and scripts set it.
+      .field("health", &StateNPCAtackPlayer::health,
+             {"current hit points, full from the level at set-up; the ship sinks at 0 or less", "hit points"})
       .field("attackInTriggerBatary", &StateNPCAtackPlayer::attackInTriggerBatary,
-             "a coastal battery holds the ship in range; a mark only")
-      .field("ActiveStateNPC", &StateNPCAtackPlayer::ActiveStateNPC, "declared mode; nothing reads it")
-      .field("healthBarNPC", &StateNPCAtackPlayer::healthBarNPC, "the health bar's fill picture")
+             "mark that a coastal battery holds the ship in range; nothing reads it")
+      .field("ActiveStateNPC", &StateNPCAtackPlayer::ActiveStateNPC,
+             "declared mode; the ship's behaviour does not read it")
+      .field("healthBarNPC", &StateNPCAtackPlayer::healthBarNPC, "fill picture of the floating health bar")
       .field("_instWreckEnemy", &StateNPCAtackPlayer::_instWreckEnemy, "wreck template spawned on sinking")
-      .field("_posWreckEn", &StateNPCAtackPlayer::_posWreckEn, "where the wreck goes (position and rotation)")
+      .field("_posWreckEn", &StateNPCAtackPlayer::_posWreckEn,
+             "marker whose world position and rotation the wreck takes")
       .operation("TakeDamage", &StateNPCAtackPlayer::TakeDamage)
       .operation("SetBooleanNPC", &StateNPCAtackPlayer::SetBooleanNPC);
 }

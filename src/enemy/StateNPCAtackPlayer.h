@@ -1,12 +1,12 @@
 #pragma once
 
 #include "enemy/EnemyState.h"
-#include "level/Damageable.h"
-#include "level/OneTimeNote.h"
+#include "platform/core/OneTimeNote.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/TemplateRef.h"
 #include "profile/PlResObj.h"
 #include "profile/Profile.h"
+#include "shared/Damageable.h"
 
 namespace bs {
 
@@ -25,12 +25,12 @@ class StateNPCAtackPlayer : public Damageable {
 
   static constexpr float kBurningHealth = 30.0f;  // hit points at or below which the ship burns
 
-  float health = 120.0f;                  // current hit points, set at set-up from the level
-  bool attackInTriggerBatary = false;     // a coastal battery holds this ship in range (a mark only)
-  EnemyState ActiveStateNPC = EnemyState::PATROL;  // declared mode; behaviour does not read it
-  Handle<Picture> healthBarNPC;           // the health bar's fill
-  TemplateRef _instWreckEnemy;            // the wreck left behind
-  Handle<SceneObject> _posWreckEn;        // where the wreck goes (position and rotation)
+  float health = 120.0f;
+  bool attackInTriggerBatary = false;
+  EnemyState ActiveStateNPC = EnemyState::PATROL;
+  Handle<Picture> healthBarNPC;
+  TemplateRef _instWreckEnemy;
+  Handle<SceneObject> _posWreckEn;
 
   void onStart() override;
   void onFixedStep() override;
@@ -58,12 +58,8 @@ class StateNPCAtackPlayer : public Damageable {
 
  private:
   void setUp();
-  Handle<SceneObject> hiddenChild(const char* name);
-  void faceCamera();
   void loseHealth(float amount);
-  void spawnWreck();
   void lowerEnemyCount();
-  static bool rams(const SceneObject& other);
 
   float startHealth_ = 120.0f;    // full hit points
   int damag_ = 50;                // hit points lost per ramming collision

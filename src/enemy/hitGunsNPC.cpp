@@ -2,6 +2,7 @@
 
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Show.h"
 #include "platform/scene/TypeRegistry.h"
 
 namespace bs {
@@ -11,8 +12,8 @@ void hitGunsNPC::onStart() {
   HitRayRightNPC = findChild("hitGunsRightNPC");
   leftGunsNPC = findChild("leftGuns");
   rightGunsNPC = findChild("rightGuns");
-  if (SceneObject* guns = leftGunsNPC.get()) guns->setActive(false);
-  if (SceneObject* guns = rightGunsNPC.get()) guns->setActive(false);
+  show(leftGunsNPC, false);
+  show(rightGunsNPC, false);
 }
 
 Handle<SceneObject> hitGunsNPC::findChild(const char* name) {
@@ -27,8 +28,10 @@ void hitGunsNPC::registerType(TypeRegistry& registry) {
       .field("HitRayRightNPC", &hitGunsNPC::HitRayRightNPC, "the child \"hitGunsRightNPC\", found at set-up")
       .field("leftGunsNPC", &hitGunsNPC::leftGunsNPC, "the child \"leftGuns\", found at set-up and hidden")
       .field("rightGunsNPC", &hitGunsNPC::rightGunsNPC, "the child \"rightGuns\", found at set-up and hidden")
-      .field("_canFireEnemyGL", &hitGunsNPC::_canFireEnemyGL, "lets AttackNPC guns fire; scene configuration")
-      .field("_canFireEnemyGR", &hitGunsNPC::_canFireEnemyGR, "scene configuration; no gun reads it");
+      .field("_canFireEnemyGL", &hitGunsNPC::_canFireEnemyGL,
+             "lets the ship's AttackNPC guns fire; only the scene sets it")
+      .field("_canFireEnemyGR", &hitGunsNPC::_canFireEnemyGR,
+             "right-side flag; only the scene sets it and no gun reads it");
 }
 
 }  // namespace bs

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/OneTimeNote.h"
+#include "platform/core/OneTimeNote.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 
@@ -14,10 +14,10 @@ class TypeRegistry;
 // the direct children) and hides the gun groups.
 class hitGunsNPC : public Component {
  public:
-  Handle<SceneObject> HitRayLeftNPC;   // the child "hitGunsLeftNPC", found at set-up
-  Handle<SceneObject> HitRayRightNPC;  // the child "hitGunsRightNPC", found at set-up
-  Handle<SceneObject> leftGunsNPC;     // the child "leftGuns", found at set-up and hidden
-  Handle<SceneObject> rightGunsNPC;    // the child "rightGuns", found at set-up and hidden
+  Handle<SceneObject> HitRayLeftNPC;
+  Handle<SceneObject> HitRayRightNPC;
+  Handle<SceneObject> leftGunsNPC;
+  Handle<SceneObject> rightGunsNPC;
   bool _canFireEnemyGL = false;
   bool _canFireEnemyGR = false;
 

@@ -12,7 +12,7 @@ void hitGunsNPCLeft::onTriggerExit(SceneObject& other) { EnemySensorRule::leave(
 void hitGunsNPCLeft::registerType(TypeRegistry& registry) {
   registry.add<hitGunsNPCLeft>("hitGunsNPCLeft")
       .field("_canFireEnemyGL", &hitGunsNPCLeft::_canFireEnemyGL,
-             "raised while the player's ship or the escort is in the line of fire");
+             "raised while the player's ship or the escort is in the left guns' line of fire");
 }
 
 }  // namespace bs

@@ -12,7 +12,7 @@ void hitGunsNPCRight::onTriggerExit(SceneObject& other) { EnemySensorRule::leave
 void hitGunsNPCRight::registerType(TypeRegistry& registry) {
   registry.add<hitGunsNPCRight>("hitGunsNPCRight")
       .field("_canFireEnemyGR", &hitGunsNPCRight::_canFireEnemyGR,
-             "raised while the player's ship or the escort is in the line of fire");
+             "raised while the player's ship or the escort is in the right guns' line of fire");
 }
 
 }  // namespace bs

@@ -8,13 +8,15 @@
 #include "level/Stock.h"
 #include "localization/Languages.h"
 #include "platform/core/Log.h"
-#include "platform/core/NumberFormat.h"
 #include "platform/core/Random.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Services.h"
+#include "platform/scene/Show.h"
 #include "platform/scene/TypeRegistry.h"
+#include "platform/services/GameServices.h"
+#include "platform/services/GameSettings.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
 
@@ -112,10 +114,6 @@ constexpr std::array<DailyProduct, 5> kDailyProducts = {{
 
 constexpr int kDaysPerBlock = 30;  // plSumDay rolls into plSumDay30 every this many days
 
-void show(const Handle<SceneObject>& object, bool shown) {
-  if (SceneObject* target = object.get()) target->setActive(shown);
-}
-
 void write(const Handle<Label>& label, const std::string& text) {
   if (Label* target = label.get()) target->text = text;
 }
@@ -125,10 +123,12 @@ void write(const Handle<Label>& label, const std::string& text) {
 // --- level start and the frame -----------------------------------------------------------
 
 void GameManager::onStart() {
+  if (leaderboard.empty() && services().settings) leaderboard = services().settings->leaderboardId;
   clock_ = TimeOfDay;
   clockShown_ = TimeOfDay;
   startRoutine(dayRoutine());
-  engine().setTimeScale(1.0f);
+  engine().setTimeScale(1.0f);  // a level never starts paused
+  // The wreck-find panel is not among these: it is left as the scene has it.
   for (const Handle<SceneObject>* hidden : {&MenuFindResource, &pausedUI, &resFermImg, &resQuarryImg, &resMineImg,
                                              &resGoldImg}) {
     show(*hidden, false);
@@ -204,13 +204,14 @@ void GameManager::fillLanguageLabels() {
 
 // --- the day rollover ---------------------------------------------------------------------
 
+// One check completes at most one day.
 void GameManager::CheckTimeOfDay() {
   if (TimeOfDay < 1.0f) return;
   completeDay();
 }
 
 void GameManager::completeDay() {
-  TimeOfDay -= 1.0f;
+  TimeOfDay -= 1.0f;  // the fraction beyond the day carries over
   clock_ -= 1.0;
   clockShown_ = TimeOfDay;
   sumDay = Stock::add(sumDay, 1);
@@ -220,12 +221,12 @@ void GameManager::completeDay() {
   plresobj.plSumDayAll = Stock::add(plresobj.plSumDayAll, 1);
   AllDaySumLB = plresobj.plSumDayAll;
   LeaderboardReport& report = leaderboardReport();
-  if (report.signedIn()) report.reportScore(AllDaySumLB, leaderboard);
+  if (report.signedIn()) report.reportScore(AllDaySumLB, leaderboard, ScoreKind::Days);
   if (plresobj.plSumDay % kDaysPerBlock == 0) {
     plresobj.plSumDay30 = Stock::add(plresobj.plSumDay30, 1);
     plresobj.plSumDay %= kDaysPerBlock;
   }
-  write(txtSumDay, std::to_string(sumDay));
+  write(txtSumDay, std::to_string(sumDay));  // not reduced at 30: the screen counts on
 
   SceneObject* salute = runSalut.prototype();
   SceneObject* place = posRunSalut.get();
@@ -242,6 +243,7 @@ void GameManager::completeDay() {
 
 void GameManager::produceDaily() {
   for (const DailyProduct& product : kDailyProducts) {
+    // Exactly 1: any other value of a flag produces nothing.
     if (plresobj.*product.building == 1) plresobj.*product.stock = Stock::add(plresobj.*product.stock, kDailyAmount);
   }
 }
@@ -258,6 +260,7 @@ void GameManager::QuitFromLavel() { Profile::SaveProfile(); }
 
 LeaderboardReport& GameManager::leaderboardReport() {
   if (leaderboardReport_) return *leaderboardReport_;
+  if (services().gameServices) return *services().gameServices;
   leaderboardStandIn_.setLog(services().log);
   return leaderboardStandIn_;
 }
@@ -392,93 +395,111 @@ void GameManager::SelectWreckageFromMeshok() {
 
 // --- registration -------------------------------------------------------------------------
 
-bool GameManager::checkScene(Scene& scene, std::string& why) {
-  bool sound = true;
-  scene.forEachObject(
-      [&](SceneObject& object) {
-        for (GameManager* level : object.getComponents<GameManager>()) {
-          if (level->DayDuration > 0.0f && std::isfinite(level->DayDuration)) continue;
-          why = "object '" + object.name() + "', GameManager.DayDuration: expected a positive number of seconds, got " +
-                formatNumber(level->DayDuration);
-          sound = false;
-        }
-        return sound;
-      },
-      true);
-  return sound;
-}
-
 void GameManager::registerType(TypeRegistry& registry) {
   TypeBuilder<GameManager> type = registry.add<GameManager>("GameManager");
-  type.field("_transformSun", &G::_transformSun, "the sun's object, turned every frame")
-      .field("TimeOfDay", &G::TimeOfDay, "fraction of the day, 0 to 1; a day is complete at 1")
-      .field("LightMayakLamp", &G::LightMayakLamp, "the lighthouse lamp object")
-      .field("_jobLightMayak", &G::_jobLightMayak, "the lamp follows the time of day")
-      .field("DayDuration", &G::DayDuration, "seconds of game time per day, > 0")
-      .field("sumDay", &G::sumDay, "day number on the level screen, 0 or more")
-      .field("leaderboard", &G::leaderboard, "leaderboard id for the all-time day count")
-      .field("AllDaySumLB", &G::AllDaySumLB, "all-time day count last reported")
-      .field("runSalut", &G::runSalut, "salute template spawned each completed day")
-      .field("posRunSalut", &G::posRunSalut, "where the salute is spawned")
-      .field("txtSumDay", &G::txtSumDay)
-      .field("curEnemyShip", &G::curEnemyShip, "enemy ships counted in the level")
-      .field("maxEnemyShip", &G::maxEnemyShip, "limit the spawner compares against")
-      .field("enemySpawner", &G::enemySpawner, "the enemy spawner's object")
-      .field("txtSamwillPlayer", &G::txtSamwillPlayer)
-      .field("txtFermPlayer", &G::txtFermPlayer)
-      .field("txtQuarryPlayer", &G::txtQuarryPlayer)
-      .field("txtMinePlayer", &G::txtMinePlayer)
-      .field("txtGoldPlayer", &G::txtGoldPlayer)
+  type.field("_transformSun", &G::_transformSun, "the sun, turned every frame: pitch with the day, yaw 180")
+      .field("TimeOfDay", &G::TimeOfDay,
+             {"part of the current day that has passed; a day is complete when it reaches 1", "fraction", atLeast(0)})
+      .field("LightMayakLamp", &G::LightMayakLamp, "the lighthouse lamp, lit at night while it follows the day")
+      .field("_jobLightMayak", &G::_jobLightMayak, "whether the lamp follows the time of day (the lighthouse stands)")
+      .field("DayDuration", &G::DayDuration, {"game time of one day", "s", above(0)})
+      .field("sumDay", &G::sumDay, {"day number shown on the level screen", "count", atLeast(0)})
+      .field("leaderboard", &G::leaderboard,
+             "leaderboard that receives the all-time day count; empty: the one in the settings")
+      .field("AllDaySumLB", &G::AllDaySumLB,
+             {"all-time day count last reported to the leaderboard", "count", atLeast(0)})
+      .field("runSalut", &G::runSalut, "salute spawned at each completed day")
+      .field("posRunSalut", &G::posRunSalut, "where the salute is spawned, position and rotation")
+      .field("txtSumDay", &G::txtSumDay, "label showing the day number")
+      // The count has no floor or ceiling: sinkings and ambushes move it freely.
+      .field("curEnemyShip", &G::curEnemyShip, {"enemy ships counted in the level", "count"})
+      .field("maxEnemyShip", &G::maxEnemyShip,
+             {"limit the spawner and the sinkings compare the count with", "count", atLeast(0)})
+      .field("enemySpawner", &G::enemySpawner, "the level's enemy spawner")
+      .field("txtSamwillPlayer", &G::txtSamwillPlayer, "label of the timber stock")
+      .field("txtFermPlayer", &G::txtFermPlayer, "label of the farm produce stock")
+      .field("txtQuarryPlayer", &G::txtQuarryPlayer, "label of the stone stock")
+      .field("txtMinePlayer", &G::txtMinePlayer, "label of the ore stock")
+      .field("txtGoldPlayer", &G::txtGoldPlayer, "label of the gold stock")
       .field("pausedUI", &G::pausedUI, "the pause panel");
-  for (const LanguageLabel& entry : kLanguageLabels) type.field(entry.field, entry.label, "label of a language text");
-  type.field("MenuFindResource", &G::MenuFindResource)
-      .field("MenuFindWreckage", &G::MenuFindWreckage)
-      .field("_openMenuFindResource", &G::_openMenuFindResource, "a pickup asks for the resource-find panel")
-      .field("_openMenuFindWreckage", &G::_openMenuFindWreckage, "a pickup asks for the wreck-find panel")
-      .field("resFermImg", &G::resFermImg)
-      .field("resQuarryImg", &G::resQuarryImg)
-      .field("resMineImg", &G::resMineImg)
-      .field("resGoldImg", &G::resGoldImg)
-      .field("curResourceSamwill", &G::curResourceSamwill)
-      .field("curResourceRandom", &G::curResourceRandom)
-      .field("curResourceGoldWreckage", &G::curResourceGoldWreckage)
-      .field("curResourceRandomWreckage", &G::curResourceRandomWreckage)
-      .field("_imgWreckageRes", &G::_imgWreckageRes, "picture showing the wreck find's bonus")
-      .field("resWreckageImg", &G::resWreckageImg, "13 image names, one per wreck candidate")
-      .field("resSamwillPlayer", &G::resSamwillPlayer, "last rolled amount")
-      .field("resFermPlayer", &G::resFermPlayer, "last rolled amount")
-      .field("resQuarryPlayer", &G::resQuarryPlayer, "last rolled amount")
-      .field("resMinePlayer", &G::resMinePlayer, "last rolled amount")
-      .field("resGoldPlayer", &G::resGoldPlayer, "last rolled amount")
-      .field("resAmmoWreckageRandom", &G::resAmmoWreckageRandom, "last roll, 3 to 7")
-      .field("resAnchorWreckageRandom", &G::resAnchorWreckageRandom, "last roll, 3 to 7")
-      .field("resBellWreckageRandom", &G::resBellWreckageRandom, "last roll, 3 to 7")
-      .field("resButylkaWreckageRandom", &G::resButylkaWreckageRandom, "last roll, 3 to 7")
-      .field("resLightWreckageRandom", &G::resLightWreckageRandom, "last roll, 3 to 7")
-      .field("resParusWreckageRandom", &G::resParusWreckageRandom, "last roll, 3 to 8")
-      .field("resSvitokWreckageRandom", &G::resSvitokWreckageRandom, "last roll, 3 to 8")
-      .field("resTeledcopeWreckageRandom", &G::resTeledcopeWreckageRandom, "last roll, 3 to 8")
-      .field("resWheelWreckageRandom", &G::resWheelWreckageRandom, "last roll, 3 to 8")
-      .field("resAmmoWreckage", &G::resAmmoWreckage, "credited when it wins, 0 to 1000")
-      .field("resAnchorWreckage", &G::resAnchorWreckage, "credited when it wins, 0 to 1000")
-      .field("resBellWreckage", &G::resBellWreckage, "credited when it wins, 0 to 1000")
-      .field("resButylkaWreckage", &G::resButylkaWreckage, "credited when it wins, 0 to 1000")
-      .field("resLightWreckage", &G::resLightWreckage, "credited when it wins, 0 to 1000")
-      .field("resParusWreckage", &G::resParusWreckage, "credited when it wins, 0 to 1000")
-      .field("resSvitokWreckage", &G::resSvitokWreckage, "credited when it wins, 0 to 1000")
-      .field("resTeledcopeWreckage", &G::resTeledcopeWreckage, "credited when it wins, 0 to 1000")
-      .field("resWheelWreckage", &G::resWheelWreckage, "credited when it wins, 0 to 1000")
-      .field("valRes", &G::valRes, "farm, quarry, mine, gold of the last resource find")
-      .field("valResWreckage", &G::valResWreckage, "the 13 candidates of the last wreck find")
-      .field("resAmmoWreckageMeshOff", &G::resAmmoWreckageMeshOff)
-      .field("resAnchorWreckageMeshOff", &G::resAnchorWreckageMeshOff)
-      .field("resBellWreckageMeshOff", &G::resBellWreckageMeshOff)
-      .field("resButylkaWreckageMeshOff", &G::resButylkaWreckageMeshOff)
-      .field("resLightWreckageMeshOff", &G::resLightWreckageMeshOff)
-      .field("resParusWreckageMeshOff", &G::resParusWreckageMeshOff)
-      .field("resSvitokWreckageMeshOff", &G::resSvitokWreckageMeshOff)
-      .field("resTeledcopeWreckageMeshOff", &G::resTeledcopeWreckageMeshOff)
-      .field("resWheelWreckagMeshOff", &G::resWheelWreckagMeshOff)
+  for (const LanguageLabel& entry : kLanguageLabels) {
+    type.field(entry.field, entry.label, "level-screen label filled from the language table at level start");
+  }
+  type.field("MenuFindResource", &G::MenuFindResource, "the resource-find panel")
+      .field("MenuFindWreckage", &G::MenuFindWreckage, "the wreck-find panel")
+      .field("_openMenuFindResource", &G::_openMenuFindResource, "set by a resource pickup to ask for its panel")
+      .field("_openMenuFindWreckage", &G::_openMenuFindWreckage, "set by a wreck pickup to ask for its panel")
+      .field("resFermImg", &G::resFermImg, "resource find: picture shown when farm produce is the bonus")
+      .field("resQuarryImg", &G::resQuarryImg, "resource find: picture shown when stone is the bonus")
+      .field("resMineImg", &G::resMineImg, "resource find: picture shown when ore is the bonus")
+      .field("resGoldImg", &G::resGoldImg, "resource find: picture shown when gold is the bonus")
+      .field("curResourceSamwill", &G::curResourceSamwill, "resource find: label of the timber share")
+      .field("curResourceRandom", &G::curResourceRandom, "resource find: label of the bonus amount")
+      .field("curResourceGoldWreckage", &G::curResourceGoldWreckage, "wreck find: label of the gold share")
+      .field("curResourceRandomWreckage", &G::curResourceRandomWreckage, "wreck find: label of the amount credited")
+      .field("_imgWreckageRes", &G::_imgWreckageRes, "wreck find: picture of the bonus")
+      .field("resWreckageImg", &G::resWreckageImg, "wreck find: image names of the 13 candidates, in candidate order")
+      .field("resSamwillPlayer", &G::resSamwillPlayer, {"timber amount of the last roll", "count", atLeast(0)})
+      .field("resFermPlayer", &G::resFermPlayer, {"farm produce amount of the last roll", "count", atLeast(0)})
+      .field("resQuarryPlayer", &G::resQuarryPlayer, {"stone amount of the last roll", "count", atLeast(0)})
+      .field("resMinePlayer", &G::resMinePlayer, {"ore amount of the last roll", "count", atLeast(0)})
+      .field("resGoldPlayer", &G::resGoldPlayer, {"gold amount of the last roll", "count", atLeast(0)})
+      .field("resAmmoWreckageRandom", &G::resAmmoWreckageRandom,
+             {"ammunition: last wreck-find roll", "count", atLeast(0)})
+      .field("resAnchorWreckageRandom", &G::resAnchorWreckageRandom,
+             {"anchor: last wreck-find roll", "count", atLeast(0)})
+      .field("resBellWreckageRandom", &G::resBellWreckageRandom, {"bell: last wreck-find roll", "count", atLeast(0)})
+      .field("resButylkaWreckageRandom", &G::resButylkaWreckageRandom,
+             {"bottle: last wreck-find roll", "count", atLeast(0)})
+      .field("resLightWreckageRandom", &G::resLightWreckageRandom,
+             {"lantern: last wreck-find roll", "count", atLeast(0)})
+      .field("resParusWreckageRandom", &G::resParusWreckageRandom, {"sail: last wreck-find roll", "count", atLeast(0)})
+      .field("resSvitokWreckageRandom", &G::resSvitokWreckageRandom,
+             {"scroll: last wreck-find roll", "count", atLeast(0)})
+      .field("resTeledcopeWreckageRandom", &G::resTeledcopeWreckageRandom,
+             {"telescope: last wreck-find roll", "count", atLeast(0)})
+      .field("resWheelWreckageRandom", &G::resWheelWreckageRandom,
+             {"ship's wheel: last wreck-find roll", "count", atLeast(0)})
+      .field("resAmmoWreckage", &G::resAmmoWreckage,
+             {"ammunition credited when it wins a wreck find", "count", between(0, 1000)})
+      .field("resAnchorWreckage", &G::resAnchorWreckage,
+             {"anchor credited when it wins a wreck find", "count", between(0, 1000)})
+      .field("resBellWreckage", &G::resBellWreckage,
+             {"bell credited when it wins a wreck find", "count", between(0, 1000)})
+      .field("resButylkaWreckage", &G::resButylkaWreckage,
+             {"bottle credited when it wins a wreck find", "count", between(0, 1000)})
+      .field("resLightWreckage", &G::resLightWreckage,
+             {"lantern credited when it wins a wreck find", "count", between(0, 1000)})
+      .field("resParusWreckage", &G::resParusWreckage,
+             {"sail credited when it wins a wreck find", "count", between(0, 1000)})
+      .field("resSvitokWreckage", &G::resSvitokWreckage,
+             {"scroll credited when it wins a wreck find", "count", between(0, 1000)})
+      .field("resTeledcopeWreckage", &G::resTeledcopeWreckage,
+             {"telescope credited when it wins a wreck find", "count", between(0, 1000)})
+      .field("resWheelWreckage", &G::resWheelWreckage,
+             {"ship's wheel credited when it wins a wreck find", "count", between(0, 1000)})
+      .field("valRes", &G::valRes,
+             {"resource-find candidates of the last roll: farm, quarry, mine, gold", "count", atLeast(0)})
+      .field("valResWreckage", &G::valResWreckage,
+             {"wreck-find candidates of the last roll, in candidate order", "count", atLeast(0)})
+      .field("resAmmoWreckageMeshOff", &G::resAmmoWreckageMeshOff,
+             "wreck bag: cover over the ammunition, hidden once it is owned")
+      .field("resAnchorWreckageMeshOff", &G::resAnchorWreckageMeshOff,
+             "wreck bag: cover over the anchor, hidden once it is owned")
+      .field("resBellWreckageMeshOff", &G::resBellWreckageMeshOff,
+             "wreck bag: cover over the bell, hidden once it is owned")
+      .field("resButylkaWreckageMeshOff", &G::resButylkaWreckageMeshOff,
+             "wreck bag: cover over the bottle, hidden once it is owned")
+      .field("resLightWreckageMeshOff", &G::resLightWreckageMeshOff,
+             "wreck bag: cover over the lantern, hidden once it is owned")
+      .field("resParusWreckageMeshOff", &G::resParusWreckageMeshOff,
+             "wreck bag: cover over the sail, hidden once it is owned")
+      .field("resSvitokWreckageMeshOff", &G::resSvitokWreckageMeshOff,
+             "wreck bag: cover over the scroll, hidden once it is owned")
+      .field("resTeledcopeWreckageMeshOff", &G::resTeledcopeWreckageMeshOff,
+             "wreck bag: cover over the telescope, hidden once it is owned")
+      .field("resWheelWreckagMeshOff", &G::resWheelWreckagMeshOff,
+             "wreck bag: cover over the ship's wheel, hidden once it is owned")
       .operation("CheckTimeOfDay", &G::CheckTimeOfDay)
       .operation("PlusEnemyShip", &G::PlusEnemyShip)
       .operation("MinusEnemyShip", &G::MinusEnemyShip)

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "level/LeaderboardStandIn.h"
-#include "level/OneTimeNote.h"
-#include "level/Singleton.h"
+#include "platform/core/OneTimeNote.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/Routine.h"
+#include "platform/scene/Singleton.h"
 #include "platform/scene/TemplateRef.h"
 #include "profile/PlResObj.h"
 #include "profile/Profile.h"
@@ -16,7 +16,6 @@ namespace bs {
 
 class Label;
 class Picture;
-class Scene;
 class SceneObject;
 class TypeRegistry;
 
@@ -29,16 +28,16 @@ class GameManager : public Singleton<GameManager> {
   static inline PlResObj& plresobj = Profile::record();
 
   // --- the day ---------------------------------------------------------------------
-  Handle<SceneObject> _transformSun;  // turned every frame: pitch with the day, yaw 180
-  float TimeOfDay = 0.0f;             // fraction of the current day, 0 to 1 (a day is done at 1)
+  Handle<SceneObject> _transformSun;
+  float TimeOfDay = 0.0f;
   Handle<SceneObject> LightMayakLamp;
-  bool _jobLightMayak = false;        // the lamp follows the day (set when the lighthouse stands)
-  float DayDuration = 600.0f;         // seconds of game time per day, > 0
-  int sumDay = 0;                     // day number shown on the level screen
-  std::string leaderboard = "days_survived";  // leaderboard receiving the all-time day count
-  int AllDaySumLB = 0;                // the value last reported
-  TemplateRef runSalut;               // spawned at each completed day
-  Handle<SceneObject> posRunSalut;    // where the salute is spawned
+  bool _jobLightMayak = false;
+  float DayDuration = 600.0f;
+  int sumDay = 0;
+  std::string leaderboard;
+  int AllDaySumLB = 0;
+  TemplateRef runSalut;
+  Handle<SceneObject> posRunSalut;
   Handle<Label> txtSumDay;
 
   // --- enemy count (the spawner and sinkings compare it with the maximum) -------------
@@ -71,23 +70,22 @@ class GameManager : public Singleton<GameManager> {
 
   // --- finds -------------------------------------------------------------------------
   Handle<SceneObject> MenuFindResource, MenuFindWreckage;
-  bool _openMenuFindResource = false;  // set by a resource pickup to ask for the panel
-  bool _openMenuFindWreckage = false;  // set by a wreck pickup to ask for the panel
+  bool _openMenuFindResource = false;
+  bool _openMenuFindWreckage = false;
   Handle<SceneObject> resFermImg, resQuarryImg, resMineImg, resGoldImg;
   Handle<Label> curResourceSamwill, curResourceRandom;
   Handle<Label> curResourceGoldWreckage, curResourceRandomWreckage;
   Handle<Picture> _imgWreckageRes;
-  std::vector<std::string> resWreckageImg = std::vector<std::string>(13);  // image per wreck candidate
+  std::vector<std::string> resWreckageImg = std::vector<std::string>(13);
   int resSamwillPlayer = 0, resFermPlayer = 0, resQuarryPlayer = 0, resMinePlayer = 0, resGoldPlayer = 0;
   int resAmmoWreckageRandom = 0, resAnchorWreckageRandom = 0, resBellWreckageRandom = 0,
       resButylkaWreckageRandom = 0, resLightWreckageRandom = 0, resParusWreckageRandom = 0,
       resSvitokWreckageRandom = 0, resTeledcopeWreckageRandom = 0, resWheelWreckageRandom = 0;
-  // Amount of a wreck item credited when it wins, 0 to 1000.
   int resAmmoWreckage = 1, resAnchorWreckage = 1, resBellWreckage = 1, resButylkaWreckage = 1,
       resLightWreckage = 1, resParusWreckage = 1, resSvitokWreckage = 1, resTeledcopeWreckage = 1,
       resWheelWreckage = 1;
-  std::vector<int> valRes = std::vector<int>(4);             // farm, quarry, mine, gold of the last roll
-  std::vector<int> valResWreckage = std::vector<int>(13);    // the 13 wreck candidates of the last roll
+  std::vector<int> valRes = std::vector<int>(4);
+  std::vector<int> valResWreckage = std::vector<int>(13);
   Handle<SceneObject> resAmmoWreckageMeshOff, resAnchorWreckageMeshOff, resBellWreckageMeshOff,
       resButylkaWreckageMeshOff, resLightWreckageMeshOff, resParusWreckageMeshOff, resSvitokWreckageMeshOff,
       resTeledcopeWreckageMeshOff, resWheelWreckagMeshOff;
@@ -109,16 +107,13 @@ class GameManager : public Singleton<GameManager> {
   void CloseMenuFindResourseWreckage();
   void SelectWreckageFromMeshok();
 
-  // Where the day count and the wreck scores go; null for the logging stand-in.
+  // Where the day count goes: this, else the game services, else the logging stand-in.
   void useLeaderboard(LeaderboardReport* report) { leaderboardReport_ = report; }
   LeaderboardReport& leaderboardReport();
   // Writes the five stocks of the profile into the level screen's labels.
   void RefreshResourceLabels();
 
   static void registerType(TypeRegistry& registry);
-  // Checks a scene about to go live: false, with why, when a GameManager's DayDuration is
-  // not a positive number of seconds (the clock would never move, or run to NaN).
-  static bool checkScene(Scene& scene, std::string& why);
 
  private:
   Routine dayRoutine();

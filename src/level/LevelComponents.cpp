@@ -5,12 +5,9 @@
 #include "level/MenuPause.h"
 #include "level/ShowHide.h"
 #include "level/buttonExit.h"
-#include "platform/scene/Engine.h"
 #include "platform/scene/TypeRegistry.h"
 
 namespace bs {
-
-void addLevelSceneChecks(Engine& engine) { engine.addSceneReadyHook(&GameManager::checkScene); }
 
 void registerLevelComponents(TypeRegistry& registry) {
   GameManager::registerType(registry);
@@ -20,7 +17,7 @@ void registerLevelComponents(TypeRegistry& registry) {
       .field("calls", &ClickActions::calls, "operations called in order by Run")
       .operation("Run", &ClickActions::Run);
   registry.add<ShowHide>("ShowHide")
-      .field("target", &ShowHide::target, "object shown and hidden; unset: its own object")
+      .field("target", &ShowHide::target, "the object shown and hidden; unset: this component's own object")
       .operation("Show", &ShowHide::Show)
       .operation("Hide", &ShowHide::Hide)
       .operation("Toggle", &ShowHide::Toggle);

@@ -10,7 +10,7 @@ class SceneObject;
 // Shows and hides an object from a button: panels, warnings and their dismiss buttons.
 class ShowHide : public Component {
  public:
-  Handle<SceneObject> target;  // the object shown and hidden; unset: this component's own object
+  Handle<SceneObject> target;
 
   void Show();
   void Hide();

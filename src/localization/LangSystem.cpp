@@ -27,18 +27,24 @@ void LangSystem::onCreate() {
 void LangSystem::LangLoad() {
   if (!servicesReady("LangLoad")) return;
   LanguageLoader loader(*services().preferences, *services().assets, *services().log);
-  if (loader.LangLoad()) json = loader.json();
+  if (!loader.LangLoad()) return;
+  json = loader.json();
+  loadedCode_ = loader.code();
 }
 
 void LangSystem::onStart() {
   if (!services().preferences) return;
   std::optional<std::string> stored = services().preferences->getText(LanguageLoader::kKey);
-  if (!stored) return;
-  for (std::size_t i = 0; i < langArray.size(); ++i) {
-    if (langArray[i] == *stored) {
-      langIndex = static_cast<int>(i) + 1;
-      showFlag(i);
-      return;
+  // A stored code not in the list was loaded as another language (English): the flag shows
+  // that one, so the next press visibly switches rather than storing what is shown already.
+  for (const std::string* code : {stored ? &*stored : nullptr, &loadedCode_}) {
+    if (!code) continue;
+    for (std::size_t i = 0; i < langArray.size(); ++i) {
+      if (langArray[i] == *code) {
+        langIndex = static_cast<int>(i) + 1;
+        showFlag(i);
+        return;
+      }
     }
   }
 }

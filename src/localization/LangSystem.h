@@ -18,15 +18,16 @@ class LangSystem : public Component {
   // The class-wide current table; it outlives scene changes.
   static inline Lang& lng = Languages::current();
 
-  std::string json;                   // the text of the language file last loaded
-  Handle<Picture> langButImg;         // the flag button's picture
-  std::vector<std::string> flags;     // flag image of each language, in the order of langArray
-  int langIndex = 1;                  // position of the current language in langArray, from 1
-  std::vector<std::string> langArray = {"ru_RU", "en_US"};  // language codes in switch order
+  std::string json;
+  Handle<Picture> langButImg;
+  std::vector<std::string> flags;
+  int langIndex = 1;
+  std::vector<std::string> langArray = {"ru_RU", "en_US"};
 
   // First start: store the code for the device language; then LangLoad.
   void onCreate() override;
-  // Shows the flag of the stored language.
+  // Shows the flag of the stored language, or of the one loaded when the stored code is
+  // not in langArray.
   void onStart() override;
 
   // Loads the file of the stored language into lng.
@@ -36,6 +37,7 @@ class LangSystem : public Component {
 
  private:
   bool servicesReady(const char* operation);
+  std::string loadedCode_;  // the language LangLoad last loaded
   void showFlag(std::size_t position);
 };
 

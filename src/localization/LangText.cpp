@@ -36,13 +36,9 @@ void readList(const Json& value, const Lang::List& list, std::vector<std::string
 LangText::Parsed LangText::parse(std::string_view text, std::string_view fileName) {
   Parsed parsed;
   std::string file(fileName);
-  JsonParseResult json = parseJsonText(text);
+  JsonParseResult json = parseJsonObject(text, "text lists");
   if (!json.ok()) {
     parsed.error = file + ": " + json.error;
-    return parsed;
-  }
-  if (!json.value.is_object()) {
-    parsed.error = file + ": expected a JSON object of text lists, found " + describeJsonType(json.value);
     return parsed;
   }
   parsed.usable = true;

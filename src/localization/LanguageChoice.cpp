@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "platform/core/Log.h"
+#include "platform/core/Utf8Text.h"
 
 namespace bs {
 
@@ -41,9 +42,9 @@ std::string LanguageChoice::loadableCode(std::string_view code, Log& log) {
     log.error("language: no language code is stored; loading " + std::string(kEnglish));
     return std::string(kEnglish);
   }
-  // A stored value can be any text: show only its start.
-  std::string shown(code.substr(0, 40));
-  log.error("language: the stored code \"" + shown + "\" has no language file; loading " + std::string(kEnglish));
+  // A stored value can be any bytes: show its start, escaped, never half a character.
+  log.error("language: the stored code \"" + Utf8Text::quotedForLog(code, 40) + "\" has no language file; loading " +
+            std::string(kEnglish));
   return std::string(kEnglish);
 }
 

@@ -1,5 +1,6 @@
 #include "localization/LanguageLoader.h"
 
+#include "localization/GameTexts.h"
 #include "localization/LangText.h"
 #include "localization/LanguageChoice.h"
 #include "localization/Languages.h"
@@ -35,8 +36,22 @@ bool LanguageLoader::LangLoad() {
   }
   if (!parsed.error.empty()) log_.error("language file " + parsed.error);
   json_ = std::move(*fetched.text);
+  code_ = code;
   Languages::current() = std::move(parsed.table);
+  loadGameTexts(code);
   return true;
+}
+
+void LanguageLoader::loadGameTexts(const std::string& code) {
+  std::string path = GameTexts::filePath(code);
+  AssetFolder::Fetch fetched = assets_.fetch(path, kJsonMaxBytes);
+  if (!fetched.text) {
+    log_.error("language file " + fetched.error + "; the game's other texts stay as they were");
+    return;
+  }
+  GameTexts::Parsed parsed = GameTexts::parse(*fetched.text, "assets/" + path);
+  if (!parsed.error.empty()) log_.error("language file " + parsed.error);
+  if (parsed.usable) GameTexts::current().replace(std::move(parsed.texts));
 }
 
 }  // namespace bs

@@ -1,5 +1,6 @@
 #include "localization/LocalizationComponents.h"
 
+#include "localization/GameTextLabel.h"
 #include "localization/LangSystem.h"
 #include "platform/scene/TypeRegistry.h"
 
@@ -10,10 +11,12 @@ void registerLocalizationComponents(TypeRegistry& registry) {
       .field("json", &LangSystem::json, "text of the language file last loaded")
       .field("langButImg", &LangSystem::langButImg, "the flag button's picture")
       .field("flags", &LangSystem::flags, "flag image names, one per entry of langArray")
-      .field("langIndex", &LangSystem::langIndex, "position in langArray, 1 to its length")
+      .field("langIndex", &LangSystem::langIndex,
+             {"position of the current language in langArray, counted from 1", "", atLeast(1)})
       .field("langArray", &LangSystem::langArray, "language codes in switch order")
       .operation("LangLoad", &LangSystem::LangLoad)
       .operation("switchLangBut", &LangSystem::switchLangBut);
+  GameTextLabel::registerType(registry);
 }
 
 }  // namespace bs

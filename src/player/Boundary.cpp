@@ -9,8 +9,10 @@ float Boundary::distanceTo(Vector3 point) const { return Vector3::distance(point
 
 void Boundary::registerType(TypeRegistry& registry) {
   registry.add<Boundary>("Boundary")
-      .field("warningRadius", &Boundary::warningRadius, "world units from this object, > 0")
-      .field("destroyRadius", &Boundary::destroyRadius, "world units from this object, >= warningRadius");
+      .field("warningRadius", &Boundary::warningRadius,
+             {"distance from the centre beyond which the out-of-bounds warning shows", "units", above(0)})
+      .field("destroyRadius", &Boundary::destroyRadius,
+             {"distance from the centre beyond which the level is lost; larger than warningRadius", "units", above(0)});
 }
 
 }  // namespace bs

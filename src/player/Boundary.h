@@ -12,11 +12,12 @@ class TypeRegistry;
 // second).
 class Boundary : public Component {
  public:
-  float warningRadius = 450.0f;  // world units from the centre; beyond it the warning shows
-  float destroyRadius = 550.0f;  // world units from the centre; beyond it the level is lost
+  float warningRadius = 450.0f;
+  float destroyRadius = 550.0f;
 
   // Straight-line distance of a world point from the centre.
   float distanceTo(Vector3 point) const;
+  // Strictly beyond: a ship exactly on a radius is still inside it (550 warns, 551 is lost).
   bool beyondWarning(Vector3 point) const { return distanceTo(point) > warningRadius; }
   bool beyondDestroy(Vector3 point) const { return distanceTo(point) > destroyRadius; }
 

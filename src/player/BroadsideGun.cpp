@@ -4,6 +4,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Show.h"
 
 namespace bs {
 
@@ -11,8 +12,8 @@ void BroadsideGun::runGun(float& nextFire, float& fireRate, bool& canFire, const
   float dt = time().deltaTime;
   if (nextFire > 0.0f) {
     nextFire -= dt;
-  } else if (SceneObject* flash = spriteFire.get()) {
-    flash->setActive(false);
+  } else {
+    show(spriteFire, false);
   }
   if (fireRate > 0.0f) {
     fireRate -= dt;
@@ -27,7 +28,7 @@ void BroadsideGun::runGun(float& nextFire, float& fireRate, bool& canFire, const
     canFire = true;
   }
   if (!canFire) return;
-  if (SceneObject* flash = spriteFire.get()) flash->setActive(true);
+  show(spriteFire, true);
   fire();
   nextFire = kFlashSeconds;
   canFire = false;

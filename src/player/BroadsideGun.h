@@ -1,9 +1,10 @@
 #pragma once
 
-#include "level/OneTimeNote.h"
+#include "platform/core/OneTimeNote.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/TemplateRef.h"
+#include "platform/scene/TypeRegistry.h"
 
 namespace bs {
 
@@ -15,9 +16,9 @@ class SceneObject;
 // as the next cooldown. OneShotGunsRight and OneShotGunsLeft name their fields by side.
 class BroadsideGun : public Component {
  public:
-  TemplateRef yadro;               // the cannonball template
-  Handle<SceneObject> spriteFire;  // muzzle flash
-  float velocityYadro = 40.0f;     // launch speed of the ball, units per second, 0 to 500
+  TemplateRef yadro;
+  Handle<SceneObject> spriteFire;
+  float velocityYadro = 40.0f;
 
   static constexpr float kFlashSeconds = 0.8f;  // how long the muzzle flash shows
   // The reload countdown's tick, seconds (one physics step). A gun takes the countdown as
@@ -28,6 +29,9 @@ class BroadsideGun : public Component {
   SceneObject* lastBall() const { return lastBall_.get(); }
 
  protected:
+  template <typename T>
+  static TypeBuilder<T> addCommonFields(TypeBuilder<T> builder);
+
   // One frame of the gun. `countdown` is the side's reload countdown now, or null when
   // the helm is missing (the gun then holds fire).
   void runGun(float& nextFire, float& fireRate, bool& canFire, const float* countdown);
@@ -38,5 +42,13 @@ class BroadsideGun : public Component {
   Handle<SceneObject> lastBall_;
   OneTimeNote noBall_, noHelm_;
 };
+
+template <typename T>
+TypeBuilder<T> BroadsideGun::addCommonFields(TypeBuilder<T> builder) {
+  builder.field("yadro", &BroadsideGun::yadro, "cannonball template, carrying YadroPlayer")
+      .field("spriteFire", &BroadsideGun::spriteFire, "muzzle flash")
+      .field("velocityYadro", &BroadsideGun::velocityYadro, {"launch speed of the ball", "units/s", between(0, 500)});
+  return builder;
+}
 
 }  // namespace bs

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
-#include "level/Damageable.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Show.h"
+#include "shared/Damageable.h"
+#include "shared/Tags.h"
 
 namespace bs {
 
@@ -16,8 +18,8 @@ void Cannonball::onCreate() {
 }
 
 void Cannonball::onStart() {
-  if (SceneObject* splash = WaterDetonat.get()) splash->setActive(false);
-  if (SceneObject* impact = GrundDetonat.get()) impact->setActive(false);
+  show(WaterDetonat, false);
+  show(GrundDetonat, false);
 }
 
 namespace {
@@ -34,7 +36,8 @@ void Cannonball::onCollisionEnter(SceneObject& other) {
   if (landed_) return;
   landed_ = true;
   strike(other);
-  if (other.compareTag("Water")) detonate(WaterDetonat, kSplashSeconds);
+  // Only the sea splashes: every other solid contact, a ship or a fort too, is an impact.
+  if (other.compareTag(Tags::kWater)) detonate(WaterDetonat, kSplashSeconds);
   else detonate(GrundDetonat, kImpactSeconds);
   object().setActive(false);  // the removal asked for at creation still comes
 }

@@ -4,6 +4,7 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
+#include "platform/scene/TypeRegistry.h"
 
 namespace bs {
 
@@ -16,8 +17,8 @@ class SceneObject;
 // matching effect child that removes itself, and hides the ball.
 class Cannonball : public Component {
  public:
-  Handle<SceneObject> WaterDetonat;  // splash effect, a hidden child of the ball
-  Handle<SceneObject> GrundDetonat;  // impact effect, a hidden child of the ball
+  Handle<SceneObject> WaterDetonat;
+  Handle<SceneObject> GrundDetonat;
 
   static constexpr float kLifetime = 4.0f;       // seconds from the ball's creation
   static constexpr float kSplashSeconds = 1.0f;  // lifetime of a splash copy
@@ -35,6 +36,9 @@ class Cannonball : public Component {
   // The damage of a hit now.
   virtual float hitDamage() = 0;
 
+  template <typename T>
+  static TypeBuilder<T> addEffectFields(TypeBuilder<T> builder);
+
  private:
   void strike(SceneObject& other);
   void detonate(const Handle<SceneObject>& effect, float seconds);
@@ -45,5 +49,14 @@ class Cannonball : public Component {
   Handle<SceneObject> detonation_;
   bool landed_ = false;
 };
+
+template <typename T>
+TypeBuilder<T> Cannonball::addEffectFields(TypeBuilder<T> builder) {
+  builder.field("WaterDetonat", &Cannonball::WaterDetonat,
+                "splash effect for a hit on water, a hidden child of the ball")
+      .field("GrundDetonat", &Cannonball::GrundDetonat,
+             "impact effect for a hit on anything else, a hidden child of the ball");
+  return builder;
+}
 
 }  // namespace bs

@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Show.h"
 
 namespace bs {
 
@@ -21,7 +22,7 @@ bool CollisionIndicator::find(Scene& scene, const char* who) {
 }
 
 void CollisionIndicator::show(bool shown) const {
-  if (SceneObject* target = indicator_.get()) target->setActive(shown);
+  bs::show(indicator_, shown);
 }
 
 }  // namespace bs

@@ -3,17 +3,13 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Services.h"
+#include "platform/scene/Show.h"
 #include "platform/scene/TypeRegistry.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/InputActions.h"
 #include "player/MovePlayerController.h"
 
 namespace bs {
-
-namespace {
-void show(const Handle<SceneObject>& object, bool shown) {
-  if (SceneObject* target = object.get()) target->setActive(shown);
-}
-}  // namespace
 
 void FirePlayerGunsController::onStart() {
   isDistNorm = true;
@@ -26,6 +22,8 @@ void FirePlayerGunsController::onFrame() {
   applyPreset();
 }
 
+// Every frame, in the order low, normal, long; only the chosen one acts. The right group
+// tilts the other way: -3 and -5 degrees, written as 357 and 355.
 void FirePlayerGunsController::applyPreset() {
   if (isDistMin) layGuns(kLowShot, kLowTilt, 360.0f - kLowTilt);
   if (isDistNorm) layGuns(kNormalShot, 0.0f, 0.0f);
@@ -38,6 +36,8 @@ void FirePlayerGunsController::layGuns(int shotType, float leftRoll, float right
   if (SceneObject* right = gunsRight.get()) right->transform().setLocalEulerAngles({0.0f, 0.0f, rightRoll});
 }
 
+// The flags first, then the five objects in this order: both indicators, the off
+// indicator, then the gun groups (hiding a group freezes its guns where they stand).
 void FirePlayerGunsController::man(bool right, bool left) {
   clickFireLeft = left;
   clickFireRight = right;
@@ -96,28 +96,29 @@ void FirePlayerGunsController::readGunInput() {
     if (right) ship->OnFireRightShipPlayer();
     else ship->OnFireLeftShipPlayer();
   };
-  if (input->pressed("FireRight")) fire(true);
-  if (input->pressed("FireLeft")) fire(false);
-  if (input->pressed("Elevation1")) isClickDistMin();
-  if (input->pressed("Elevation2")) isClickDistNorm();
-  if (input->pressed("Elevation3")) isClickDistMax();
+  if (input->pressed(InputActions::kFireRight)) fire(true);
+  if (input->pressed(InputActions::kFireLeft)) fire(false);
+  if (input->pressed(InputActions::kElevation1)) isClickDistMin();
+  if (input->pressed(InputActions::kElevation2)) isClickDistNorm();
+  if (input->pressed(InputActions::kElevation3)) isClickDistMax();
 }
 
 void FirePlayerGunsController::registerType(TypeRegistry& registry) {
   using F = FirePlayerGunsController;
   registry.add<F>("FirePlayerGunsController")
-      .field("isDistMin", &F::isDistMin, "low preset chosen")
-      .field("isDistNorm", &F::isDistNorm, "normal preset chosen")
-      .field("isDistMax", &F::isDistMax, "long preset chosen")
-      .field("gunsRight", &F::gunsRight, "group of the right broadside's guns")
-      .field("gunsLeft", &F::gunsLeft, "group of the left broadside's guns")
-      .field("spriteGunsRight", &F::spriteGunsRight)
-      .field("spriteGunsLeft", &F::spriteGunsLeft)
-      .field("spriteFireOff", &F::spriteFireOff)
-      .field("clickFireLeft", &F::clickFireLeft)
-      .field("clickFireRight", &F::clickFireRight)
-      .field("clickFireOff", &F::clickFireOff)
-      .field("typeYadro", &F::typeYadro, "shot type: 0 normal, 1 low, 2 long")
+      .field("isDistMin", &F::isDistMin, "low elevation preset chosen")
+      .field("isDistNorm", &F::isDistNorm, "normal elevation preset chosen; set before the first frame")
+      .field("isDistMax", &F::isDistMax, "long-range elevation preset chosen")
+      .field("gunsRight", &F::gunsRight, "group holding the right broadside's guns")
+      .field("gunsLeft", &F::gunsLeft, "group holding the left broadside's guns")
+      .field("spriteGunsRight", &F::spriteGunsRight, "panel indicator: right broadside manned")
+      .field("spriteGunsLeft", &F::spriteGunsLeft, "panel indicator: left broadside manned")
+      .field("spriteFireOff", &F::spriteFireOff, "panel indicator: guns unmanned")
+      .field("clickFireLeft", &F::clickFireLeft, "left broadside chosen")
+      .field("clickFireRight", &F::clickFireRight, "right broadside chosen")
+      .field("clickFireOff", &F::clickFireOff, "no broadside chosen")
+      .field("typeYadro", &F::typeYadro,
+             {"shot type set by the elevation preset: 0 normal, 1 low, 2 long", "", between(0, 2)})
       .operation("FireRightOn", &F::FireRightOn)
       .operation("FireLeftOn", &F::FireLeftOn)
       .operation("FireOff", &F::FireOff)

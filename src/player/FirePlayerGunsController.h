@@ -16,18 +16,18 @@ class FirePlayerGunsController : public Component {
  public:
   enum ShotType { kNormalShot = 0, kLowShot = 1, kLongShot = 2 };
 
-  bool isDistMin = false;   // low preset
-  bool isDistNorm = false;  // normal preset; chosen before the first frame
-  bool isDistMax = false;   // long preset
+  bool isDistMin = false;
+  bool isDistNorm = false;
+  bool isDistMax = false;
   Handle<SceneObject> gunsRight;
   Handle<SceneObject> gunsLeft;
-  Handle<SceneObject> spriteGunsRight;  // panel indicator: right broadside manned
+  Handle<SceneObject> spriteGunsRight;
   Handle<SceneObject> spriteGunsLeft;
   Handle<SceneObject> spriteFireOff;
   bool clickFireLeft = false;
   bool clickFireRight = false;
   bool clickFireOff = true;
-  int typeYadro = kNormalShot;  // 0 normal, 1 low, 2 long
+  int typeYadro = kNormalShot;
 
   // Roll of the gun groups about their own z axis per preset, degrees (left; right mirrors).
   static constexpr float kLowTilt = 3.0f;

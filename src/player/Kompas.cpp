@@ -7,6 +7,8 @@
 
 namespace bs {
 
+// Only the remainder is taken and it keeps the angle's sign: -190 stays -190. Exactly 180
+// stays 180; only what lies above it folds.
 float Kompas::WrapAngle(float angle) {
   float folded = std::fmod(angle, 360.0f);
   if (folded > 180.0f) folded -= 360.0f;
@@ -24,8 +26,10 @@ void Kompas::onFrame() {
 
 void Kompas::registerType(TypeRegistry& registry) {
   registry.add<Kompas>("Kompas")
-      .field("kompasNord", &Kompas::kompasNord, "the north marker")
-      .field("kompasStr", &Kompas::kompasStr, "pointer object turned toward the marker, child of the ship");
+      .field("kompasNord", &Kompas::kompasNord, "the marker standing for north")
+      .field("kompasStr", &Kompas::kompasStr,
+             "pointer object turned toward the marker; its parent turns with the ship")
+      .function("WrapAngle", &Kompas::WrapAngle, "an angle in degrees, folded as the needle folds it");
 }
 
 }  // namespace bs

@@ -13,8 +13,8 @@ class TypeRegistry;
 // that bearing as its screen angle about z.
 class Kompas : public Component {
  public:
-  Handle<SceneObject> kompasNord;  // the marker standing for north
-  Handle<SceneObject> kompasStr;   // pointer object whose parent turns with the ship
+  Handle<SceneObject> kompasNord;
+  Handle<SceneObject> kompasStr;
 
   void onFrame() override;
 

@@ -6,18 +6,17 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Services.h"
+#include "platform/scene/Show.h"
 #include "platform/scene/TypeRegistry.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/InputActions.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
+#include "shared/Tags.h"
 
 namespace bs {
 
 namespace {
-void show(const Handle<SceneObject>& object, bool shown) {
-  if (SceneObject* target = object.get()) target->setActive(shown);
-}
-
 float orDefault(float value, float fallback) { return value == 0.0f ? fallback : value; }
 }  // namespace
 
@@ -95,13 +94,13 @@ void MovePlayerController::onFrame() { readHelmInput(); }
 void MovePlayerController::readHelmInput() {
   const Input* input = services().input;
   if (!input) return;
-  if (input->pressed("Ahead")) clickForvardOn();
-  if (input->pressed("Stop")) clickForwardOff();
-  if (input->pressed("Left")) clickLeftOn();
-  if (input->pressed("Right")) clickRightOn();
-  if (input->released("Left") || input->released("Right")) {
-    if (input->held("Left")) clickLeftOn();
-    else if (input->held("Right")) clickRightOn();
+  if (input->pressed(InputActions::kAhead)) clickForvardOn();
+  if (input->pressed(InputActions::kStop)) clickForwardOff();
+  if (input->pressed(InputActions::kLeft)) clickLeftOn();
+  if (input->pressed(InputActions::kRight)) clickRightOn();
+  if (input->released(InputActions::kLeft) || input->released(InputActions::kRight)) {
+    if (input->held(InputActions::kLeft)) clickLeftOn();
+    else if (input->held(InputActions::kRight)) clickRightOn();
     else clickLeftOff();
   }
 }
@@ -113,6 +112,8 @@ void MovePlayerController::onFixedStep() {
   ternCubeLeftOn(dt);
   ternCubeRightOn(dt);
   Transform& hull = ship().transform();
+  // The heading is set, not added to: from the first step the ship heads along the world's
+  // forward axis, whatever its placement in the scene, and it never pitches or rolls.
   hull.setEulerAngles({0.0f, xRotation, 0.0f});
   hull.translate(Vector3::forward() * (curSpeedShip * dt), Space::Self);
   FillReloadTxtRight(dt);
@@ -121,6 +122,8 @@ void MovePlayerController::onFixedStep() {
 
 void MovePlayerController::moveCubeForwardOn(float dt) {
   if (!isForwardOn) return;
+  // The gain may overshoot the top speed by part of a step before the clamp below; a ship
+  // under top speed with no health left neither gains speed nor is clamped.
   if (curSpeedShip < speedShip && healthcheckCurrent > 0.0f) {
     curSpeedShip += deltaSpeedF * dt;
   } else if (curSpeedShip >= speedShip) {
@@ -139,6 +142,7 @@ void MovePlayerController::moveCubeForwardOff(float dt) {
   }
 }
 
+// A stopped ship does not turn.
 void MovePlayerController::ternCubeLeftOn(float dt) {
   if (isTernedLeft && curSpeedShip > 0.0f) xRotation -= deltaAngl * dt;
 }
@@ -156,6 +160,8 @@ void MovePlayerController::OnFireRightShipPlayer() {
 }
 
 void MovePlayerController::OnFireLeftShipPlayer() {
+  // The right flag goes up too, on purpose: the right countdown runs only while the left
+  // flag is down, so the left order still freezes it.
   _canFireGunPlRight = true;
   _canFireGunPlLeft = true;
   canFireGun = true;
@@ -163,6 +169,8 @@ void MovePlayerController::OnFireLeftShipPlayer() {
 
 void MovePlayerController::noFire() { canFireGun = false; }
 
+// The right countdown stands still whenever the left side is picked, although the right
+// flag is up then too.
 void MovePlayerController::FillReloadTxtRight(float dt) {
   if (_canFireGunPlRight && canFireGun && !_canFireGunPlLeft) runCountdown(fireRateGunPlRight, txtReloadGunRight, dt);
 }
@@ -195,22 +203,25 @@ void MovePlayerController::TakeDamagePlayerCol(float damage) {
   // A lost ship (sunk, or ended by the game over) takes no more damage and dies no more.
   if (lost()) return;
   healthcheckCurrent -= damage;
-  curSpeedShip = 0.0f;
+  curSpeedShip = 0.0f;  // a hazard stops the ship dead; cannon fire does not
   showHealth();
+  // At 30 or below here, but strictly below 30 for cannon fire: the two paths differ on purpose.
   if (healthcheckCurrent <= kFireHealth) show(_fireEffectPl, true);
   PlayerDie();
 }
 
 void MovePlayerController::onCollisionEnter(SceneObject& other) {
-  if (!other.compareTag("Amm") || lost()) return;
+  if (!other.compareTag(Tags::kAmm) || lost()) return;
   healthcheckCurrent -= static_cast<float>(damagAmm);
   showHealth();
+  // Strictly below 30 (from 25 in steps of 5), unlike the hazard path's 30 or below.
   if (healthcheckCurrent < kFireHealth) show(_fireEffectPl, true);
   PlayerDie();
 }
 
 void MovePlayerController::PlayerDie() {
   if (healthcheckCurrent > 0.0f) return;
+  // The labels keep the value the damage left (-200, say); only the stored health is 0.
   healthcheckCurrent = 0.0f;
   // Two hits in one step must not count a second death.
   if (sunk_) return;
@@ -231,29 +242,34 @@ void MovePlayerController::PlayerDie() {
 void MovePlayerController::registerType(TypeRegistry& registry) {
   using M = MovePlayerController;
   registry.add<M>("MovePlayerController")
-      .field("_interfaceOstrov", &M::_interfaceOstrov, "the island interface; found in the scene when unset")
-      .field("healthcheckCurrent", &M::healthcheckCurrent, "hull health, 100 at start; 0 or less sinks")
-      .field("_transformPlayer", &M::_transformPlayer, "the ship object moved; unset: this object")
-      .field("CanvasHealth", &M::CanvasHealth, "health bar slider")
-      .field("healthPoint", &M::healthPoint, "health label")
-      .field("speedShip", &M::speedShip, "top speed, units per second")
-      .field("curSpeedShip", &M::curSpeedShip, "current speed, units per second")
-      .field("xRotation", &M::xRotation, "heading, degrees, unbounded")
-      .field("deltaAngl", &M::deltaAngl, "turn rate, degrees per second")
-      .field("isTernedLeft", &M::isTernedLeft)
-      .field("isTernedRight", &M::isTernedRight)
-      .field("isForwardOn", &M::isForwardOn)
-      .field("isForwardOff", &M::isForwardOff)
-      .field("_waterSpreyPl", &M::_waterSpreyPl, "bow spray effect")
-      .field("_explosivEffectPl", &M::_explosivEffectPl, "explosion effect")
-      .field("_fireEffectPl", &M::_fireEffectPl, "fire and smoke effect")
-      .field("txtReloadGunRight", &M::txtReloadGunRight)
-      .field("txtReloadGunLeft", &M::txtReloadGunLeft)
-      .field("fireRateGunPlRight", &M::fireRateGunPlRight, "right reload countdown, seconds")
-      .field("fireRateGunPlLeft", &M::fireRateGunPlLeft, "left reload countdown, seconds")
-      .field("_canFireGunPlRight", &M::_canFireGunPlRight)
-      .field("_canFireGunPlLeft", &M::_canFireGunPlLeft)
-      .field("canFireGun", &M::canFireGun)
+      .field("_interfaceOstrov", &M::_interfaceOstrov,
+             "the island interface whose GameOver ends the level; found in the scene when unset")
+      // No bounds: a hit takes it below 0, and scripts set it.
+      .field("healthcheckCurrent", &M::healthcheckCurrent,
+             {"hull health, 100 at level start; at 0 or less the ship is lost", "hit points"})
+      .field("_transformPlayer", &M::_transformPlayer, "the ship turned and moved; unset: this object")
+      .field("CanvasHealth", &M::CanvasHealth, "health bar showing the hull health")
+      .field("healthPoint", &M::healthPoint, "label showing the hull health")
+      .field("speedShip", &M::speedShip, {"top speed, taken from the crew at level start", "units/s", atLeast(0)})
+      .field("curSpeedShip", &M::curSpeedShip, {"current speed", "units/s"})
+      .field("xRotation", &M::xRotation, {"heading about the vertical axis, not wrapped", "degrees"})
+      .field("deltaAngl", &M::deltaAngl, {"turn rate, taken from the crew at level start", "degrees/s", atLeast(0)})
+      .field("isTernedLeft", &M::isTernedLeft, "left rudder held")
+      .field("isTernedRight", &M::isTernedRight, "right rudder held")
+      .field("isForwardOn", &M::isForwardOn, "ahead ordered")
+      .field("isForwardOff", &M::isForwardOff, "stop ordered")
+      .field("_waterSpreyPl", &M::_waterSpreyPl, "bow spray, shown at top speed")
+      .field("_explosivEffectPl", &M::_explosivEffectPl, "explosion, shown at game over")
+      .field("_fireEffectPl", &M::_fireEffectPl, "fire and smoke, shown when the health is low")
+      .field("txtReloadGunRight", &M::txtReloadGunRight, "label of the right reload countdown")
+      .field("txtReloadGunLeft", &M::txtReloadGunLeft, "label of the left reload countdown")
+      .field("fireRateGunPlRight", &M::fireRateGunPlRight,
+             {"right reload countdown; the right guns take their cooldown from it", "s"})
+      .field("fireRateGunPlLeft", &M::fireRateGunPlLeft,
+             {"left reload countdown; the left guns take their cooldown from it", "s"})
+      .field("_canFireGunPlRight", &M::_canFireGunPlRight, "right side selected for the countdowns")
+      .field("_canFireGunPlLeft", &M::_canFireGunPlLeft, "left side selected for the countdowns")
+      .field("canFireGun", &M::canFireGun, "countdowns enabled; cleared by cease-fire")
       .operation("clickForvardOn", &M::clickForvardOn)
       .operation("clickForwardOff", &M::clickForwardOff)
       .operation("clickLeftOn", &M::clickLeftOn)

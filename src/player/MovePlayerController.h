@@ -1,7 +1,7 @@
 #pragma once
 
 #include "level/IslandInterface.h"
-#include "level/OneTimeNote.h"
+#include "platform/core/OneTimeNote.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 #include "profile/PlResObj.h"
@@ -22,29 +22,29 @@ class MovePlayerController : public Component {
  public:
   static inline PlResObj& plresobj = Profile::record();
 
-  Handle<IslandInterface> _interfaceOstrov;  // its GameOver ends the level; found in the scene if unset
-  float healthcheckCurrent = 0.0f;           // hull health; 100 at level start
-  Handle<SceneObject> _transformPlayer;      // the ship moved; unset: this object
-  Handle<Slider> CanvasHealth;               // health bar
-  Handle<Label> healthPoint;                 // health as text
-  float speedShip = 10.0f;                   // top speed, units per second, from the crew at start
-  float curSpeedShip = 0.0f;                 // units per second
-  float xRotation = 0.0f;                    // heading in degrees about the vertical axis, unbounded
-  float deltaAngl = 0.5f;                    // turn rate, degrees per second, from the crew at start
+  Handle<IslandInterface> _interfaceOstrov;
+  float healthcheckCurrent = 0.0f;
+  Handle<SceneObject> _transformPlayer;
+  Handle<Slider> CanvasHealth;
+  Handle<Label> healthPoint;
+  float speedShip = 10.0f;
+  float curSpeedShip = 0.0f;
+  float xRotation = 0.0f;
+  float deltaAngl = 0.5f;
   bool isTernedLeft = false;
   bool isTernedRight = false;
   bool isForwardOn = false;
   bool isForwardOff = false;
-  Handle<SceneObject> _waterSpreyPl;         // bow spray, shown at top speed
-  Handle<SceneObject> _explosivEffectPl;     // explosion, shown at game over
-  Handle<SceneObject> _fireEffectPl;         // fire and smoke, shown when health is low
+  Handle<SceneObject> _waterSpreyPl;
+  Handle<SceneObject> _explosivEffectPl;
+  Handle<SceneObject> _fireEffectPl;
   Handle<Label> txtReloadGunRight;
   Handle<Label> txtReloadGunLeft;
-  float fireRateGunPlRight = 50.0f;          // right reload countdown, seconds
-  float fireRateGunPlLeft = 50.0f;           // left reload countdown, seconds
+  float fireRateGunPlRight = 50.0f;
+  float fireRateGunPlLeft = 50.0f;
   bool _canFireGunPlRight = false;
   bool _canFireGunPlLeft = false;
-  bool canFireGun = false;                   // countdowns enabled (cleared by cease-fire)
+  bool canFireGun = false;
 
   static constexpr float healthcheckStart = 100.0f;  // health at level start
   static constexpr float delitelSpeed = 10.0f;       // crew speed value / this = units per second

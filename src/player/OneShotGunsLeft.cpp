@@ -17,14 +17,13 @@ void OneShotGunsLeft::onFrame() {
 
 void OneShotGunsLeft::registerType(TypeRegistry& registry) {
   using G = OneShotGunsLeft;
-  registry.add<G>("OneShotGunsLeft")
-      .field("_onGunsFireLeft", &G::_onGunsFireLeft, "the helm whose left countdown sets the cooldown")
-      .field("yadro", &G::yadro, "cannonball template")
-      .field("spriteFire", &G::spriteFire, "muzzle flash object")
-      .field("nextFireSGL", &G::nextFireSGL, "seconds the muzzle flash stays visible")
-      .field("fireRateSGL", &G::fireRateSGL, "seconds until the gun fires next")
-      .field("velocityYadro", &G::velocityYadro, "launch speed, units per second, 0 to 500")
-      .field("canFireSGL", &G::canFireSGL);
+  TypeBuilder<G> type = registry.add<G>("OneShotGunsLeft");
+  type.field("_onGunsFireLeft", &G::_onGunsFireLeft,
+             "the helm whose left reload countdown gives the cooldown; found in the scene when unset");
+  addCommonFields(type)
+      .field("nextFireSGL", &G::nextFireSGL, {"time the muzzle flash still shows", "s"})
+      .field("fireRateSGL", &G::fireRateSGL, {"time until the gun fires next", "s"})
+      .field("canFireSGL", &G::canFireSGL, "ready to fire in this frame");
 }
 
 }  // namespace bs

@@ -10,9 +10,9 @@ class TypeRegistry;
 // A gun of the left broadside; its cooldown comes from the left reload countdown.
 class OneShotGunsLeft : public BroadsideGun {
  public:
-  Handle<MovePlayerController> _onGunsFireLeft;  // found in the scene when unset
-  float nextFireSGL = 0.0f;  // seconds the muzzle flash stays visible
-  float fireRateSGL = 0.0f;  // seconds until the gun fires next
+  Handle<MovePlayerController> _onGunsFireLeft;
+  float nextFireSGL = 0.0f;
+  float fireRateSGL = 0.0f;
   bool canFireSGL = false;
 
   void onStart() override;

@@ -17,14 +17,13 @@ void OneShotGunsRight::onFrame() {
 
 void OneShotGunsRight::registerType(TypeRegistry& registry) {
   using G = OneShotGunsRight;
-  registry.add<G>("OneShotGunsRight")
-      .field("_onGunsFireRight", &G::_onGunsFireRight, "the helm whose right countdown sets the cooldown")
-      .field("yadro", &G::yadro, "cannonball template")
-      .field("spriteFire", &G::spriteFire, "muzzle flash object")
-      .field("nextFireSGR", &G::nextFireSGR, "seconds the muzzle flash stays visible")
-      .field("fireRateSGR", &G::fireRateSGR, "seconds until the gun fires next")
-      .field("velocityYadro", &G::velocityYadro, "launch speed, units per second, 0 to 500")
-      .field("canFireSGR", &G::canFireSGR);
+  TypeBuilder<G> type = registry.add<G>("OneShotGunsRight");
+  type.field("_onGunsFireRight", &G::_onGunsFireRight,
+             "the helm whose right reload countdown gives the cooldown; found in the scene when unset");
+  addCommonFields(type)
+      .field("nextFireSGR", &G::nextFireSGR, {"time the muzzle flash still shows", "s"})
+      .field("fireRateSGR", &G::fireRateSGR, {"time until the gun fires next", "s"})
+      .field("canFireSGR", &G::canFireSGR, "ready to fire in this frame");
 }
 
 }  // namespace bs

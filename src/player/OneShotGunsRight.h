@@ -10,9 +10,9 @@ class TypeRegistry;
 // A gun of the right broadside; its cooldown comes from the right reload countdown.
 class OneShotGunsRight : public BroadsideGun {
  public:
-  Handle<MovePlayerController> _onGunsFireRight;  // found in the scene when unset
-  float nextFireSGR = 0.0f;  // seconds the muzzle flash stays visible
-  float fireRateSGR = 0.0f;  // seconds until the gun fires next
+  Handle<MovePlayerController> _onGunsFireRight;
+  float nextFireSGR = 0.0f;
+  float fireRateSGR = 0.0f;
   bool canFireSGR = false;
 
   void onStart() override;

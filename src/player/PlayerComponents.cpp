@@ -2,7 +2,6 @@
 
 #include "player/Boundary.h"
 #include "player/FirePlayerGunsController.h"
-#include "player/IslandInterfaceStandIn.h"
 #include "player/Kompas.h"
 #include "player/MovePlayerController.h"
 #include "player/OneShotGunsLeft.h"
@@ -29,7 +28,6 @@ void registerPlayerComponents(TypeRegistry& registry) {
   detectCollisionDamage::registerType(registry);
   warningCollision::registerType(registry);
   moveButPanel::registerType(registry);
-  IslandInterfaceStandIn::registerType(registry);
 }
 
 }  // namespace bs

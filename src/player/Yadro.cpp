@@ -5,10 +5,8 @@
 namespace bs {
 
 void Yadro::registerType(TypeRegistry& registry) {
-  registry.add<Yadro>("Yadro")
-      .field("WaterDetonat", &Yadro::WaterDetonat, "splash effect child")
-      .field("GrundDetonat", &Yadro::GrundDetonat, "impact effect child")
-      .field("damage", &Yadro::damage, "hit points per hit, 0 or more");
+  addEffectFields(registry.add<Yadro>("Yadro"))
+      .field("damage", &Yadro::damage, {"damage of a hit on an enemy ship or the escort", "hit points", atLeast(0)});
 }
 
 }  // namespace bs

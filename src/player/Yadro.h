@@ -10,7 +10,7 @@ class TypeRegistry;
 // each ball template sets its damage. Tagged "Amm" it also hurts the player's hull.
 class Yadro : public Cannonball {
  public:
-  float damage = 10.0f;  // hit points per hit, 0 or more
+  float damage = 10.0f;
 
   static void registerType(TypeRegistry& registry);
 

@@ -11,6 +11,7 @@ void YadroPlayer::onStart() {
   Cannonball::onStart();
 }
 
+// The preset in force at the hit counts, not the one at launch.
 float YadroPlayer::hitDamage() {
   // A hit can come before the ball's first frame.
   if (!_firePlayerGuns) _firePlayerGuns = scene().findComponent<FirePlayerGunsController>(true);
@@ -22,13 +23,12 @@ float YadroPlayer::hitDamage() {
 }
 
 void YadroPlayer::registerType(TypeRegistry& registry) {
-  registry.add<YadroPlayer>("YadroPlayer")
-      .field("WaterDetonat", &YadroPlayer::WaterDetonat, "splash effect child")
-      .field("GrundDetonat", &YadroPlayer::GrundDetonat, "impact effect child")
-      .field("_firePlayerGuns", &YadroPlayer::_firePlayerGuns, "fire-control panel; found in the scene when unset")
-      .field("damage", &YadroPlayer::damage, "hit points, normal preset")
-      .field("damage2", &YadroPlayer::damage2, "hit points, low preset")
-      .field("damage3", &YadroPlayer::damage3, "hit points, long preset");
+  addEffectFields(registry.add<YadroPlayer>("YadroPlayer"))
+      .field("_firePlayerGuns", &YadroPlayer::_firePlayerGuns,
+             "the fire-control panel giving the shot type; found in the scene when unset")
+      .field("damage", &YadroPlayer::damage, {"damage of a hit at the normal preset", "hit points", atLeast(0)})
+      .field("damage2", &YadroPlayer::damage2, {"damage of a hit at the low preset", "hit points", atLeast(0)})
+      .field("damage3", &YadroPlayer::damage3, {"damage of a hit at the long-range preset", "hit points", atLeast(0)});
 }
 
 }  // namespace bs

@@ -11,10 +11,10 @@ class TypeRegistry;
 // hit, 10, 20 or 30.
 class YadroPlayer : public Cannonball {
  public:
-  Handle<FirePlayerGunsController> _firePlayerGuns;  // found in the scene before the first frame
-  float damage = 10.0f;   // shot type 0, normal preset
-  float damage2 = 20.0f;  // shot type 1, low preset
-  float damage3 = 30.0f;  // shot type 2, long preset
+  Handle<FirePlayerGunsController> _firePlayerGuns;
+  float damage = 10.0f;
+  float damage2 = 20.0f;
+  float damage3 = 30.0f;
 
   void onStart() override;
 

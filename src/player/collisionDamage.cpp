@@ -1,9 +1,9 @@
 #include "player/collisionDamage.h"
 
-#include "level/Damageable.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/TypeRegistry.h"
 #include "player/MovePlayerController.h"
+#include "shared/Damageable.h"
 
 namespace bs {
 
@@ -14,7 +14,8 @@ void collisionDamage::onTriggerEnter(SceneObject& other) {
 
 void collisionDamage::registerType(TypeRegistry& registry) {
   registry.add<collisionDamage>("collisionDamage")
-      .field("colDamage", &collisionDamage::colDamage, "hit points dealt to a ship entering, 0 or more");
+      .field("colDamage", &collisionDamage::colDamage,
+             {"damage dealt to a ship entering the volume", "hit points", atLeast(0)});
 }
 
 }  // namespace bs

@@ -10,7 +10,7 @@ class TypeRegistry;
 // ship through its hull damage (it stops dead), enemies and the escort through TakeDamage.
 class collisionDamage : public Component {
  public:
-  float colDamage = 300.0f;  // hit points, 0 or more
+  float colDamage = 300.0f;
 
   void onTriggerEnter(SceneObject& other) override;
 

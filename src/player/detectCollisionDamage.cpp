@@ -2,6 +2,7 @@
 
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/TypeRegistry.h"
+#include "shared/Tags.h"
 
 namespace bs {
 
@@ -11,17 +12,17 @@ void detectCollisionDamage::onStart() {
 }
 
 void detectCollisionDamage::onTriggerEnter(SceneObject& other) {
-  if (other.compareTag("Grund")) indicator_.show(true);
+  if (other.compareTag(Tags::kGrund)) indicator_.show(true);
 }
 
 void detectCollisionDamage::onTriggerExit(SceneObject& other) {
-  if (other.compareTag("Grund")) indicator_.show(false);
+  if (other.compareTag(Tags::kGrund)) indicator_.show(false);
 }
 
 void detectCollisionDamage::registerType(TypeRegistry& registry) {
   registry.add<detectCollisionDamage>("detectCollisionDamage")
       .field("stateDetectCollision", &detectCollisionDamage::stateDetectCollision,
-             "the CollisionDetect indicator, looked up at start");
+             "the collision-warning indicator, looked up before the first frame");
 }
 
 }  // namespace bs

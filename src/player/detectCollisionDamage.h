@@ -12,7 +12,7 @@ class TypeRegistry;
 // land or a shoal ("Grund") overlaps it.
 class detectCollisionDamage : public Component {
  public:
-  Handle<SceneObject> stateDetectCollision;  // the indicator, looked up before the first frame
+  Handle<SceneObject> stateDetectCollision;
 
   void onStart() override;
   void onTriggerEnter(SceneObject& other) override;

@@ -20,7 +20,7 @@ void moveButPanel::PanelGameOff() { slideTo(kHiddenX); }
 
 void moveButPanel::registerType(TypeRegistry& registry) {
   registry.add<moveButPanel>("moveButPanel")
-      .field("panelFire", &moveButPanel::panelFire, "the fire-control panel's rectangle")
+      .field("panelFire", &moveButPanel::panelFire, "the fire-control panel's rectangle; unset: this object's own")
       .operation("PanelGameOn", &moveButPanel::PanelGameOn)
       .operation("PanelGameOff", &moveButPanel::PanelGameOff);
 }

@@ -11,7 +11,7 @@ class WidgetRect;
 // Slides the fire-control panel in and out from the screen's edge.
 class moveButPanel : public Component {
  public:
-  Handle<WidgetRect> panelFire;  // the panel; taken from this object before the first frame when unset
+  Handle<WidgetRect> panelFire;
 
   static constexpr float kShownX = 0.0f;    // reference pixels
   static constexpr float kHiddenX = 130.0f;  // reference pixels

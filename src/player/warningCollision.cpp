@@ -40,14 +40,15 @@ void warningCollision::look() {
     indicator_.show(false);
     return;
   }
+  // A hit on anything else (a rock with no hazard, a ship) leaves the indicator as it was.
   if (hit->object && hit->object->getComponent<collisionDamage>()) indicator_.show(true);
 }
 
 void warningCollision::registerType(TypeRegistry& registry) {
   registry.add<warningCollision>("warningCollision")
       .field("stateDetectCollision", &warningCollision::stateDetectCollision,
-             "the CollisionDetect indicator, looked up at start")
-      .field("distToDest", &warningCollision::distToDest, "look-ahead distance, world units, 1 to 1000");
+             "the collision-warning indicator, looked up before the first frame")
+      .field("distToDest", &warningCollision::distToDest, {"how far ahead the ray looks", "units", between(1, 1000)});
 }
 
 }  // namespace bs

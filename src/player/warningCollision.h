@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/OneTimeNote.h"
+#include "platform/core/OneTimeNote.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/Routine.h"
@@ -17,8 +17,8 @@ class TypeRegistry;
 // shoal warning that shares the indicator, as it had when it looked every frame.
 class warningCollision : public Component {
  public:
-  Handle<SceneObject> stateDetectCollision;  // the indicator, looked up before the first frame
-  int distToDest = 20;                       // look-ahead distance, world units, 1 to 1000
+  Handle<SceneObject> stateDetectCollision;
+  int distToDest = 20;
 
   void onStart() override;
   void onActivate() override;

@@ -13,6 +13,9 @@ namespace {
 struct Connection {
   PreferenceStore* store = nullptr;
   Log* log = nullptr;
+  // The last unusable stored text reported: the game loads the profile many times a
+  // start, and the same text is quarantined and logged once.
+  std::optional<std::string> reportedText;
 };
 
 Connection& connection() {
@@ -36,24 +39,39 @@ PlResObj& Profile::record() {
   return current;
 }
 
-void Profile::connect(PreferenceStore* store, Log* log) { connection() = {store, log}; }
+void Profile::connect(PreferenceStore* store, Log* log) { connection() = {store, log, {}}; }
 
 PlResObj Profile::readStored() {
-  PreferenceStore* store = connection().store;
+  Connection& current = connection();
+  PreferenceStore* store = current.store;
   if (!store) {
     reportMissingStore("load");
     return {};
   }
-  std::optional<std::string> text = store->getText(kKey);
-  if (!text) return {};
-  ProfileText::Parsed parsed = ProfileText::parse(*text);
+  PreferenceStore::Lookup stored = store->lookup(kKey);
+  // The store has logged why; the record as last loaded or saved is the best there is, and
+  // a new record here would be saved over the real one.
+  if (stored.failed) return record();
+  if (!stored.text) return {};
+  const std::string& text = *stored.text;
+  ProfileText::Parsed parsed = ProfileText::parse(text);
   if (parsed.ok()) return std::move(parsed.record);
-  bool kept = store->quarantine(kKey, *text, parsed.error);
-  if (Log* log = connection().log) {
-    log->error("profile \"" + keyText() + "\": " + parsed.error + "; starting from a new record" +
-               (kept ? " (the stored text is kept in quarantine)" : ""));
+  if (current.reportedText != text) {
+    current.reportedText = text;
+    std::string problems = parsed.problems();
+    bool kept = store->quarantine(kKey, text, problems);
+    std::string outcome = !parsed.error.empty()             ? "; starting from a new record"
+                          : parsed.fieldErrors.size() == 1 ? "; that field takes its new-record value, every other "
+                                                             "field is loaded"
+                                                           : "; those fields take their new-record values, every "
+                                                             "other field is loaded";
+    if (Log* log = current.log) {
+      log->error("profile \"" + keyText() + "\": " + problems + outcome +
+                 (kept ? " (the stored text is kept in quarantine)"
+                       : " (the stored text is kept, and goes to the quarantine once the store lets it)"));
+    }
   }
-  return {};
+  return std::move(parsed.record);
 }
 
 void Profile::LoadProfile() { record() = readStored(); }
@@ -69,7 +87,10 @@ bool Profile::SaveProfile() {
 
 bool Profile::stored() {
   PreferenceStore* store = connection().store;
-  return store && store->hasKey(kKey);
+  if (!store) return false;
+  PreferenceStore::Lookup found = store->lookup(kKey);
+  // When the store cannot tell, say yes: the caller would otherwise save a new record over it.
+  return found.failed || found.text.has_value();
 }
 
 bool Profile::fillCrewDefaults(PlResObj& record) {

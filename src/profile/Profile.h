@@ -24,14 +24,17 @@ class Profile {
   static void connect(PreferenceStore* store, Log* log);
 
   // Replaces the current record with the stored one, dropping changes not yet saved.
-  // With no stored text the record becomes a new record. A stored text that cannot be
-  // used also gives a new record: the text is kept in the store's quarantine and one
-  // error is logged naming the key and what was expected.
+  // With no stored text the record becomes a new record. A field whose stored value cannot
+  // be read takes its new-record value and every other field loads; a text that is not a
+  // JSON object at all gives a new record. Either way the text is kept in the store's
+  // quarantine and one error line (once per such text) names the key and what was wrong.
+  // When the store cannot be read the record stays as it is.
   static void LoadProfile();
-  // Writes the current record, whole, under the key. False when the store refused it
-  // (the store has logged why, and the previous text stays).
+  // Writes the current record, whole, under the key. False when the store could not write
+  // it now: it then keeps the text, later loads see it and it is written on a later try.
   static bool SaveProfile();
-  // Whether a profile is stored.
+  // Whether a profile is stored (also when the store cannot tell, so no caller saves a
+  // new record over one it could not read).
   static bool stored();
   // The stored profile read by the same rules as LoadProfile, leaving the current record
   // alone (for scripts and the inspector).

@@ -8,34 +8,13 @@
 #include <vector>
 
 #include "platform/core/NumberFormat.h"
+#include "platform/core/Utf8Text.h"
 
 namespace bs {
 
 namespace {
-#define BS_FIELD(name) ProfileField(#name, &PlResObj::name)
-
-constexpr std::array<ProfileField, ProfileField::kCount> kFields = {
-    BS_FIELD(plControlSpeed), BS_FIELD(plControlRotate), BS_FIELD(plControlReload), BS_FIELD(plObjCurrentTeam),
-    BS_FIELD(plObjGameLavel), BS_FIELD(plObjGameLavelCur), BS_FIELD(statusLavelParam), BS_FIELD(plObjPosition),
-    BS_FIELD(plSumDay), BS_FIELD(plSumDay30), BS_FIELD(plSumDayAll), BS_FIELD(plSumEnemyDie),
-    BS_FIELD(plSumEnemyDie100), BS_FIELD(plSumShipUnit), BS_FIELD(plSumShipUnit50), BS_FIELD(plWreckAmbush),
-    BS_FIELD(plSumShipUnitRegim), BS_FIELD(plFlagShipUnitDie), BS_FIELD(plSumPlayerDie), BS_FIELD(plVolMusic),
-    BS_FIELD(plVolSound), BS_FIELD(plLastSession), BS_FIELD(plPremiaDay1), BS_FIELD(plPremiaDay2),
-    BS_FIELD(plPremiaDay3), BS_FIELD(plPremiaDay4), BS_FIELD(plPremiaDay5), BS_FIELD(plPremiaDay6),
-    BS_FIELD(plPremiaDay7), BS_FIELD(plObjResFerm), BS_FIELD(plObjResSamwill), BS_FIELD(plObjResQuarry),
-    BS_FIELD(plObjResMine), BS_FIELD(plObjResGold), BS_FIELD(plObjResAmmoWreckage),
-    BS_FIELD(plObjResAnchorWreckage), BS_FIELD(plObjResBellWreckage), BS_FIELD(plObjResButylkaWreckage),
-    BS_FIELD(plObjResLightWreckage), BS_FIELD(plObjResParusWreckage), BS_FIELD(plObjResSvitokWreckage),
-    BS_FIELD(plObjResTeledcopeWreckage), BS_FIELD(plObjResWheelWreckage), BS_FIELD(plObjBildungFerm),
-    BS_FIELD(plObjBildungSamwill), BS_FIELD(plObjBildungQuarry), BS_FIELD(plObjBildungMine),
-    BS_FIELD(plObjBildungMarket), BS_FIELD(plObjBildungForge), BS_FIELD(plObjBildungTaverna),
-    BS_FIELD(plObjBildungFort), BS_FIELD(plObjBildungPort), BS_FIELD(plObjBildungMayak),
-    BS_FIELD(plObjBildungFermLavel), BS_FIELD(plObjBildungSamwillLavel), BS_FIELD(plObjBildungQuarryLavel),
-    BS_FIELD(plObjBildungMineLavel), BS_FIELD(plObjBildungMarketLavel), BS_FIELD(plObjBildungForgeLavel),
-    BS_FIELD(plObjBildungTavernaLavel), BS_FIELD(plObjBildungFortLavel), BS_FIELD(plObjBildungPortLavel),
-    BS_FIELD(plObjBildungMayakLavel),
-};
-
+#define BS_FIELD(type, name) ProfileField(#name, &PlResObj::name),
+constexpr std::array<ProfileField, ProfileField::kCount> kFields = {BS_PROFILE_FIELDS(BS_FIELD)};
 #undef BS_FIELD
 
 std::string_view trimmed(std::string_view text) {
@@ -116,7 +95,7 @@ std::string ProfileField::read(const PlResObj& record) const {
 }
 
 std::string ProfileField::write(PlResObj& record, std::string_view text) const {
-  std::string shown = "\"" + std::string(text) + "\"";
+  std::string shown = "\"" + Utf8Text::quotedForLog(text) + "\"";
   std::string prefix = std::string(name_) + ": ";
   struct Writer {
     PlResObj& record;
@@ -134,6 +113,8 @@ std::string ProfileField::write(PlResObj& record, std::string_view text) const {
       return {};
     }
     std::string operator()(std::string PlResObj::*member) const {
+      // The stored form is JSON, whose strings are UTF-8.
+      if (!Utf8Text::valid(text)) return "expected UTF-8 text";
       record.*member = std::string(text);
       return {};
     }

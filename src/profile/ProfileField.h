@@ -18,7 +18,9 @@ class ProfileField {
   enum class Type { Int, Float, Text, Vector };
   using Member = std::variant<int PlResObj::*, float PlResObj::*, std::string PlResObj::*, Vector3 PlResObj::*>;
 
-  static constexpr std::size_t kCount = 63;
+#define BS_PROFILE_COUNT(type, name) +1
+  static constexpr std::size_t kCount = 0 BS_PROFILE_FIELDS(BS_PROFILE_COUNT);
+#undef BS_PROFILE_COUNT
   // Every field, in declaration order.
   static const std::array<ProfileField, kCount>& all();
   static const ProfileField* find(std::string_view name);

@@ -51,7 +51,7 @@ std::optional<int> asInt(const Json& value) {
 }
 
 std::string found(const Json& value) {
-  if (value.is_number()) return value.dump();
+  if (value.is_number()) return jsonForDisplay(value);
   return describeJsonType(value);
 }
 
@@ -179,18 +179,21 @@ ProfileText::Parsed ProfileText::parse(std::string_view text) {
     parsed.error = "expected a JSON object, found " + describeJsonType(json.value);
     return parsed;
   }
-  PlResObj record;
   for (const ProfileField& field : ProfileField::all()) {
     auto value = json.value.find(field.name());
     if (value == json.value.end()) continue;
-    std::string error = std::visit(Reader{*value, field.name(), record}, field.member());
-    if (!error.empty()) {
-      parsed.error = error;
-      return parsed;
-    }
+    // Readers change the record only when the value is good, so a bad one keeps its field new.
+    std::string error = std::visit(Reader{*value, field.name(), parsed.record}, field.member());
+    if (!error.empty()) parsed.fieldErrors.push_back(std::move(error));
   }
-  parsed.record = std::move(record);
   return parsed;
+}
+
+std::string ProfileText::Parsed::problems() const {
+  if (!error.empty()) return error;
+  std::string joined;
+  for (const std::string& problem : fieldErrors) joined += (joined.empty() ? "" : "; ") + problem;
+  return joined;
 }
 
 }  // namespace bs

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "profile/PlResObj.h"
 
@@ -19,13 +20,18 @@ class ProfileText {
   static std::string write(const PlResObj& record, Log* log = nullptr);
 
   struct Parsed {
-    PlResObj record;    // a new record when the text cannot be used
-    std::string error;  // empty when it could, else what was wrong, naming the key
-    bool ok() const { return error.empty(); }
+    PlResObj record;    // every field that could be read; a new record when none could
+    std::string error;  // why the text as a whole cannot be used (not a JSON object), or empty
+    // One entry per field whose value cannot be read (wrong type, out of its range), naming
+    // the key; those fields keep their new-record values.
+    std::vector<std::string> fieldErrors;
+    bool ok() const { return error.empty() && fieldErrors.empty(); }
+    // The whole-text error, or the field errors joined with "; ".
+    std::string problems() const;
   };
   // Values are taken by key: a missing key keeps the new-record value, an unknown key is
-  // ignored. Text that is not a JSON object, or a value of the wrong type or out of range,
-  // gives an error and a new record.
+  // ignored, and a value of the wrong type or out of range costs only its own field. Text
+  // that is not one JSON object (with nothing after it) gives an error and a new record.
   static Parsed parse(std::string_view text);
 
   // The float as written in the text.

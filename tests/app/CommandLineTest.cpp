@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "app/CommandLine.h"
+#include "platform/store/AssetFolder.h"
 #include "support/TestAssets.h"
 
 namespace bs::test {
@@ -64,8 +65,8 @@ TEST(CommandLine, BadOptionsAndValuesAreNamed) {
 }
 
 // The real binary: exit status and message for bad usage and input.
-int runBinary(const std::string& arguments, std::string* output = nullptr) {
-  std::string command = std::string(BROADSIDE_BINARY) + " " + arguments + " 2>&1";
+int runBinary(const std::string& arguments, std::string* output = nullptr, const std::string& environment = "") {
+  std::string command = environment + std::string(BROADSIDE_BINARY) + " " + arguments + " 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return -1;
   std::string text;
@@ -90,17 +91,20 @@ TEST(Binary, ExitStatusesForUsageAndBadInput) {
   EXPECT_THAT(output, HasSubstr("no scene missing"));
 
   TestAssets assets;
-  assets.write("scenes/broken.json", R"({"objects": [{"name": "A", "components": [{"type": "Sextant"}]}]})");
   std::string environment = "BROADSIDE_ASSETS=" + assets.root().string() + " ";
-  std::string command = std::string(BROADSIDE_BINARY) + " --headless --scene broken" + folder + " 2>&1";
-  FILE* pipe = popen((environment + command).c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  std::string text;
-  char buffer[512];
-  while (std::fgets(buffer, sizeof buffer, pipe)) text += buffer;
-  int status = pclose(pipe);
-  EXPECT_EQ(WEXITSTATUS(status), 2);
-  EXPECT_THAT(text, HasSubstr("assets/scenes/broken.json: /objects/0/components/0/type: unknown component type"));
+  // The settings file is read first, and every game needs one.
+  EXPECT_EQ(runBinary("--headless" + folder, &output, environment), 2);
+  EXPECT_THAT(output, HasSubstr("settings.json"));
+  assets.write("settings.json", R"({"leaderboardId": "board", "storePageAddress": "ftp://example.com",
+    "advertAppId": "a", "advertInterstitialUnit": "b", "advertRewardedUnit": "c"})");
+  EXPECT_EQ(runBinary("--headless" + folder, &output, environment), 2);
+  EXPECT_THAT(output, HasSubstr("settings.json, key \"storePageAddress\": not an https:// address"));
+
+  AssetFolder real(repositoryAssets());
+  assets.write("settings.json", *real.fetch("settings.json").text);
+  assets.write("scenes/broken.json", R"({"objects": [{"name": "A", "components": [{"type": "Sextant"}]}]})");
+  EXPECT_EQ(runBinary("--headless --scene broken" + folder, &output, environment), 2);
+  EXPECT_THAT(output, HasSubstr("assets/scenes/broken.json: /objects/0/components/0/type: unknown component type"));
 }
 
 TEST(Binary, ScriptExitStatuses) {

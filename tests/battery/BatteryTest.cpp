@@ -7,7 +7,9 @@
 #include "battery/BattaryFireTrigger.h"
 #include "enemy/FleetFixture.h"
 #include "enemy/StateNPCAtackPlayer.h"
+#include "platform/core/MathConstants.h"
 #include "platform/navigation/NavigationAgent.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/scene/Scene.h"
 
 namespace bs::test {
@@ -42,29 +44,34 @@ class BatteryTest : public FleetFixture {
   bool flashShown() { return shown("/Battery/Turret/Muzzle/Flash"); }
 };
 
-// Each case fires one ball and follows it step by step until it strikes: it must come
-// within 1 unit of the target point (a strike stops it 0.35 units off). Bullet integrates gravity once per 0.02 s step (semi-implicit Euler),
-// which lowers the path by about g t dt / 2 (0.3 units after a 3 s flight), and the
-// samples lie a step's travel (under 1 unit) apart, so 1 unit bounds both; a hull is
-// 4 units wide.
-TEST_F(BatteryTest, TheLaunchSpeedPutsTheBallOnTheTarget) {
+// The speed rule, worked from the turret's pivot: q = R (R g) / (cos^2 theta ((dy - R tan theta) 3)).
+double ruleSpeed(Vector3 turret, Vector3 target, double elevation, double gravity) {
+  double range = std::hypot(target.x - turret.x, target.z - turret.z);
+  double theta = elevation * 3.1415927 / 180.0;
+  double q = range * (range * gravity) /
+             (std::cos(theta) * std::cos(theta) * ((target.y - turret.y - range * std::tan(theta)) * 3.0));
+  return std::sqrt(std::fabs(q));
+}
+
+// Each case fires one ball: it leaves the muzzle at the rule's speed, along the muzzle's
+// forward axis, in the turret's heading and at the elevation. The turret's pivot is 0.95
+// above the battery, the muzzle 1.15 above and 1.7 ahead of it.
+TEST_F(BatteryTest, TheBallLeavesAtTheRulesSpeedAlongTheMuzzle) {
   struct Case {
-    float muzzleHeight, distance, targetHeight, elevation, bearing, gravity;
+    float turretHeight, distance, targetHeight, elevation, bearing, gravity;
   };
   for (Case c : {Case{12, 40, 1, 20, 0, -9.81f}, Case{12, 80, 1, 20, 135, -9.81f}, Case{4, 60, 1, 30, 250, -9.81f},
-                 Case{12, 120, 1, 10, 40, -9.81f}, Case{2.1f, 70, 5, 30, 300, -9.81f},
-                 Case{12, 80, 1, 20, 90, -20.0f}}) {
+                 Case{12, 120, 1, 10, 40, -9.81f}, Case{2, 70, 5, 30, 300, -9.81f}, Case{12, 80, 1, 20, 90, -20.0f},
+                 Case{2, 30, 20, 10, 200, -9.81f}}) {
     world.setGravity({0, c.gravity, 0});
-    float radians = c.bearing * 3.1415927f / 180.0f;
-    // Well away from the player's ship; the muzzle sits 2.1 above the battery and 1.7
-    // ahead of the turret's pivot, and the range is measured from the muzzle.
-    Vector3 base{200, c.muzzleHeight - 2.1f, 200};
-    float pivotDistance = c.distance + 1.7f;
-    Vector3 aim = base + Vector3{pivotDistance * std::sin(radians), 0, pivotDistance * std::cos(radians)};
+    float radians = c.bearing * kRadiansPerDegree;
+    Vector3 base{200, c.turretHeight - 0.95f, 200};
+    Vector3 turret = base + Vector3{0, 0.95f, 0};
+    Vector3 aim = base + Vector3{c.distance * std::sin(radians), 0, c.distance * std::cos(radians)};
     aim.y = c.targetHeight;
     loadSea(battery("BattaryFireGun1", base, c.elevation) + ",\n" + target("Target", aim));
     std::ostringstream label;
-    label << "distance " << c.distance << " height " << c.targetHeight - c.muzzleHeight << " elevation "
+    label << "distance " << c.distance << " height " << c.targetHeight - c.turretHeight << " elevation "
           << c.elevation << " gravity " << c.gravity;
     EXPECT_FLOAT_EQ(gun<BattaryFireGun1>().g(), c.gravity) << label.str();
 
@@ -72,21 +79,54 @@ TEST_F(BatteryTest, TheLaunchSpeedPutsTheBallOnTheTarget) {
     while (balls() == 0 && waited++ < 150) engine.frame(0.02f);
     ASSERT_EQ(balls(), 1) << label.str();
     EXPECT_NEAR(turretYaw(), std::fmod(c.bearing + 360.0f, 360.0f), 0.5f) << label.str();
-    Handle<SceneObject> ball = named("YadroBattery")[0]->handle();
-    float nearest = 1e9f;
-    for (int step = 0; step < 250 && ball && ball->activeSelf(); ++step) {
-      nearest = std::min(nearest, Vector3::distance(ball->transform().position(), aim));
-      engine.frame(0.02f);
-    }
-    if (ball) nearest = std::min(nearest, Vector3::distance(ball->transform().position(), aim));
-    EXPECT_LT(nearest, 1.0f) << label.str();
+    // Spawned in this frame's routines: no physics step has bent its path yet.
+    Vector3 velocity = named("YadroBattery")[0]->getComponent<Rigidbody>()->getVelocity();
+    double expected = ruleSpeed(turret, aim, c.elevation, c.gravity);
+    EXPECT_NEAR(velocity.length(), expected, 1e-4 * expected) << label.str();
+    EXPECT_NEAR(*gun<BattaryFireGun1>().launchSpeed(), expected, 1e-4 * expected) << label.str();
+    double climb = std::asin(velocity.y / velocity.length()) * 180.0 / 3.1415927;
+    double heading = std::fmod(std::atan2(velocity.x, velocity.z) * 180.0 / 3.1415927 + 360.0, 360.0);
+    EXPECT_NEAR(climb, c.elevation, 0.05) << label.str();
+    EXPECT_NEAR(heading, std::fmod(c.bearing + 360.0f, 360.0f), 0.05) << label.str();
   }
 }
 
-// Out of reach: the turret still follows, no ball and no flash, the gun stays loaded;
-// once the target drops into reach it fires at the next once-a-second step.
-TEST_F(BatteryTest, ATargetOutOfReachIsAimedAtButNotFiredOn) {
+// A ball at the rule's speed falls short: from a level shot at 45 degrees it comes down
+// about two thirds of the way to the target (the speed is sqrt(2/3) of the one that
+// would land on it, and the range goes with its square).
+TEST_F(BatteryTest, ALevelShotComesDownShortOfTheTarget) {
+  world.setGravity({0, -9.81f, 0});
+  loadSea(battery("BattaryFireGun1", {0, 1.05f, 0}, 45) + ",\n" + target("Target", {0, 2, 100}));
+  int waited = 0;
+  while (balls() == 0 && waited++ < 150) engine.frame(0.02f);
+  ASSERT_EQ(balls(), 1);
+  Handle<SceneObject> ball = named("YadroBattery")[0]->handle();
+  Vector3 start = ball->transform().position();
+  Vector3 last = start;
+  for (int step = 0; step < 400 && ball && ball->activeSelf() && last.y >= start.y; ++step) {
+    engine.frame(0.02f);
+    if (ball) last = ball->transform().position();
+  }
+  EXPECT_NEAR(last.z - start.z, 100.0 * 2.0 / 3.0, 3.0);
+}
+
+// Above the muzzle line q is negative; its size is used, and the gun fires.
+TEST_F(BatteryTest, ATargetAboveTheMuzzleLineIsFiredOn) {
   loadSea(battery("BattaryFireGun1", {0, 0, 0}, 10) + ",\n" + target("Target", {-20, 10, 0}));
+  run(1.05);
+  BattaryFireGun1& g = gun<BattaryFireGun1>();
+  EXPECT_EQ(g.curTargetUnit.get(), &object("/Target"));
+  EXPECT_NEAR(turretYaw(), 270.0f, 0.1f);
+  EXPECT_EQ(balls(), 1);
+  ASSERT_TRUE(g.launchSpeed());
+  EXPECT_NEAR(*g.launchSpeed(), ruleSpeed({0, 0.95f, 0}, {-20, 10, 0}, 10, -9.81), 1e-3);
+}
+
+// With no elevation and the target level with the turret the divisor is zero: the turret
+// still follows, no ball and no flash, the gun stays loaded; once the target drops below
+// the line it fires at the next once-a-second step.
+TEST_F(BatteryTest, AZeroDivisorIsAimedAtButNotFiredOn) {
+  loadSea(battery("BattaryFireGun1", {0, 0, 0}, 0) + ",\n" + target("Target", {-20, 0.95f, 0}));
   run(5);
   BattaryFireGun1& g = gun<BattaryFireGun1>();
   EXPECT_TRUE(g.canFire());
@@ -97,7 +137,7 @@ TEST_F(BatteryTest, ATargetOutOfReachIsAimedAtButNotFiredOn) {
   EXPECT_FALSE(flashShown());
   EXPECT_LE(g.fireRate(), 0.0f);
 
-  object("/Target").transform().setPosition({-20, 1, 0});
+  object("/Target").transform().setPosition({-20, 0.5f, 0});
   run(1.05);
   EXPECT_EQ(balls(), 1);
   ASSERT_TRUE(g.launchSpeed());
@@ -118,11 +158,13 @@ TEST_F(BatteryTest, TheGamesBatteryFiresOnAnEnemyShipDespiteItsSensors) {
   EXPECT_EQ(balls(), 1);
 }
 
-TEST_F(BatteryTest, ATargetStraightOverheadGivesNoShot) {
+// Straight overhead there is no distance, so q and the speed are zero: the rule drops a
+// ball at the muzzle. The turret, with no heading to turn to, holds its rotation.
+TEST_F(BatteryTest, ATargetStraightOverheadGetsABallAtNoSpeed) {
   loadSea(battery("BattaryFireGun1", {0, 0, 0}, 20) + ",\n" + target("Target", {0, 30, 0}));
-  run(10);
-  EXPECT_EQ(balls(), 0);
-  EXPECT_FALSE(gun<BattaryFireGun1>().launchSpeed());
+  run(1.05);
+  EXPECT_EQ(balls(), 1);
+  EXPECT_EQ(gun<BattaryFireGun1>().launchSpeed(), 0.0f);
   Quaternion turret = object("/Battery/Turret").transform().rotation();
   EXPECT_TRUE(std::isfinite(turret.x) && std::isfinite(turret.y) && std::isfinite(turret.z) &&
               std::isfinite(turret.w));

@@ -9,6 +9,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Scene.h"
+#include "shared/Tags.h"
 
 namespace bs::test {
 namespace {
@@ -27,9 +28,9 @@ class EnemyGunsTest : public FleetFixture {
     return *ship->object().child("rightGuns")->child(name)->getComponent<AttackNPCGunRight>();
   }
   // A kinematic box with that tag, 15 units off the ship's side given by zOffset.
-  SceneObject& boat(const char* tag, float zOffset) {
-    SceneObject& b = scene().createObject(std::string("Boat") + tag);
-    b.setTag(tag);
+  SceneObject& boat(std::string_view tag, float zOffset) {
+    SceneObject& b = scene().createObject("Boat" + std::string(tag));
+    b.setTag(std::string(tag));
     b.transform().setPosition({0, 0, 200 + zOffset});
     auto& box = b.addComponent<BoxCollider>();
     box.size = {4, 2.2f, 4};
@@ -49,11 +50,12 @@ class EnemyGunsTest : public FleetFixture {
 
 TEST_F(EnemyGunsTest, ASensorRaisesItsFlagForThePlayerAndTheEscortOnly) {
   struct Case {
-    const char* tag;
+    std::string_view tag;
     bool raised;
   };
   silenceGuns();
-  for (Case c : {Case{"Player", true}, Case{"Unit", true}, Case{"Enemy", false}, Case{"Amm", false}}) {
+  for (Case c : {Case{Tags::kPlayer, true}, Case{Tags::kUnit, true}, Case{Tags::kEnemy, false},
+                 Case{Tags::kAmm, false}}) {
     SceneObject& b = boat(c.tag, -15);
     frames(3);
     EXPECT_EQ(right()._canFireEnemyGR, c.raised) << c.tag;
@@ -68,7 +70,7 @@ TEST_F(EnemyGunsTest, ASensorRaisesItsFlagForThePlayerAndTheEscortOnly) {
 // volume has no say, so the ship is still seen.
 TEST_F(EnemyGunsTest, TheTargetsOwnSensorVolumeDoesNotHideIt) {
   silenceGuns();
-  SceneObject& target = boat("Player", -15);
+  SceneObject& target = boat(Tags::kPlayer, -15);
   SceneObject& sensor = scene().createObject("Sensor", &target);
   auto& volume = sensor.addComponent<BoxCollider>();
   volume.size = {14, 6, 30};
@@ -79,10 +81,10 @@ TEST_F(EnemyGunsTest, TheTargetsOwnSensorVolumeDoesNotHideIt) {
 
 TEST_F(EnemyGunsTest, AnEnemyLeavingDoesNotClearTheFlagThePlayerLeavingDoes) {
   silenceGuns();
-  SceneObject& target = boat("Player", -15);
+  SceneObject& target = boat(Tags::kPlayer, -15);
   frames(3);
   ASSERT_TRUE(right()._canFireEnemyGR);
-  SceneObject& other = boat("Enemy", -25);
+  SceneObject& other = boat(Tags::kEnemy, -25);
   frames(3);
   // Stay reports of the player and the other ship both come each step; take the ship
   // away and the last word is the player's.
@@ -98,7 +100,7 @@ TEST_F(EnemyGunsTest, AnEnemyLeavingDoesNotClearTheFlagThePlayerLeavingDoes) {
 // Frames of a quarter second make the countdown land on exactly 0: the gun still reloads
 // and fires on the frame after, 15 s and one frame after the first shot.
 TEST_F(EnemyGunsTest, ACountdownLandingExactlyOnZeroCountsAsLoaded) {
-  boat("Player", -15);
+  boat(Tags::kPlayer, -15);
   frames(3);
   ASSERT_TRUE(right()._canFireEnemyGR);
   AttackNPCGunRight& g = gun("GunMid");
@@ -125,7 +127,7 @@ TEST_F(EnemyGunsTest, TheFlashShowsForASecondAfterAShotAndTheReloadTimeIsTheScen
   g.curFireRateNPCGR = 4.0f;
   SceneObject& flash = *g.spriteFireNPCGR;
   EXPECT_FALSE(flash.activeSelf());
-  boat("Player", -15);
+  boat(Tags::kPlayer, -15);
   frames(3);
   ASSERT_TRUE(flash.activeSelf());
   run(0.95);

@@ -11,6 +11,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Picture.h"
 #include "profile/Profile.h"
+#include "shared/Tags.h"
 
 namespace bs::test {
 namespace {
@@ -169,18 +170,18 @@ TEST_F(StateNPCAtackPlayerTest, ASinkingLowersTheCountNeverBelowZeroAndReArmsThe
 // Ramming is felt from land, other ships and the player; the sea itself costs nothing.
 TEST_F(StateNPCAtackPlayerTest, CollisionsCostFiftyExceptWithTheSea) {
   struct Case {
-    const char* tag;
+    std::string_view tag;
     bool kinematic;
     float loss;
   };
-  for (Case c : {Case{"Grund", false, 50}, Case{"Enemy", true, 50}, Case{"Unit", true, 50},
-                 Case{"Water", false, 0}, Case{"", true, 0}}) {
+  for (Case c : {Case{Tags::kGrund, false, 50}, Case{Tags::kEnemy, true, 50}, Case{Tags::kUnit, true, 50},
+                 Case{Tags::kWater, false, 0}, Case{"", true, 0}}) {
     storeSunk(0, 0);
     loadSea();
     StateNPCAtackPlayer& ship = farShip();
     float before = ship.health;
     SceneObject& rock = scene().createObject("Rock");
-    rock.setTag(c.tag);
+    rock.setTag(std::string(c.tag));
     rock.transform().setPosition(ship.transform().position() + Vector3{0, 1, 9});
     auto& box = rock.addComponent<BoxCollider>();
     box.size = {6, 4, 6};

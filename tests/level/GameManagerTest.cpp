@@ -56,7 +56,7 @@ const char* kDayScene = R"({
 class RecordedLeaderboard : public LeaderboardReport {
  public:
   bool signedIn() const override { return signedIn_; }
-  void reportScore(long long score, const std::string& leaderboard) override {
+  void reportScore(long long score, const std::string& leaderboard, ScoreKind) override {
     reports.push_back(leaderboard + " " + std::to_string(score));
   }
   bool signedIn_ = true;
@@ -371,7 +371,7 @@ TEST_F(GameManagerTest, ADayOfNoLengthFailsTheLoadNamingTheField) {
     auto failure = engine.loadSceneNow("bad");
     ASSERT_TRUE(failure) << duration;
     EXPECT_NE(failure->find("assets/scenes/bad.json"), std::string::npos) << *failure;
-    EXPECT_NE(failure->find("DayDuration: expected a positive number of seconds, got " + std::string(duration)),
+    EXPECT_NE(failure->find("DayDuration: " + std::string(duration) + " is out of range: expected above 0 s"),
               std::string::npos)
         << *failure;
   }

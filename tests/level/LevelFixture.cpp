@@ -4,6 +4,8 @@
 
 #include "app/ComponentRegistration.h"
 #include "localization/Languages.h"
+#include "platform/audio/AudioService.h"
+#include "platform/services/AdvertService.h"
 #include "profile/Profile.h"
 
 namespace bs::test {
@@ -23,7 +25,9 @@ LevelFixture::LevelFixture() {
 }
 
 LevelFixture::~LevelFixture() {
+  // Removal calls release their adverts while the service is still there.
   engine.unloadScene();
+  engine.services().adverts = nullptr;
   Profile::connect(nullptr, nullptr);
   Profile::record() = PlResObj();
   Languages::current() = Lang();
@@ -48,11 +52,27 @@ void LevelFixture::useRepositoryAssets() {
   engine.setAssets(&folder);
 }
 
+void LevelFixture::useAdverts(const char* provider) {
+  engine.unloadScene();
+  adverts = AdvertService::forProvider(provider, engine.log());
+  engine.services().adverts = adverts.get();
+}
+
 void LevelFixture::frames(int count) {
   for (int i = 0; i < count; ++i) {
     engine.frame(kFrame);
+    // As the application does: sound and advert events follow the frame, on real time.
+    if (AdvertService* adverts = engine.services().adverts) adverts->update(kFrame);
+    if (AudioService* audio = engine.services().audio) audio->update(kFrame);
     input.endFrame();
   }
+}
+
+void LevelFixture::tap(const std::string& action) {
+  input.setHeld(action, true);
+  frames(1);
+  input.setHeld(action, false);
+  frames(1);
 }
 
 void LevelFixture::run(double seconds) { frames(static_cast<int>(std::llround(seconds / kFrame))); }

@@ -13,6 +13,10 @@
 #include "profile/PlResObj.h"
 #include "support/TestAssets.h"
 
+namespace bs {
+class AdvertService;
+}  // namespace bs
+
 namespace bs::test {
 
 // An engine as the game runs it headless (physics, every component type and tag, a fresh
@@ -33,8 +37,13 @@ class LevelFixture : public ::testing::Test {
   void load(const std::string& name);
   // From now on scenes and templates come from the repository's assets folder.
   void useRepositoryAssets();
+  // An advert provider ("house", "fail", "none") as the game has one; a scene still holding
+  // adverts of the one before lets go of them first.
+  void useAdverts(const char* provider);
 
   void frames(int count);
+  // An input action pressed for one frame and let go the next, as a key tap.
+  void tap(const std::string& action);
   // Frames of 1/60 s for that many seconds of real time (game time follows the scale).
   void run(double seconds);
 
@@ -59,6 +68,7 @@ class LevelFixture : public ::testing::Test {
   std::unique_ptr<PreferenceStore> preferences;
   TestAssets assets;
   AssetFolder folder;
+  std::unique_ptr<AdvertService> adverts;  // none until useAdverts
 };
 
 }  // namespace bs::test

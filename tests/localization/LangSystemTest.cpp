@@ -31,6 +31,8 @@ class LangSystemTest : public ::testing::Test {
     assets_.write("scenes/lang.json", kScene);
     assets_.write("Languages/ru_RU.json", R"({"menuMain":["Играть"]})");
     assets_.write("Languages/en_US.json", R"({"menuMain":["Play"]})");
+    assets_.write("Languages/ru_RU.extra.json", R"({"saveFailed":"Не сохранено"})");
+    assets_.write("Languages/en_US.extra.json", R"({"saveFailed":"Not saved"})");
     folder_ = AssetFolder(assets_.root());
     engine_.setAssets(&folder_);
     store_ = PreferenceStore::open(data_.path(), engine_.log()).store;
@@ -97,17 +99,19 @@ TEST_F(LangSystemTest, StoredEnglishOnARussianDeviceStaysEnglish) {
   EXPECT_EQ(stored(), "ru_RU");
 }
 
-TEST_F(LangSystemTest, UnknownStoredCodeKeepsTheFirstIndexAndLoadsEnglish) {
+// English is loaded for a code not in the list, so the flag shows English and the first
+// press visibly switches to Russian (not to the English already shown).
+TEST_F(LangSystemTest, UnknownStoredCodeShowsTheFlagOfTheLanguageLoaded) {
   store_->setText("Language", "../../secret");
   start("ru_RU");
-  EXPECT_EQ(system().langIndex, 1);
-  EXPECT_EQ(flag(), "scene_flag");
   EXPECT_EQ(LangSystem::lng.menuMain[0], "Play");
-  EXPECT_TRUE(engine_.log().contains("has no language file; loading en_US")) << engine_.log().text();
-  // The next press stores the second code of the list.
-  press();
-  EXPECT_EQ(stored(), "en_US");
+  EXPECT_EQ(system().langIndex, 2);
   EXPECT_EQ(flag(), "flag_en");
+  EXPECT_TRUE(engine_.log().contains("has no language file; loading en_US")) << engine_.log().text();
+  press();
+  EXPECT_EQ(stored(), "ru_RU");
+  EXPECT_EQ(flag(), "flag_ru");
+  EXPECT_EQ(LangSystem::lng.menuMain[0], "Играть");
 }
 
 TEST_F(LangSystemTest, IndexOutsideTheListStartsOver) {

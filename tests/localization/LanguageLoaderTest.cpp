@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
+#include "localization/GameTexts.h"
 #include "localization/LangText.h"
 #include "localization/Languages.h"
 #include "platform/core/JsonText.h"
@@ -19,6 +22,8 @@ class LanguageLoaderTest : public ::testing::Test {
     log_.setEcho(false);
     assets_.write("Languages/ru_RU.json", R"({"menuMain":["Играть"]})");
     assets_.write("Languages/en_US.json", R"({"menuMain":["Play"]})");
+    assets_.write("Languages/ru_RU.extra.json", R"({"saveFailed":"Не сохранено"})");
+    assets_.write("Languages/en_US.extra.json", R"({"saveFailed":"Not saved"})");
     // Files a tampered code could point at.
     assets_.write("Languages/evil.json", R"({"menuMain":["evil"]})");
     assets_.write("evil.json", R"({"menuMain":["evil"]})");
@@ -128,6 +133,58 @@ TEST(LanguageFiles, BothLoadCompleteWithNoEmptyText) {
     }
     EXPECT_EQ(json.size(), Lang::kListCount);
   }
+}
+
+TEST_F(LanguageLoaderTest, TheGameTextsOfTheLanguageLoadWithItsTable) {
+  store_->setText("Language", "ru_RU");
+  ASSERT_TRUE(loader_.LangLoad());
+  EXPECT_EQ(GameTexts::current().get("saveFailed"), "Не сохранено");
+  store_->setText("Language", "en_US");
+  ASSERT_TRUE(loader_.LangLoad());
+  EXPECT_EQ(GameTexts::current().get("saveFailed"), "Not saved");
+  EXPECT_EQ(GameTexts::current().get("noSuchText"), "[noSuchText]") << "a missing text shows its key";
+  EXPECT_EQ(log_.errorCount(), 0u) << log_.text();
+
+  // Without its second file the table still loads; the other texts stay and one error names the file.
+  assets_.write("Languages/ru_RU.extra.json", R"(["not", "an object"])");
+  store_->setText("Language", "ru_RU");
+  ASSERT_TRUE(loader_.LangLoad());
+  EXPECT_EQ(shown(), "Играть");
+  EXPECT_EQ(GameTexts::current().get("saveFailed"), "Not saved");
+  EXPECT_EQ(log_.errorCount(), 1u);
+  EXPECT_TRUE(log_.contains("assets/Languages/ru_RU.extra.json")) << log_.text();
+}
+
+// A stored code can be any bytes; the line quoting it stays one readable line.
+TEST_F(LanguageLoaderTest, TheLineQuotingAStoredCodeIsEscapedAndCutOnACharacter) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"ru\nRU\x1b[31m\t\"\\", "\"ru\\nRU\\x1b[31m\\t\\\"\\\\\""},
+      {"\xff\xfe\xc2\x9b", "\"\\xff\\xfe\\xc2\\x9b\""},
+      // 39 bytes, then a two-byte letter that would end past the 40 shown.
+      {std::string(39, 'a') + "Жж", "\"" + std::string(39, 'a') + "...\""},
+  };
+  for (const auto& [code, quoted] : cases) {
+    store_->setText("Language", code);
+    log_.clear();
+    EXPECT_TRUE(loader_.LangLoad());
+    ASSERT_EQ(log_.lines().size(), 1u) << log_.text();
+    EXPECT_EQ(log_.lines()[0].text, "language: the stored code " + quoted + " has no language file; loading en_US");
+  }
+}
+
+TEST(GameTextsFiles, BothLanguagesHaveEveryTextAndNoneIsEmpty) {
+  AssetFolder assets(BROADSIDE_SOURCE_ASSETS_FOR_TESTS);
+  std::map<std::string, std::map<std::string, std::string, std::less<>>> byLanguage;
+  for (const char* code : {"ru_RU", "en_US"}) {
+    AssetFolder::Fetch file = assets.fetch(GameTexts::filePath(code));
+    ASSERT_TRUE(file.text) << file.error;
+    GameTexts::Parsed parsed = GameTexts::parse(*file.text, code);
+    ASSERT_TRUE(parsed.usable && parsed.error.empty()) << parsed.error;
+    for (const auto& [key, text] : parsed.texts) EXPECT_FALSE(text.empty()) << code << " " << key;
+    byLanguage[code] = parsed.texts;
+  }
+  for (const auto& [key, text] : byLanguage["ru_RU"]) EXPECT_TRUE(byLanguage["en_US"].count(key)) << "en_US lacks " << key;
+  for (const auto& [key, text] : byLanguage["en_US"]) EXPECT_TRUE(byLanguage["ru_RU"].count(key)) << "ru_RU lacks " << key;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "platform/core/MathConstants.h"
 #include "platform/physics/Rigidbody.h"
 #include "player/FirePlayerGunsController.h"
 #include "player/MovePlayerController.h"
@@ -104,7 +105,7 @@ TEST_F(BroadsideTest, BallsLeaveAtFortyAlongTheGunsForwardAxis) {
       Vector3 muzzle = object(path).transform().forward();
       Vector3 velocity = ball->getComponent<Rigidbody>()->getVelocity();
       EXPECT_NEAR(Vector3::distance(velocity, muzzle * 40.0f), 0.0f, 0.05f) << path << " preset " << p.shot;
-      EXPECT_NEAR(std::fabs(std::asin(muzzle.y)) * 57.29578f, p.left, 0.05f) << path << ": the sides tilt alike";
+      EXPECT_NEAR(std::fabs(std::asin(muzzle.y)) * kDegreesPerRadian, p.left, 0.05f) << path << ": the sides tilt alike";
       EXPECT_EQ(muzzle.x > 0.0f, right) << "each side fires outward";
     }
   }

@@ -10,10 +10,11 @@
 #include "platform/ui/Button.h"
 #include "player/BroadsideGun.h"
 #include "player/FirePlayerGunsController.h"
-#include "player/IslandInterfaceStandIn.h"
+#include "island/InterfaceOstrov.h"
 #include "player/MovePlayerController.h"
 #include "player/PlayerFixture.h"
 #include "profile/Profile.h"
+#include "shared/Tags.h"
 
 namespace bs::test {
 namespace {
@@ -50,8 +51,8 @@ TEST_F(Level1SceneTest, TheLevelStartsWithTheStoredDayAndStocksOnScreen) {
   EXPECT_FALSE(shown("/Screen/FindResource"));
   EXPECT_FALSE(shown("/Screen/GameOverPanel"));
   EXPECT_EQ(engine.timeScale(), 1.0f);
-  EXPECT_NE(scene().findWithTag("MainCamera"), nullptr);
-  EXPECT_GE(scene().findAllWithTag("Grund").size(), 5u);
+  EXPECT_NE(scene().findWithTag(Tags::kMainCamera), nullptr);
+  EXPECT_GE(scene().findAllWithTag(Tags::kGrund).size(), 5u);
 }
 
 TEST_F(Level1SceneTest, KeysReachTheHelmAndTheGuns) {
@@ -85,26 +86,23 @@ TEST_F(Level1SceneTest, KeysReachTheHelmAndTheGuns) {
 }
 
 TEST_F(Level1SceneTest, EscapePausesAndResumes) {
-  auto tap = [&] {
-    input.setHeld("Back", true);
-    frames(1);
-    input.setHeld("Back", false);
-    frames(1);
-  };
-  tap();
+  tap("Back");
   EXPECT_EQ(engine.timeScale(), 0.0f);
   EXPECT_TRUE(shown("/Screen/PausePanel"));
-  tap();
+  tap("Back");
   EXPECT_EQ(engine.timeScale(), 1.0f);
   EXPECT_FALSE(shown("/Screen/PausePanel"));
 }
 
-TEST_F(Level1SceneTest, ExitFromThePausePanelLeavesTheGameWhileThereIsNoLevelSelect) {
-  press("/Screen/PauseButton");
+TEST_F(Level1SceneTest, ExitFromThePausePanelLeadsToTheLevelSelectWithTimeRunning) {
+  press("/Screen/Controls/PauseButton");
   EXPECT_TRUE(shown("/Screen/PausePanel"));
+  EXPECT_EQ(engine.timeScale(), 0.0f);
   press("/Screen/PausePanel/Exit");
-  EXPECT_TRUE(engine.quitRequested());
-  EXPECT_TRUE(engine.log().contains("no level-select scene yet; exit quits the game"));
+  frames(2);
+  EXPECT_FALSE(engine.quitRequested());
+  EXPECT_EQ(scene().number(), 1);
+  EXPECT_EQ(engine.timeScale(), 1.0f);
 }
 
 TEST_F(Level1SceneTest, EveryBallOfBothBroadsidesAtEveryElevationFliesClearOfTheHull) {
@@ -204,7 +202,7 @@ TEST_F(Level1SceneTest, SailingBeyondTheBoundaryWarnsThenEndsTheLevelWithoutADea
   helm().TakeDamagePlayerCol(300.0f);
   EXPECT_EQ(helm().healthcheckCurrent, 0.0f);
   EXPECT_EQ(stored().plSumPlayerDie, 0);
-  EXPECT_EQ(component<IslandInterfaceStandIn>("/IslandInterface").gameOvers(), 1);
+  EXPECT_EQ(component<InterfaceOstrov>("/IslandInterface").gameOvers(), 1);
 }
 
 }  // namespace

@@ -4,11 +4,12 @@
 
 #include <cmath>
 
-#include "player/IslandInterfaceStandIn.h"
+#include "platform/ui/InputActions.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Slider.h"
 #include "player/PlayerFixture.h"
 #include "profile/Profile.h"
+#include "shared/Tags.h"
 
 namespace bs::test {
 namespace {
@@ -17,7 +18,7 @@ class MovePlayerControllerTest : public PlayerFixture {
  protected:
   void steps(int count) { frames(count * 6 / 5); }  // 1/60 s frames: six frames make five steps
   float healthBar() { return component<Slider>("/Screen/HealthBar").value; }
-  int gameOvers() { return component<IslandInterfaceStandIn>("/Island").gameOvers(); }
+  int gameOvers() { return component<GameOverCounter>("/Island").gameOvers; }
 };
 
 TEST_F(MovePlayerControllerTest, LevelStartTakesTheCrewFromTheProfile) {
@@ -147,7 +148,7 @@ TEST_F(MovePlayerControllerTest, HazardDamageBurnsFromThirtyDown) {
 TEST_F(MovePlayerControllerTest, CannonHitsCostFiveAndBurnBelowThirty) {
   loadShip();
   SceneObject& ball = scene().createObject("EnemyBall");
-  ball.setTag("Amm");
+  ball.setTag(std::string(Tags::kAmm));
   for (int hit = 1; hit <= 14; ++hit) {
     helm().onCollisionEnter(ball);
     float health = 100.0f - 5.0f * static_cast<float>(hit);
@@ -157,7 +158,7 @@ TEST_F(MovePlayerControllerTest, CannonHitsCostFiveAndBurnBelowThirty) {
     EXPECT_EQ(shown("/Ship/Fire"), health < 30.0f) << "at " << health;
   }
   SceneObject& rock = scene().createObject("Rock");
-  rock.setTag("Grund");
+  rock.setTag(std::string(Tags::kGrund));
   helm().onCollisionEnter(rock);
   EXPECT_FLOAT_EQ(helm().healthcheckCurrent, 30.0f) << "only Amm hurts the hull";
   for (int hit = 0; hit < 6; ++hit) helm().onCollisionEnter(ball);
@@ -170,7 +171,7 @@ TEST_F(MovePlayerControllerTest, TwoHitsInTheSameStepCountOneDeath) {
   loadShip();
   helm().healthcheckCurrent = 5.0f;
   SceneObject& ball = scene().createObject("EnemyBall");
-  ball.setTag("Amm");
+  ball.setTag(std::string(Tags::kAmm));
   helm().onCollisionEnter(ball);
   helm().onCollisionEnter(ball);
   helm().TakeDamagePlayerCol(300.0f);
@@ -220,26 +221,26 @@ TEST_F(MovePlayerControllerTest, TheRightCountdownCyclesFromTheStoredReload) {
 
 TEST_F(MovePlayerControllerTest, KeysSteerAsTheHelmButtonsDo) {
   loadShip();
-  input.setHeld("Ahead", true);
+  input.setHeld(InputActions::kAhead, true);
   frames(1);
   EXPECT_TRUE(helm().isForwardOn);
-  input.setHeld("Ahead", false);
-  input.setHeld("Left", true);
+  input.setHeld(InputActions::kAhead, false);
+  input.setHeld(InputActions::kLeft, true);
   frames(1);
   EXPECT_TRUE(helm().isTernedLeft);
   frames(10);
   EXPECT_TRUE(helm().isTernedLeft) << "the rudder holds while the key is held";
-  input.setHeld("Right", true);
+  input.setHeld(InputActions::kRight, true);
   frames(1);
   EXPECT_TRUE(helm().isTernedRight);
-  input.setHeld("Right", false);
+  input.setHeld(InputActions::kRight, false);
   frames(1);
   EXPECT_TRUE(helm().isTernedLeft) << "back to the key still held";
-  input.setHeld("Left", false);
+  input.setHeld(InputActions::kLeft, false);
   frames(1);
   EXPECT_FALSE(helm().isTernedLeft);
   EXPECT_FALSE(helm().isTernedRight);
-  input.setHeld("Stop", true);
+  input.setHeld(InputActions::kStop, true);
   frames(1);
   EXPECT_TRUE(helm().isForwardOff);
   EXPECT_FALSE(helm().isForwardOn);

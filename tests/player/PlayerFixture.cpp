@@ -1,5 +1,7 @@
 #include "player/PlayerFixture.h"
 
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/TypeRegistry.h"
 #include "platform/ui/Label.h"
 #include "player/FirePlayerGunsController.h"
 #include "player/MovePlayerController.h"
@@ -13,7 +15,7 @@ const char* kShipBegin = R"({
   "objects": [
     {"name": "Water", "tag": "Water", "position": [0, -0.5, 0], "components": [
       {"type": "BoxCollider", "size": [2000, 1, 2000]}]},
-    {"name": "Island", "components": [{"type": "IslandInterfaceStandIn", "gameOverUI": "/Screen/GameOver"}]},
+    {"name": "Island", "components": [{"type": "GameOverCounter", "gameOverUI": "/Screen/GameOver"}]},
     {"name": "Screen", "components": [{"type": "Canvas"}], "children": [
       {"name": "Health", "components": [{"type": "Label"}]},
       {"name": "HealthBar", "components": [{"type": "Slider", "maxValue": 100, "value": 100}]},
@@ -69,8 +71,14 @@ PlResObj firstCrew(float reload) {
   return crew;
 }
 
+void GameOverCounter::GameOver() {
+  ++gameOvers;
+  if (SceneObject* panel = gameOverUI.get()) panel->setActive(true);
+}
+
 PlayerFixture::PlayerFixture() {
   engine.types().add<TargetShip>("TargetShip");
+  engine.types().add<GameOverCounter>("GameOverCounter").field("gameOverUI", &GameOverCounter::gameOverUI);
   writeTemplate("TestBall", kBall);
   store(firstCrew());
 }

@@ -3,8 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "level/Damageable.h"
+#include "level/IslandInterface.h"
 #include "level/LevelFixture.h"
+#include "shared/Damageable.h"
 
 namespace bs {
 class FirePlayerGunsController;
@@ -21,6 +22,17 @@ class TargetShip : public Damageable {
  public:
   void TakeDamage(float damag) override { hits.push_back(damag); }
   std::vector<float> hits;
+};
+
+// Takes the ship's game over in place of the island interface, whose start-up would put its
+// own crew into the profile: counts the calls and shows the panel.
+class GameOverCounter : public IslandInterface {
+ public:
+  Handle<SceneObject> gameOverUI;
+  int gameOvers = 0;
+  void GameOver() override;
+  void SelectTargetShipUnitTOHOME() override {}
+  void destroyInfoUnitShip() override {}
 };
 
 // The player's ship on open water with its screen labels, both broadsides (two right guns,

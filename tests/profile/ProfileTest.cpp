@@ -4,13 +4,17 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <map>
+#include <string>
 
 #include <gtest/gtest.h>
 
 #include "ProfileTestSupport.h"
 #include "platform/core/Random.h"
+#include "platform/core/Utf8Text.h"
 #include "profile/ProfileField.h"
 #include "profile/ProfileText.h"
+#include "support/StoreWriteLock.h"
 
 namespace bs {
 namespace {
@@ -36,28 +40,41 @@ void startMainMenu() {
   Profile::SaveProfile();
 }
 
+// The text a first start stores, built from the field list: every number 0, the text
+// empty, the vector zero, except the crew values the main menu fills (in their stored form).
+std::string firstStartText(const std::map<std::string, std::string>& crew) {
+  std::string text = "{";
+  for (const ProfileField& field : ProfileField::all()) {
+    if (text.size() > 1) text += ",";
+    text += "\"" + std::string(field.name()) + "\":";
+    if (auto filled = crew.find(field.name()); filled != crew.end()) {
+      text += filled->second;
+      continue;
+    }
+    switch (field.type()) {
+      case ProfileField::Type::Int:
+      case ProfileField::Type::Float: text += "0"; break;
+      case ProfileField::Type::Text: text += "\"\""; break;
+      case ProfileField::Type::Vector: text += "{\"x\":0,\"y\":0,\"z\":0}"; break;
+    }
+  }
+  return text + "}";
+}
+
 TEST_F(ProfileTest, FirstRunStoresEveryKeyInDeclarationOrder) {
   EXPECT_FALSE(Profile::stored());
   startMainMenu();
   EXPECT_TRUE(Profile::stored());
-  EXPECT_EQ(storedText(),
-            "{\"plControlSpeed\":10,\"plControlRotate\":4.5,\"plControlReload\":20,\"plObjCurrentTeam\":0,"
-            "\"plObjGameLavel\":0,\"plObjGameLavelCur\":0,\"statusLavelParam\":0,"
-            "\"plObjPosition\":{\"x\":0,\"y\":0,\"z\":0},\"plSumDay\":0,\"plSumDay30\":0,\"plSumDayAll\":0,"
-            "\"plSumEnemyDie\":0,\"plSumEnemyDie100\":0,\"plSumShipUnit\":0,\"plSumShipUnit50\":0,"
-            "\"plWreckAmbush\":0,\"plSumShipUnitRegim\":0,\"plFlagShipUnitDie\":0,\"plSumPlayerDie\":0,"
-            "\"plVolMusic\":0,\"plVolSound\":0,\"plLastSession\":\"\",\"plPremiaDay1\":0,\"plPremiaDay2\":0,"
-            "\"plPremiaDay3\":0,\"plPremiaDay4\":0,\"plPremiaDay5\":0,\"plPremiaDay6\":0,\"plPremiaDay7\":0,"
-            "\"plObjResFerm\":0,\"plObjResSamwill\":0,\"plObjResQuarry\":0,\"plObjResMine\":0,\"plObjResGold\":0,"
-            "\"plObjResAmmoWreckage\":0,\"plObjResAnchorWreckage\":0,\"plObjResBellWreckage\":0,"
-            "\"plObjResButylkaWreckage\":0,\"plObjResLightWreckage\":0,\"plObjResParusWreckage\":0,"
-            "\"plObjResSvitokWreckage\":0,\"plObjResTeledcopeWreckage\":0,\"plObjResWheelWreckage\":0,"
-            "\"plObjBildungFerm\":0,\"plObjBildungSamwill\":0,\"plObjBildungQuarry\":0,\"plObjBildungMine\":0,"
-            "\"plObjBildungMarket\":0,\"plObjBildungForge\":0,\"plObjBildungTaverna\":0,\"plObjBildungFort\":0,"
-            "\"plObjBildungPort\":0,\"plObjBildungMayak\":0,\"plObjBildungFermLavel\":0,"
-            "\"plObjBildungSamwillLavel\":0,\"plObjBildungQuarryLavel\":0,\"plObjBildungMineLavel\":0,"
-            "\"plObjBildungMarketLavel\":0,\"plObjBildungForgeLavel\":0,\"plObjBildungTavernaLavel\":0,"
-            "\"plObjBildungFortLavel\":0,\"plObjBildungPortLavel\":0,\"plObjBildungMayakLavel\":0}");
+  const std::string text = storedText();
+  EXPECT_EQ(text, firstStartText({{"plControlSpeed", "10"}, {"plControlRotate", "4.5"}, {"plControlReload", "20"}}));
+  // Written out where a slip in the list or in the number forms would show first.
+  EXPECT_TRUE(text.starts_with(
+      "{\"plControlSpeed\":10,\"plControlRotate\":4.5,\"plControlReload\":20,\"plObjCurrentTeam\":0,"))
+      << text;
+  EXPECT_NE(text.find(",\"plObjPosition\":{\"x\":0,\"y\":0,\"z\":0},\"plSumDay\":0,"), std::string::npos);
+  EXPECT_NE(text.find(",\"plVolMusic\":0,\"plVolSound\":0,\"plLastSession\":\"\",\"plPremiaDay1\":0,"),
+            std::string::npos);
+  EXPECT_TRUE(text.ends_with(",\"plObjBildungPortLavel\":0,\"plObjBildungMayakLavel\":0}")) << text;
   EXPECT_EQ(profile_.log().errorCount(), 0u) << profile_.log().text();
 
   // A later start loads what is there and changes nothing.
@@ -154,7 +171,8 @@ TEST_F(ProfileTest, FloatsAndIntegersRoundTripExactly) {
   EXPECT_EQ(profile_.log().errorCount(), 0u) << profile_.log().text();
 }
 
-TEST_F(ProfileTest, UnusableStoredTextGivesNewRecordAndIsQuarantined) {
+// Text that is not one JSON object cannot give any field: a new record, the text kept.
+TEST_F(ProfileTest, UnreadableStoredTextGivesNewRecordAndIsQuarantined) {
   struct Case {
     const char* what;
     std::string text;
@@ -166,16 +184,10 @@ TEST_F(ProfileTest, UnusableStoredTextGivesNewRecordAndIsQuarantined) {
       {"an array", "[1,2,3]", "expected a JSON object, found an array"},
       {"a string", "\"plObjResGold\"", "expected a JSON object, found a string"},
       {"null", "null", "expected a JSON object, found null"},
-      {"int as text", "{\"plObjResGold\":\"15\"}", "plObjResGold: expected a 32-bit integer, found a string"},
-      {"int as boolean", "{\"plObjResGold\":true}", "plObjResGold: expected a 32-bit integer, found a boolean"},
-      {"int above 32 bits", "{\"plSumDayAll\":2147483648}", "plSumDayAll: expected a 32-bit integer, found 2147483648"},
-      {"int below 32 bits", "{\"plSumDayAll\":-2147483649}", "plSumDayAll: expected a 32-bit integer"},
-      {"int with fraction", "{\"plObjResMine\":1.5}", "plObjResMine: expected a 32-bit integer, found 1.5"},
-      {"float as text", "{\"plControlSpeed\":\"fast\"}", "plControlSpeed: expected a number"},
-      {"float beyond range", "{\"plVolMusic\":1e39}", "plVolMusic: expected a number within the 32-bit float range"},
-      {"text as number", "{\"plLastSession\":5}", "plLastSession: expected a string, found 5"},
-      {"vector as array", "{\"plObjPosition\":[1,2,3]}", "plObjPosition: expected an object"},
-      {"vector part as text", "{\"plObjPosition\":{\"x\":0,\"y\":\"up\"}}", "plObjPosition.y: expected a number"},
+      {"text after the object", "{\"plObjResGold\":15} {\"plObjResGold\":16}", "not valid JSON"},
+      // The parser would stop at the NUL and the rest would be lost at the next save.
+      {"text after a NUL", std::string("{\"plObjResGold\":15}\0{\"plSumDayAll\":3}", 37), "a NUL byte at offset 19"},
+      {"bytes that are not UTF-8", "{\"plLastSession\":\"\xff\x1b\"}", "ill-formed UTF-8 byte; last read: '\\\"\\xff'"},
       {"nested 10000 deep", std::string(10000, '[') + std::string(10000, ']'), "nested more than 64 levels"},
       {"50 MB", "{\"plLastSession\":\"" + std::string(50u << 20, 'a') + "\"}", "more than the limit"},
   };
@@ -189,7 +201,9 @@ TEST_F(ProfileTest, UnusableStoredTextGivesNewRecordAndIsQuarantined) {
     EXPECT_EQ(profile_.log().errorCount(), ++errors);
     const std::string& line = profile_.log().lines().back().text;
     EXPECT_NE(line.find(c.logged), std::string::npos) << line.substr(0, 200);
+    EXPECT_TRUE(Utf8Text::valid(line)) << "the text's own bytes reached the log raw";
     EXPECT_NE(line.find("\"ResourceOne\""), std::string::npos) << line.substr(0, 200);
+    EXPECT_NE(line.find("starting from a new record"), std::string::npos) << line.substr(0, 200);
     EXPECT_NE(line.find("kept in quarantine"), std::string::npos) << line.substr(0, 200);
 
     auto kept = profile_.store().quarantined();
@@ -207,12 +221,117 @@ TEST_F(ProfileTest, UnusableStoredTextGivesNewRecordAndIsQuarantined) {
   EXPECT_EQ(current().plObjResGold, 5);
 }
 
-TEST_F(ProfileTest, LoadingTheSameBadTextAgainKeepsOneCopy) {
+// One value that cannot be read costs only its own field: the profile is never reset whole.
+TEST_F(ProfileTest, AnUnreadableFieldTakesItsNewValueAndEveryOtherFieldLoads) {
+  struct Case {
+    const char* field;
+    const char* value;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"plObjResGold", "\"15\"", "plObjResGold: expected a 32-bit integer, found a string"},
+      {"plObjResGold", "true", "plObjResGold: expected a 32-bit integer, found a boolean"},
+      {"plSumDayAll", "2147483648", "plSumDayAll: expected a 32-bit integer, found 2147483648"},
+      {"plSumDayAll", "-2147483649", "plSumDayAll: expected a 32-bit integer"},
+      {"plObjResMine", "1.5", "plObjResMine: expected a 32-bit integer, found 1.5"},
+      {"plObjResMine", "1e300", "plObjResMine: expected a 32-bit integer"},
+      {"plControlSpeed", "\"fast\"", "plControlSpeed: expected a number"},
+      {"plVolMusic", "1e39", "plVolMusic: expected a number within the 32-bit float range"},
+      {"plVolMusic", "-1e309", "plVolMusic: expected a number"},
+      {"plLastSession", "5", "plLastSession: expected a string, found 5"},
+      {"plObjPosition", "[1,2,3]", "plObjPosition: expected an object"},
+      {"plObjPosition", "{\"x\":0,\"y\":\"up\"}", "plObjPosition.y: expected a number"},
+  };
+  PlResObj played;
+  played.plObjResGold = 40;
+  played.plSumDayAll = 11;
+  played.plObjResMine = 7;
+  played.plControlSpeed = 12.5f;
+  played.plVolMusic = -6;
+  played.plLastSession = "2026-01-01T00:00:00Z";
+  played.plObjPosition = Vector3(1, 2, 3);
+  played.plObjBildungMayakLavel = 1;
+  current() = played;
+  ASSERT_TRUE(Profile::SaveProfile());
+  const std::string good = storedText();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.field) + " = " + c.value);
+    // The played profile with that one value spoiled.
+    std::string key = std::string("\"") + c.field + "\":";
+    std::size_t at = good.find(key) + key.size();
+    std::size_t end = c.field == std::string("plObjPosition") ? good.find('}', at) + 1 : good.find_first_of(",}", at);
+    std::string bad = good.substr(0, at) + c.value + good.substr(end);
+    store(bad);
+    profile_.log().clear();
+    Profile::LoadProfile();
+    Profile::LoadProfile();  // the game loads many times a start: still one line
+
+    PlResObj expected = played;
+    ProfileField::find(c.field)->write(expected, ProfileField::find(c.field)->read(PlResObj()));
+    EXPECT_TRUE(test::sameBits(current(), expected)) << storedText();
+    ASSERT_EQ(profile_.log().errorCount(), 1u) << profile_.log().text();
+    const std::string& line = profile_.log().lines().back().text;
+    EXPECT_NE(line.find(c.logged), std::string::npos) << line;
+    EXPECT_NE(line.find("every other field is loaded"), std::string::npos) << line;
+    EXPECT_NE(line.find("kept in quarantine"), std::string::npos) << line;
+    EXPECT_EQ(profile_.store().quarantined().back().text, bad);
+  }
+
+  // Two bad fields: both named on the one line, both new, the rest loaded.
+  std::string twoBad = good;
+  twoBad.replace(twoBad.find("\"plObjResGold\":40"), 17, "\"plObjResGold\":null");
+  twoBad.replace(twoBad.find("\"plSumDayAll\":11"), 16, "\"plSumDayAll\":[]");
+  store(twoBad);
+  profile_.log().clear();
+  Profile::LoadProfile();
+  EXPECT_EQ(current().plObjResGold, 0);
+  EXPECT_EQ(current().plSumDayAll, 0);
+  EXPECT_EQ(current().plObjResMine, 7);
+  ASSERT_EQ(profile_.log().errorCount(), 1u);
+  EXPECT_NE(profile_.log().lines().back().text.find("plSumDayAll: expected a 32-bit integer, found an array; "
+                                                    "plObjResGold: expected a 32-bit integer, found null"),
+            std::string::npos)
+      << profile_.log().text();
+}
+
+// Found by fuzzing: the empty text, first of all, went unreported and unkept.
+TEST_F(ProfileTest, AnEmptyStoredTextIsReportedAndKeptToo) {
+  store("");
+  Profile::LoadProfile();
+  EXPECT_EQ(profile_.store().quarantined().size(), 1u);
+  EXPECT_EQ(profile_.log().errorCount(), 1u) << profile_.log().text();
+}
+
+TEST_F(ProfileTest, LoadingTheSameBadTextAgainKeepsOneCopyAndOneLine) {
   store("{oops");
   Profile::LoadProfile();
   Profile::LoadProfile();
   EXPECT_EQ(profile_.store().quarantined().size(), 1u);
-  EXPECT_EQ(profile_.log().errorCount(), 2u);
+  EXPECT_EQ(profile_.log().errorCount(), 1u) << profile_.log().text();
+}
+
+// A save the store cannot take now (another program holding it) is the current record all
+// the same: the day's change survives the next load and reaches the file later.
+TEST_F(ProfileTest, ASaveTheStoreRefusesIsSeenByLaterLoadsAndWrittenLater) {
+  current().plSumDayAll = 9;
+  ASSERT_TRUE(Profile::SaveProfile());
+  profile_.store().setWait(0);
+  {
+    test::StoreWriteLock other(profile_.folder());
+    ASSERT_TRUE(other.held());
+    for (int day = 10; day <= 11; ++day) {
+      Profile::LoadProfile();
+      current().plSumDayAll += 1;
+      EXPECT_FALSE(Profile::SaveProfile());
+    }
+    Profile::LoadProfile();
+    EXPECT_EQ(current().plSumDayAll, 11);
+    EXPECT_EQ(Profile::readStored().plSumDayAll, 11);
+  }
+  EXPECT_TRUE(profile_.store().retryUnsaved());
+  profile_.reopen();
+  Profile::LoadProfile();
+  EXPECT_EQ(current().plSumDayAll, 11);
 }
 
 TEST_F(ProfileTest, NonFiniteFloatIsSavedAsZeroWithAnError) {

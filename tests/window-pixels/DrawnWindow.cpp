@@ -22,7 +22,7 @@ void useDriversWithoutDevices() {
   if (unset("SDL_AUDIODRIVER")) setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
 
-DrawnWindow::DrawnWindow(const std::string& scene, int width, int height) {
+DrawnWindow::DrawnWindow(const std::string& scene, int width, int height, std::optional<std::string> language) {
   useDriversWithoutDevices();
   CommandLine options;
   options.scene = scene;
@@ -30,6 +30,7 @@ DrawnWindow::DrawnWindow(const std::string& scene, int width, int height) {
   options.dataDir = data_.path().string();
   options.windowWidth = width;
   options.windowHeight = height;
+  options.language = std::move(language);
   application_ = std::make_unique<Application>(options, BROADSIDE_BINARY);
   if (auto failure = application_->start()) {
     error_ = *failure;

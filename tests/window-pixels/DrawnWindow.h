@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/Application.h"
@@ -16,10 +17,11 @@ namespace bs::test {
 
 // The game as a player sees it: the application on a scene, in a real window with the
 // real renderer. Draws offscreen (SDL's offscreen driver on EGL) when there is no display,
-// so these tests run in ctest with or without Xvfb.
+// and always under ctest, which asks for that driver.
 class DrawnWindow {
  public:
-  DrawnWindow(const std::string& scene, int width, int height);
+  // `language` plays the device language of a first start (ru_RU or en_US).
+  DrawnWindow(const std::string& scene, int width, int height, std::optional<std::string> language = std::nullopt);
   DrawnWindow(const DrawnWindow&) = delete;
   DrawnWindow& operator=(const DrawnWindow&) = delete;
   ~DrawnWindow();

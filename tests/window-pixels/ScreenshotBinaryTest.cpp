@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include <SDL.h>
 #include <stb_image.h>
 
 #include "support/TestAssets.h"
@@ -47,6 +48,23 @@ Image readPng(const std::filesystem::path& file) {
   return image;
 }
 
+struct DisplaySize {
+  int width = 0;
+  int height = 0;
+};
+
+// The desktop size of the first display, as the game's video driver sees it (Xvfb's screen,
+// or 1024x768 for SDL's offscreen driver).
+DisplaySize displaySize() {
+  useDriversWithoutDevices();
+  DisplaySize size;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return size;
+  SDL_DisplayMode mode{};
+  if (SDL_GetDesktopDisplayMode(0, &mode) == 0) size = {mode.w, mode.h};
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return size;
+}
+
 TEST(ScreenshotBinary, WritesThePictureOfTheWindowAtTheAskedSize) {
   TempFolder data;
   std::filesystem::path file = data.path() / "gallery.png";
@@ -69,8 +87,11 @@ TEST(ScreenshotBinary, FullscreenFillsTheDisplay) {
                     data);
   ASSERT_EQ(run.status, 0) << run.output;
   Image image = readPng(file);
-  // Whatever the display is, it is larger than the window asked for.
+  // Whatever the display is, it is larger than the window asked for, and the window covers it.
   EXPECT_GT(image.width * image.height, 640 * 360) << image.width << "x" << image.height;
+  DisplaySize display = displaySize();
+  EXPECT_EQ(image.width, display.width);
+  EXPECT_EQ(image.height, display.height);
 }
 
 TEST(ScreenshotBinary, FailuresAreNamed) {

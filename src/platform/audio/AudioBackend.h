@@ -31,6 +31,8 @@ class AudioBackend {
   virtual ~AudioBackend() = default;
 
   virtual std::string_view name() const = 0;
+  // Whether playing a clip needs its samples (a device) or only its length (silence).
+  virtual bool needsSamples() const = 0;
   // Starts the clip from its beginning. Gives kNoAudioSource when all sources are busy.
   virtual AudioSourceId play(const AudioClip& clip, const AudioPlayOptions& options) = 0;
   virtual void stop(AudioSourceId source) = 0;

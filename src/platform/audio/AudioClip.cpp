@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <system_error>
 
 namespace bs {
 
@@ -50,11 +51,22 @@ double AudioClip::lengthSeconds() const {
   return static_cast<double>(frameCount_) / static_cast<double>(sampleRate_);
 }
 
+void AudioClip::prepareInBackground() const {
+  if (!renderer_ || pending_.valid()) return;
+  // The thread gets its own copy of the renderer, which owns everything it reads.
+  try {
+    pending_ = std::async(std::launch::async, renderer_).share();
+  } catch (const std::system_error&) {
+    // No thread to be had: the samples are rendered when first asked for, as without this.
+  }
+}
+
 const std::vector<float>& AudioClip::samples() const {
   if (renderer_) {
     Renderer renderer = std::move(renderer_);
     renderer_ = nullptr;
-    samples_ = renderer();
+    samples_ = pending_.valid() ? pending_.get() : renderer();
+    pending_ = {};
     samples_.resize(frameCount_ * static_cast<std::size_t>(channelCount_), 0.0f);
   }
   return samples_;

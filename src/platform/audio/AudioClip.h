@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <span>
 #include <string>
 #include <vector>
@@ -36,6 +37,11 @@ class AudioClip {
   std::size_t frameCount() const { return frameCount_; }
   double lengthSeconds() const;
   bool rendered() const { return !renderer_; }
+  // Starts rendering a deferred clip's samples on a thread of its own, so the first play
+  // takes them ready instead of waiting for them. Nothing for a clip already rendered or
+  // being rendered.
+  void prepareInBackground() const;
+  bool preparing() const { return renderer_ && pending_.valid(); }
 
   // Interleaved samples; renders a deferred clip first.
   const std::vector<float>& samples() const;
@@ -54,6 +60,8 @@ class AudioClip {
   std::size_t frameCount_ = 0;
   mutable std::vector<float> samples_;
   mutable Renderer renderer_;
+  // The background render's result; whoever holds the last copy waits for the thread.
+  mutable std::shared_future<std::vector<float>> pending_;
 };
 
 }  // namespace bs

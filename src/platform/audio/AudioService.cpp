@@ -84,6 +84,11 @@ std::optional<double> AudioService::clipLength(std::string_view name) const {
   return found->lengthSeconds();
 }
 
+void AudioService::prepare(std::string_view name) const {
+  const AudioClip* found = clip(name);
+  if (found && backend_->needsSamples()) found->prepareInBackground();
+}
+
 AudioSourceId AudioService::play(std::string_view clipName, const AudioPlayOptions& options) {
   const AudioClip* found = clip(clipName);
   if (!found) {

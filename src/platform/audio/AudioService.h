@@ -41,6 +41,9 @@ class AudioService {
   std::vector<std::string> clipNames() const;
   // Seconds, or nothing for an unknown name.
   std::optional<double> clipLength(std::string_view name) const;
+  // Readies a clip's samples in the background when the output will need them (a device),
+  // so its first play does not stall a frame; nothing for silence or an unknown name.
+  void prepare(std::string_view name) const;
 
   AudioMixer& mixer() { return mixer_; }
   const AudioMixer& mixer() const { return mixer_; }

@@ -17,9 +17,9 @@ class AudioService;
 // its sounds. Without an audio service it stays silent and reports nothing playing.
 class AudioSource : public Component {
  public:
-  std::string clip;                      // clip name, e.g. "cannon", "music_section_1"
-  AudioGroup group = AudioGroup::Sound;  // which mixer volume scales it
-  float volume = 1.0f;                   // linear, 0 to 1
+  std::string clip;
+  AudioGroup group = AudioGroup::Sound;
+  float volume = 1.0f;
   bool loop = false;
   bool playOnStart = false;
 

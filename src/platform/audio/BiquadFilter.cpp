@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
+
+#include "platform/core/MathConstants.h"
 
 namespace bs {
 
@@ -19,7 +20,7 @@ void BiquadFilter::setCutoff(float cutoffHertz) {
 void BiquadFilter::design() {
   float nyquistSafe = 0.45f * static_cast<float>(sampleRate_);
   float cutoff = std::clamp(cutoff_, 10.0f, nyquistSafe);
-  float omega = 2.0f * std::numbers::pi_v<float> * cutoff / static_cast<float>(sampleRate_);
+  float omega = kTwoPi * cutoff / static_cast<float>(sampleRate_);
   float alpha = std::sin(omega) / (2.0f * resonance_);
   float cosine = std::cos(omega);
   float a0 = 1.0f + alpha;

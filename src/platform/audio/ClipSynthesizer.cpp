@@ -1,12 +1,12 @@
 #include "platform/audio/ClipSynthesizer.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "platform/audio/BiquadFilter.h"
 #include "platform/audio/MusicScores.h"
 #include "platform/audio/MusicSequencer.h"
 #include "platform/audio/NoiseSource.h"
+#include "platform/core/MathConstants.h"
 
 namespace bs {
 
@@ -15,7 +15,6 @@ namespace {
 using Shape = BiquadFilter::Shape;
 constexpr int kRate = ClipSynthesizer::kEffectSampleRate;
 constexpr float kRateF = static_cast<float>(kRate);
-constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 
 // Lengths in seconds; known before rendering, so clips can be made deferred.
 constexpr float kCannonSeconds = 1.6f;
@@ -26,6 +25,7 @@ constexpr float kClickSeconds = 0.04f;
 constexpr float kLaunchSeconds = 1.2f;
 constexpr float kBurstSeconds = 2.0f;
 constexpr float kBellSeconds = 3.2f;
+constexpr float kCoinsSeconds = 0.7f;
 
 std::size_t framesFor(float seconds) { return static_cast<std::size_t>(seconds * kRateF); }
 
@@ -84,6 +84,7 @@ std::vector<AudioClip> ClipSynthesizer::makeAll() const {
       {"fireworks_launch", kLaunchSeconds, 1, &ClipSynthesizer::fireworksLaunch},
       {"fireworks_burst", kBurstSeconds, 2, &ClipSynthesizer::fireworksBurst},
       {"day_bell", kBellSeconds, 1, &ClipSynthesizer::dayBell},
+      {"coins", kCoinsSeconds, 1, &ClipSynthesizer::coins},
   };
   std::vector<AudioClip> clips;
   const ClipSynthesizer self = *this;
@@ -92,9 +93,7 @@ std::vector<AudioClip> ClipSynthesizer::makeAll() const {
                                         [self, make = effect.make] { return (self.*make)().samples(); }));
   }
   MusicSequencer sequencer(streamSeed("music"));
-  clips.push_back(sequencer.clip(MusicScores::warmup()));
-  clips.push_back(sequencer.clip(MusicScores::intro()));
-  for (const MusicPiece& section : MusicScores::sections()) clips.push_back(sequencer.clip(section));
+  for (const MusicPiece& piece : MusicScores::all()) clips.push_back(sequencer.clip(piece));
   return clips;
 }
 
@@ -225,6 +224,23 @@ AudioClip ClipSynthesizer::dayBell() const {
   addModes(out, framesFor(secondStroke), 0.8f, 0.002f, kFrequencies, kDecays, kLevels, 5);
   for (std::size_t i = 0; i < out.size(); ++i) out[i] *= std::fmin(1.0f, (kBellSeconds - timeOf(i)) / 0.1f);
   return finish("day_bell", std::move(out));
+}
+
+// Coins poured on a counter: three small, bright, quickly fading clinks.
+AudioClip ClipSynthesizer::coins() const {
+  static constexpr float kFrequencies[] = {2960.0f, 4410.0f, 6230.0f};
+  static constexpr float kDecays[] = {0.09f, 0.06f, 0.04f};
+  static constexpr float kLevels[] = {1.0f, 0.6f, 0.35f};
+  static constexpr float kStrikes[] = {0.0f, 0.11f, 0.19f, 0.34f};     // seconds
+  static constexpr float kStrikeLevels[] = {1.0f, 0.7f, 0.85f, 0.5f};
+  static constexpr float kDetune[] = {1.0f, 1.07f, 0.94f, 1.12f};     // each coin rings a little apart
+  std::vector<float> out(framesFor(kCoinsSeconds));
+  for (int strike = 0; strike < 4; ++strike) {
+    float tuned[3];
+    for (int m = 0; m < 3; ++m) tuned[m] = kFrequencies[m] * kDetune[strike];
+    addModes(out, framesFor(kStrikes[strike]), kStrikeLevels[strike], 0.0005f, tuned, kDecays, kLevels, 3);
+  }
+  return finish("coins", std::move(out));
 }
 
 }  // namespace bs

@@ -21,8 +21,8 @@ class ClipSynthesizer {
   explicit ClipSynthesizer(std::uint64_t seed) : seed_(seed) {}
 
   // Every clip (deferred): "cannon", "splash", "impact", "explosion", "click",
-  // "fireworks_launch", "fireworks_burst", "day_bell", then "music_warmup", "music_intro",
-  // "music_section_1"...
+  // "fireworks_launch", "fireworks_burst", "day_bell", "coins", then the music of MusicScores::all
+  // ("music_warmup", "music_intro", "harbour_intro", "music_section_1", "menu_section_1"...).
   std::vector<AudioClip> makeAll() const;
   // Each effect rendered now.
   AudioClip cannon() const;
@@ -33,6 +33,7 @@ class ClipSynthesizer {
   AudioClip fireworksLaunch() const;
   AudioClip fireworksBurst() const;
   AudioClip dayBell() const;
+  AudioClip coins() const;
 
  private:
   std::uint64_t streamSeed(std::string_view name) const;

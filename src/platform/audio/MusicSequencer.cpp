@@ -1,16 +1,18 @@
 #include "platform/audio/MusicSequencer.h"
 
+#include <algorithm>
 #include <cmath>
-#include <numbers>
+#include <string>
 
 #include "platform/audio/BiquadFilter.h"
 #include "platform/audio/NoiseSource.h"
+#include "platform/audio/RoomReverb.h"
+#include "platform/core/MathConstants.h"
 
 namespace bs {
 
 namespace {
 
-constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 constexpr float kRate = static_cast<float>(MusicSequencer::kSampleRate);
 constexpr float kOutputPeak = 0.8f;        // linear; headroom below full scale
 constexpr float kEndFadeSeconds = 0.015f;  // seconds; stops a click where a clip is cut
@@ -66,8 +68,7 @@ class Phasor {
 };
 
 // sin(h * phase) for h = 1..count from one sine and cosine, by repeated rotation.
-template <int count>
-float harmonicSum(const Phasor& phasor, const float (&levels)[count]) {
+float harmonicSum(const Phasor& phasor, const float* levels, int count) {
   const float sine = phasor.sine();
   const float cosine = phasor.cosine();
   float sum = 0.0f;
@@ -82,27 +83,103 @@ float harmonicSum(const Phasor& phasor, const float (&levels)[count]) {
   return sum;
 }
 
-// A reed-like voice: a few harmonics, a slow vibrato, soft attack and release.
-void addMelodyNote(std::vector<float>& out, std::size_t start, std::size_t length, float frequency,
-                   float level) {
-  static constexpr float kHarmonics[] = {1.0f, 0.55f, 0.35f, 0.2f, 0.12f};
-  const float attack = 0.02f * kRate;
-  const float release = std::fmin(0.06f * kRate, 0.4f * static_cast<float>(length));
-  const float settle = std::exp(-1.0f / (0.1f * kRate));  // per frame
+// How an instrument sounds: its overtones, how a note starts, swells and ends, its vibrato.
+struct ToneShape {
+  static constexpr int kMaxHarmonics = 8;
+  float harmonics[kMaxHarmonics] = {};
+  int harmonicCount = 0;
+  float attackSeconds = 0.02f;
+  float releaseSeconds = 0.06f;  // at most 40 % of the note
+  float accent = 0.25f;          // share of the loudness that fades after the attack
+  float accentSeconds = 0.1f;    // how fast the accent fades
+  float vibratoHertz = 5.5f;
+  float vibratoDepth = 0.004f;       // fraction of the frequency
+  float vibratoDelaySeconds = 0.2f;  // the vibrato grows in over this time
+  float detune = 0.0f;               // fraction of the frequency: a second reed this far sharp beats against the first
+  float chiff = 0.0f;                // a breathy puff at the start, linear level
+  float gain = 0.45f;
+};
+
+ToneShape shapeOf(MusicVoice voice) {
+  ToneShape shape;
+  switch (voice) {
+    case MusicVoice::Reed:  // a concertina: a few strong overtones
+      shape = {{1.0f, 0.55f, 0.35f, 0.2f, 0.12f}, 5};
+      break;
+    case MusicVoice::Whistle:  // a tin whistle: almost a pure tone, a puff of breath at the start
+      shape = {{1.0f, 0.12f, 0.05f}, 3};
+      shape.attackSeconds = 0.012f;
+      shape.accent = 0.15f;
+      shape.vibratoHertz = 5.8f;
+      shape.vibratoDepth = 0.003f;
+      shape.vibratoDelaySeconds = 0.3f;
+      shape.chiff = 0.25f;
+      shape.gain = 0.5f;
+      break;
+    case MusicVoice::Fiddle:  // a bowed string: many overtones, a slower start, a wider vibrato
+      shape = {{1.0f, 0.6f, 0.45f, 0.34f, 0.26f, 0.19f, 0.13f, 0.08f}, 8};
+      shape.attackSeconds = 0.05f;
+      shape.releaseSeconds = 0.08f;
+      shape.accent = 0.2f;
+      shape.accentSeconds = 0.15f;
+      shape.vibratoHertz = 6.0f;
+      shape.vibratoDepth = 0.005f;
+      shape.vibratoDelaySeconds = 0.15f;
+      shape.gain = 0.32f;
+      break;
+  }
+  return shape;
+}
+
+// The squeezebox of the chords: two reeds a few cents apart, so held chords shimmer.
+ToneShape squeezebox() {
+  ToneShape shape{{1.0f, 0.45f, 0.5f, 0.25f, 0.3f, 0.15f}, 6};
+  shape.attackSeconds = 0.03f;
+  shape.releaseSeconds = 0.05f;
+  shape.accent = 0.3f;
+  shape.accentSeconds = 0.12f;
+  shape.vibratoDepth = 0.0f;
+  shape.detune = 0.0022f;
+  shape.gain = 0.3f;
+  return shape;
+}
+
+int octaveOf(MusicVoice voice) { return voice == MusicVoice::Whistle ? 1 : 0; }
+
+void addTone(std::vector<float>& out, std::size_t start, std::size_t length, float frequency, float level,
+             const ToneShape& shape, NoiseSource& noise) {
+  const float attack = shape.attackSeconds * kRate;
+  const float release = std::fmin(shape.releaseSeconds * kRate, 0.4f * static_cast<float>(length));
+  const float settle = std::exp(-1.0f / (shape.accentSeconds * kRate));  // per frame
   const float step = kTwoPi * frequency / kRate;
+  const float vibratoGrowth = std::fmax(shape.vibratoDelaySeconds * kRate, 1.0f);
+  // No overtone at or above the Nyquist frequency: it would fold back as a false note.
+  int harmonics = shape.harmonicCount;
+  while (harmonics > 1 && frequency * static_cast<float>(harmonics) * (1.0f + shape.detune) >= 0.45f * kRate) {
+    --harmonics;
+  }
   Phasor tone;
+  Phasor second;
   Phasor vibrato;
-  float brightness = 1.0f;
+  BiquadFilter breath(BiquadFilter::Shape::BandPass, std::fmin(frequency * 2.0f, 0.4f * kRate), 1.5f,
+                      MusicSequencer::kSampleRate);
+  float accent = 1.0f;
   for (std::size_t i = 0; i < length && start + i < out.size(); ++i) {
     float t = static_cast<float>(i);
-    float depth = 0.004f * std::fmin(1.0f, t / (0.2f * kRate));
-    tone.turn(step * (1.0f + depth * vibrato.sine()));
-    vibrato.turn(kTwoPi * 5.5f / kRate);
-    float envelope = std::fmin(1.0f, t / attack) * (0.75f + 0.25f * brightness);
-    brightness *= settle;
+    float wobble = 1.0f + shape.vibratoDepth * std::fmin(1.0f, t / vibratoGrowth) * vibrato.sine();
+    tone.turn(step * wobble);
+    vibrato.turn(kTwoPi * shape.vibratoHertz / kRate);
+    float envelope = std::fmin(1.0f, t / attack) * ((1.0f - shape.accent) + shape.accent * accent);
+    accent *= settle;
     float untilEnd = static_cast<float>(length - i);
     if (untilEnd < release) envelope *= untilEnd / release;
-    out[start + i] += level * 0.45f * harmonicSum(tone, kHarmonics) * envelope;
+    float sample = harmonicSum(tone, shape.harmonics, harmonics);
+    if (shape.detune > 0.0f) {
+      second.turn(step * wobble * (1.0f + shape.detune));
+      sample = 0.5f * (sample + harmonicSum(second, shape.harmonics, harmonics));
+    }
+    if (shape.chiff > 0.0f) sample += shape.chiff * breath.process(noise.next()) * std::exp(-t / (0.03f * kRate));
+    out[start + i] += level * shape.gain * sample * envelope;
   }
 }
 
@@ -122,7 +199,7 @@ void addBassNote(std::vector<float>& out, std::size_t start, std::size_t length,
     decay *= dying;
     float untilEnd = static_cast<float>(length - i);
     if (untilEnd < release) envelope *= untilEnd / release;
-    out[start + i] += level * harmonicSum(tone, kHarmonics) * envelope;
+    out[start + i] += level * harmonicSum(tone, kHarmonics, 3) * envelope;
     tone.turn(step);
   }
 }
@@ -193,6 +270,79 @@ void playDrums(const MusicPiece& piece, std::vector<float>& out, NoiseSource& no
   }
 }
 
+// A chord root's triad voiced near the key's root: degrees folded into -3..3, so the hand
+// on the squeezebox stays in one place as the chords change.
+int foldedChordRoot(int degree) {
+  int step = ((degree % 7) + 7) % 7;
+  return step > 3 ? step - 7 : step;
+}
+
+struct ChordSpan {
+  double from = 0.0;  // beats
+  double to = 0.0;
+  int root = 0;
+};
+
+// The chord pattern laid out over the whole piece.
+std::vector<ChordSpan> chordTimeline(const MusicPiece& piece) {
+  std::vector<ChordSpan> spans;
+  if (piece.chords.empty() || !(patternBeats(piece.chords) > 0.0)) return spans;
+  const double total = MusicSequencer::beatsInPiece(piece);
+  double beat = 0.0;
+  for (std::size_t i = 0; beat < total; i = (i + 1) % piece.chords.size()) {
+    const MusicNote& note = piece.chords[i];
+    double end = std::fmin(beat + note.beats, total);
+    if (note.degree != MusicNote::kRest) spans.push_back({beat, end, foldedChordRoot(note.degree)});
+    beat = end;
+  }
+  return spans;
+}
+
+// The chord strokes: the rhythm bar's marks, each cut where its chord ends.
+std::vector<ChordSpan> chordStrokes(const MusicPiece& piece, const std::vector<ChordSpan>& timeline) {
+  if (piece.chordRhythm.empty()) return timeline;
+  std::vector<ChordSpan> strokes;
+  const std::string& grid = piece.chordRhythm;
+  const double stepBeats = static_cast<double>(piece.beatsPerBar) / static_cast<double>(grid.size());
+  std::size_t span = 0;
+  for (int bar = 0; bar < piece.bars; ++bar) {
+    for (std::size_t step = 0; step < grid.size(); ++step) {
+      if (grid[step] != 'X' && grid[step] != 'H') continue;
+      double at = bar * piece.beatsPerBar + static_cast<double>(step) * stepBeats;
+      while (span < timeline.size() && timeline[span].to <= at + 1e-9) ++span;
+      if (span >= timeline.size()) return strokes;
+      if (timeline[span].from > at + 1e-9) continue;  // a rest in the chords
+      double end = at + stepBeats * 0.6;
+      if (grid[step] == 'H') {
+        std::size_t next = grid.find_first_of("XH", step + 1);
+        end = bar * piece.beatsPerBar + static_cast<double>(next == std::string::npos ? grid.size() : next) * stepBeats;
+      }
+      strokes.push_back({at, std::fmin(end, timeline[span].to), timeline[span].root});
+    }
+  }
+  return strokes;
+}
+
+void playChords(const MusicPiece& piece, std::vector<float>& out, NoiseSource& noise) {
+  const ToneShape shape = squeezebox();
+  for (const ChordSpan& stroke : chordStrokes(piece, chordTimeline(piece))) {
+    std::size_t from = frameAtBeat(piece, stroke.from);
+    std::size_t length = frameAtBeat(piece, stroke.to) - from;
+    float accent = noise.between(0.85f, 1.0f);
+    for (int third = 0; third < 3; ++third) {
+      float frequency = frequencyOf(piece, stroke.root + 2 * third, -1);
+      addTone(out, from, length, frequency, piece.chordLevel * accent, shape, noise);
+    }
+  }
+}
+
+void addRoom(const MusicPiece& piece, std::vector<float>& out) {
+  const float wet = std::clamp(piece.room, 0.0f, 1.0f);
+  if (wet <= 0.0f) return;
+  RoomReverb room(MusicSequencer::kSampleRate, 0.78f, 0.35f);
+  for (float& sample : out) sample += wet * room.process(sample);
+}
+
 void shapeEnds(const MusicPiece& piece, std::vector<float>& out) {
   const float fadeIn = piece.fadeInSeconds * kRate;
   const float fadeOut = kEndFadeSeconds * kRate;
@@ -204,10 +354,34 @@ void shapeEnds(const MusicPiece& piece, std::vector<float>& out) {
   }
 }
 
+// Every piece at the same loudness, so one section never jumps out after another; the
+// peak stays below full scale.
+void levelLoudness(std::vector<float>& out) {
+  double energy = 0.0;
+  for (float sample : out) energy += static_cast<double>(sample) * sample;
+  if (out.empty() || !(energy > 0.0)) return;
+  float rms = static_cast<float>(std::sqrt(energy / static_cast<double>(out.size())));
+  float factor = MusicSequencer::kLoudness / rms;
+  float peak = 0.0f;
+  for (float sample : out) peak = std::fmax(peak, std::fabs(sample));
+  factor = std::fmin(factor, kOutputPeak / peak);
+  if (!std::isfinite(factor)) return;
+  for (float& sample : out) sample *= factor;
+}
+
 bool isWholeMultiple(double total, double part) {
   if (!(part > 0.0)) return false;
   double ratio = total / part;
   return std::fabs(ratio - std::round(ratio)) < 1e-6;
+}
+
+std::string checkGrid(const MusicPiece& piece, const std::string& grid, const char* marks, const char* what) {
+  if (grid.empty()) return {};
+  if (grid.size() % static_cast<std::size_t>(piece.beatsPerBar) != 0) {
+    return std::string("the ") + what + " bar does not split evenly into beats";
+  }
+  if (grid.find_first_not_of(marks) != std::string::npos) return std::string("unknown mark in the ") + what + " bar";
+  return {};
 }
 
 }  // namespace
@@ -226,48 +400,56 @@ double MusicSequencer::lengthSeconds(const MusicPiece& piece) {
 
 std::string MusicSequencer::check(const MusicPiece& piece) {
   const std::string where = "music '" + piece.name + "': ";
-  if (!(piece.tempo >= 40.0f && piece.tempo <= 200.0f)) {
-    return where + "tempo must be 40 to 200 beats a minute";
+  if (!(piece.tempo >= kSlowestTempo && piece.tempo <= kFastestTempo)) {
+    return where + "tempo must be 40 to 360 beats a minute";
   }
   if (piece.beatsPerBar < 2 || piece.beatsPerBar > 6) return where + "bars must have 2 to 6 beats";
   if (piece.bars < 1 || piece.bars > 64) return where + "a piece has 1 to 64 bars";
   if (piece.rootNote < 48 || piece.rootNote > 76) return where + "the root note must be MIDI 48 to 76";
   if (piece.melody.empty()) return where + "the melody is empty";
   const double total = beatsInPiece(piece);
-  if (!isWholeMultiple(total, patternBeats(piece.melody))) {
-    return where + "the melody does not fill whole bars";
-  }
-  if (!piece.bass.empty() && !isWholeMultiple(total, patternBeats(piece.bass))) {
-    return where + "the bass does not fill whole bars";
-  }
-  if (!piece.drums.empty()) {
-    if (piece.drums.size() % static_cast<std::size_t>(piece.beatsPerBar) != 0) {
-      return where + "the drum bar does not split evenly into beats";
+  struct Part {
+    const std::vector<MusicNote>* notes;
+    const char* name;
+  };
+  for (const Part& part : {Part{&piece.melody, "melody"}, Part{&piece.counter, "counter"},
+                           Part{&piece.chords, "chords"}, Part{&piece.bass, "bass"}}) {
+    if (!part.notes->empty() && !isWholeMultiple(total, patternBeats(*part.notes))) {
+      return where + "the " + part.name + " does not fill whole bars";
     }
-    if (piece.drums.find_first_not_of("KSH.") != std::string::npos) {
-      return where + "unknown drum in the drum bar";
-    }
+  }
+  if (std::string grid = checkGrid(piece, piece.drums, "KSH.", "drum"); !grid.empty()) return where + grid;
+  if (std::string grid = checkGrid(piece, piece.chordRhythm, "XH.", "chord rhythm"); !grid.empty()) {
+    return where + grid;
   }
   return {};
 }
 
 std::vector<float> MusicSequencer::renderSamples(const MusicPiece& piece) const {
   std::vector<float> out(frameCount(piece), 0.0f);
-  // One stream per voice, so the drums' noise never changes the melody's accents.
-  NoiseSource melodyNoise(seed_ * 3 + 1);
-  NoiseSource bassNoise(seed_ * 3 + 2);
-  NoiseSource drumNoise(seed_ * 3 + 3);
-  playPattern(piece, piece.melody, melodyNoise,
-              [&](std::size_t from, std::size_t length, int degree, float accent) {
-                addMelodyNote(out, from, length, frequencyOf(piece, degree, 0), piece.melodyLevel * accent);
-              });
+  // One stream per voice, so one voice's change never shifts another's variation.
+  NoiseSource melodyNoise(seed_ * 5 + 1);
+  NoiseSource bassNoise(seed_ * 5 + 2);
+  NoiseSource drumNoise(seed_ * 5 + 3);
+  NoiseSource counterNoise(seed_ * 5 + 4);
+  NoiseSource chordNoise(seed_ * 5 + 5);
+  auto playTune = [&](const std::vector<MusicNote>& notes, MusicVoice voice, float level, NoiseSource& noise) {
+    const ToneShape shape = shapeOf(voice);
+    playPattern(piece, notes, noise, [&](std::size_t from, std::size_t length, int degree, float accent) {
+      addTone(out, from, length, frequencyOf(piece, degree, octaveOf(voice)), level * accent, shape, noise);
+    });
+  };
+  playTune(piece.melody, piece.melodyVoice, piece.melodyLevel, melodyNoise);
+  playTune(piece.counter, piece.counterVoice, piece.counterLevel, counterNoise);
+  playChords(piece, out, chordNoise);
   playPattern(piece, piece.bass, bassNoise,
               [&](std::size_t from, std::size_t length, int degree, float accent) {
                 addBassNote(out, from, length, frequencyOf(piece, degree, -2), piece.bassLevel * accent);
               });
   playDrums(piece, out, drumNoise);
+  addRoom(piece, out);
   shapeEnds(piece, out);
-  AudioClip::scaleToPeak(out, kOutputPeak);
+  levelLoudness(out);
   return out;
 }
 

@@ -24,6 +24,7 @@ class SdlMixerBackend : public AudioBackend {
   SdlMixerBackend& operator=(const SdlMixerBackend&) = delete;
 
   std::string_view name() const override { return "sdl_mixer"; }
+  bool needsSamples() const override { return true; }
   AudioSourceId play(const AudioClip& clip, const AudioPlayOptions& options) override;
   void stop(AudioSourceId source) override;
   void stopAll() override;

@@ -11,6 +11,7 @@ namespace bs {
 class SilentBackend : public AudioBackend {
  public:
   std::string_view name() const override { return "silent"; }
+  bool needsSamples() const override { return false; }
   AudioSourceId play(const AudioClip& clip, const AudioPlayOptions& options) override;
   void stop(AudioSourceId source) override;
   void stopAll() override { sources_.clear(); }

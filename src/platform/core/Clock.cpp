@@ -1,5 +1,6 @@
 #include "platform/core/Clock.h"
 
+#include <cmath>
 #include <cstdio>
 
 namespace bs {
@@ -13,9 +14,11 @@ Clock::TimePoint Clock::now() const {
 
 void Clock::set(TimePoint time) { overridden_ = time; }
 
-void Clock::advanceHours(double hours) {
+bool Clock::advanceHours(double hours) {
+  if (!std::isfinite(hours) || std::fabs(hours) > kMostHours) return false;
   TimePoint base = now();
   overridden_ = base + milliseconds(static_cast<long long>(hours * 3600000.0 + (hours >= 0 ? 0.5 : -0.5)));
+  return true;
 }
 
 std::string Clock::toText(TimePoint time) {

@@ -15,7 +15,10 @@ class Clock {
 
   TimePoint now() const;
   void set(TimePoint time);
-  void advanceHours(double hours);
+  // Moves an overridden (or the system) time by that many hours; false, leaving the time
+  // alone, for a value that is not finite or more than kMostHours either way.
+  bool advanceHours(double hours);
+  static constexpr double kMostHours = 1'000'000.0;  // about 114 years
   void useSystemTime() { overridden_.reset(); }
   bool overridden() const { return overridden_.has_value(); }
 

@@ -21,11 +21,23 @@ struct JsonParseResult {
 };
 
 // Parses text from outside (files, stored values, scripts). Text over the size or nesting
-// limit, or text that is not JSON, gives an error message instead of throwing.
+// limit, text with a NUL byte (the parser would stop there and drop the rest), or text that
+// is not JSON, gives an error message instead of throwing. A number beyond a double's range
+// (1e999) reads as the largest double of its sign, which every 32-bit reader refuses, so it
+// costs only its own value rather than the whole text.
 JsonParseResult parseJsonText(std::string_view text, std::size_t maxBytes = kJsonMaxBytes,
                               int maxDepth = kJsonMaxDepth);
 
+// parseJsonText for text that must be one object: anything else gives the error
+// "expected a JSON object of WHAT, found an array".
+JsonParseResult parseJsonObject(std::string_view text, std::string_view what);
+
 // "a number", "a string", "an object"... for error messages.
 std::string describeJsonType(const Json& value);
+
+// The value as compact JSON text for messages and display. Never throws: bytes in its
+// strings that are not UTF-8 show as U+FFFD. Longer text is cut after maxBytes (never
+// inside a character) and ends in "...".
+std::string jsonForDisplay(const Json& value, std::size_t maxBytes = std::string::npos);
 
 }  // namespace bs

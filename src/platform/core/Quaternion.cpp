@@ -4,12 +4,9 @@
 #include <cmath>
 #include <ostream>
 
-namespace bs {
+#include "platform/core/MathConstants.h"
 
-namespace {
-constexpr float kDegrees = 57.29577951308232f;
-constexpr float kRadians = 0.017453292519943295f;
-}  // namespace
+namespace bs {
 
 float wrapDegrees(float degrees) {
   float wrapped = std::fmod(degrees, 360.0f);
@@ -28,7 +25,7 @@ float deltaAngle(float current, float target) {
 Quaternion Quaternion::angleAxis(float degrees, Vector3 axis) {
   Vector3 unit = axis.normalized();
   if (unit.lengthSquared() == 0.0f) return identity();
-  float half = degrees * kRadians * 0.5f;
+  float half = degrees * kRadiansPerDegree * 0.5f;
   float s = std::sin(half);
   return {std::cos(half), unit.x * s, unit.y * s, unit.z * s};
 }
@@ -89,7 +86,7 @@ Vector3 Quaternion::eulerAngles() const {
     ey = std::atan2(-r20, r00);
     ez = 0.0f;
   }
-  return {wrapDegrees(ex * kDegrees), wrapDegrees(ey * kDegrees), wrapDegrees(ez * kDegrees)};
+  return {wrapDegrees(ex * kDegreesPerRadian), wrapDegrees(ey * kDegreesPerRadian), wrapDegrees(ez * kDegreesPerRadian)};
 }
 
 Quaternion Quaternion::lookRotation(Vector3 forward, Vector3 up) {
@@ -141,7 +138,7 @@ Quaternion Quaternion::fromToRotation(Vector3 from, Vector3 to) {
 float Quaternion::angle(Quaternion a, Quaternion b) {
   float d = std::fabs(dot(a.normalized(), b.normalized()));
   d = std::min(d, 1.0f);
-  return 2.0f * std::acos(d) * kDegrees;
+  return 2.0f * std::acos(d) * kDegreesPerRadian;
 }
 
 Quaternion Quaternion::slerp(Quaternion a, Quaternion b, float t) {

@@ -1,6 +1,10 @@
 #include "platform/core/Random.h"
 
+#include <algorithm>
+#include <cfloat>
+#include <climits>
 #include <cmath>
+#include <numbers>
 
 namespace bs {
 
@@ -50,7 +54,13 @@ void Random::force(double value) { forced_.push_back(value); }
 
 int Random::range(int lo, int hi) {
   double forcedValue;
-  if (takeForced(forcedValue)) return static_cast<int>(forcedValue);
+  if (takeForced(forcedValue)) {
+    // Converting a double outside int's range is undefined: values beyond it saturate.
+    if (std::isnan(forcedValue)) return lo;
+    if (forcedValue <= static_cast<double>(INT_MIN)) return INT_MIN;
+    if (forcedValue >= static_cast<double>(INT_MAX)) return INT_MAX;
+    return static_cast<int>(forcedValue);
+  }
   if (hi <= lo) return lo;
   std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(hi) - lo);
   // Rejection keeps the draw unbiased.
@@ -64,7 +74,7 @@ int Random::range(int lo, int hi) {
 
 float Random::range(float lo, float hi) {
   double forcedValue;
-  if (takeForced(forcedValue)) return static_cast<float>(forcedValue);
+  if (takeForced(forcedValue)) return static_cast<float>(std::clamp(forcedValue, -double(FLT_MAX), double(FLT_MAX)));
   if (hi <= lo) return lo;
   float result = static_cast<float>(lo + (static_cast<double>(hi) - lo) * unit());
   return result > hi ? hi : result;
@@ -77,7 +87,7 @@ Vector3 Random::onUnitSphere() {
     return {static_cast<float>(v[0]), static_cast<float>(v[1]), static_cast<float>(v[2])};
   }
   double z = unit() * 2.0 - 1.0;
-  double phi = unit() * 6.283185307179586;
+  double phi = unit() * (2.0 * std::numbers::pi);
   double r = std::sqrt(std::fmax(0.0, 1.0 - z * z));
   return {static_cast<float>(r * std::cos(phi)), static_cast<float>(r * std::sin(phi)), static_cast<float>(z)};
 }

@@ -21,8 +21,9 @@ class Random {
   // Uniform point on the unit sphere.
   Vector3 onUnitSphere();
 
-  // Queues a forced result. An integer draw takes one value (truncated toward zero),
-  // a float draw one value, a point on the sphere three (x, y, z, returned as given).
+  // Queues a forced result. An integer draw takes one value (truncated toward zero, and
+  // held to int's range), a float draw one value (held to float's range), a point on the
+  // sphere three (x, y, z, returned as given).
   void force(double value);
   std::size_t forcedCount() const { return forced_.size(); }
   void clearForced() { forced_.clear(); }

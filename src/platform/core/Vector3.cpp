@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ostream>
 
+#include "platform/core/MathConstants.h"
 #include "platform/core/NumberFormat.h"
 
 namespace bs {
@@ -24,7 +25,7 @@ float Vector3::angle(Vector3 a, Vector3 b) {
   float denominator = std::sqrt(a.lengthSquared() * b.lengthSquared());
   if (denominator <= 1e-15f) return 0.0f;
   float cosine = std::clamp(dot(a, b) / denominator, -1.0f, 1.0f);
-  return std::acos(cosine) * 57.29577951308232f;
+  return std::acos(cosine) * kDegreesPerRadian;
 }
 
 std::ostream& operator<<(std::ostream& out, const Vector3& v) {

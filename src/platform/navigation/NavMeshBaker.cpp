@@ -6,6 +6,7 @@
 #include <recastnavigation/Recast.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <memory>
 
@@ -36,19 +37,35 @@ NavMeshBaker::Result failure(std::string why) {
 }  // namespace
 
 std::string NavMeshBaker::check(const NavMeshBakeInput& input) {
-  auto inRange = [](float v, float lo, float hi) { return finite(v) && v >= lo && v <= hi; };
-  if (!inRange(input.width, 1.0f, 100000.0f) || !inRange(input.depth, 1.0f, 100000.0f)) {
-    return "size must be between 1 and 100000 units in both directions";
+  auto inRange = [](float v, double lo, double hi) {
+    return finite(v) && v >= static_cast<float>(lo) && v <= static_cast<float>(hi);
+  };
+  if (!inRange(input.width, kSmallestSide, kLargestSide) || !inRange(input.depth, kSmallestSide, kLargestSide)) {
+    return "size must be " + describeLimits(kSmallestSide, kLargestSide) + " in both directions";
   }
-  if (!inRange(input.agentRadius, 0.05f, 100.0f)) return "agentRadius must be between 0.05 and 100 units";
-  if (!inRange(input.agentHeight, 0.05f, 100.0f)) return "agentHeight must be between 0.05 and 100 units";
-  if (!(input.cellSize == 0.0f || inRange(input.cellSize, 0.01f, 100.0f))) {
-    return "cellSize must be 0 (automatic) or between 0.01 and 100 units";
+  if (!inRange(input.agentRadius, kSmallestAgent, kLargestAgent)) {
+    return "agentRadius must be " + describeLimits(kSmallestAgent, kLargestAgent);
+  }
+  if (!inRange(input.agentHeight, kSmallestAgent, kLargestAgent)) {
+    return "agentHeight must be " + describeLimits(kSmallestAgent, kLargestAgent);
+  }
+  if (!(input.cellSize == 0.0f || inRange(input.cellSize, kSmallestCell, kLargestCell))) {
+    return "cellSize must be 0 (automatic) or " + describeLimits(kSmallestCell, kLargestCell);
   }
   if (!finite(input.center.x) || !finite(input.center.y) || !finite(input.center.z)) {
     return "the area's position must be finite";
   }
   return {};
+}
+
+std::string NavMeshBaker::describeLimits(double smallest, double largest) {
+  // Plain decimals: "100000", not the shortest form "1e+05".
+  auto plain = [](double v) {
+    char buffer[32];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed);
+    return std::string(buffer, result.ptr);
+  };
+  return "between " + plain(smallest) + " and " + plain(largest) + " units";
 }
 
 float NavMeshBaker::cellSizeFor(const NavMeshBakeInput& input) {

@@ -22,6 +22,13 @@ class NavMeshBaker {
   // Empty when the input can be baked, else what is wrong (a field and its range).
   static std::string check(const NavMeshBakeInput& input);
 
+  // What a bake accepts, in world units; NavigationArea declares the same limits for scene files.
+  static constexpr double kSmallestSide = 1.0, kLargestSide = 100000.0;
+  static constexpr double kSmallestAgent = 0.05, kLargestAgent = 100.0;  // radius and height
+  static constexpr double kSmallestCell = 0.01, kLargestCell = 100.0;    // or 0: chosen from the radius
+  // "between 0.05 and 100 units"
+  static std::string describeLimits(double smallest, double largest);
+
   // Grids are kept to at most this many cells a side: wide seas get coarser cells.
   static constexpr int kMaxCellsPerSide = 1024;
   static constexpr float kCellHeight = 0.2f;         // world units per height step

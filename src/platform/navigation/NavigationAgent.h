@@ -5,6 +5,8 @@
 
 namespace bs {
 
+class TypeRegistry;
+
 // A ship steered over the sea's navigation mesh by the crowd. The agent moves its
 // object on the sea plane (its height is kept), keeps it level and turns it toward its
 // velocity at the angular speed. Agents avoid land and one another.
@@ -17,12 +19,12 @@ class NavigationAgent : public Component {
     Unreachable  // no water path there; the agent waits where it is
   };
 
-  float speed = 3.5f;             // top speed, world units per second, 0 to 1000
-  float acceleration = 8.0f;      // world units per second squared, 0 to 10000
-  float angularSpeed = 120.0f;    // turning, degrees per second, 0 to 36000
-  float stoppingDistance = 0.0f;  // world units: the agent stops this close to its destination
-  float radius = 0.0f;            // world units; 0 takes the navigation area's agent radius
-  bool isStopped = false;         // true halts the agent where it is; false lets it go on
+  float speed = 3.5f;
+  float acceleration = 8.0f;
+  float angularSpeed = 120.0f;
+  float stoppingDistance = 0.0f;
+  float radius = 0.0f;
+  bool isStopped = false;
 
   // Where to go. A point off the water goes to the nearest water; setting the same point
   // again (within half a unit) every step does not search the path anew.
@@ -47,6 +49,8 @@ class NavigationAgent : public Component {
   void onRemove() override;
 
  private:
+  friend void registerNavigationComponents(TypeRegistry& types);
+
   Vector3 destination_;
   bool hasDestination_ = false;
 };

@@ -11,10 +11,10 @@ namespace bs {
 // agents every fixed step while it is active.
 class NavigationArea : public Component {
  public:
-  Vector2 size{200.0f, 200.0f};  // [width along x, depth along z], world units, 1 to 100000
-  float agentRadius = 2.0f;      // world units, 0.05 to 100: ships keep this far from land
-  float agentHeight = 2.0f;      // world units, 0.05 to 100
-  float cellSize = 0.0f;         // world units, 0 = half the radius (coarser for wide seas), else 0.01 to 100
+  Vector2 size{200.0f, 200.0f};
+  float agentRadius = 2.0f;
+  float agentHeight = 2.0f;
+  float cellSize = 0.0f;  // automatic cells grow coarser for wide seas
 
   void onFixedStep() override;
 };

@@ -1,5 +1,6 @@
 #include "platform/navigation/NavigationComponents.h"
 
+#include "platform/navigation/NavMeshBaker.h"
 #include "platform/navigation/NavigationAgent.h"
 #include "platform/navigation/NavigationArea.h"
 #include "platform/navigation/NavigationObstacle.h"
@@ -8,22 +9,39 @@
 namespace bs {
 
 void registerNavigationComponents(TypeRegistry& types) {
+  using Bake = NavMeshBaker;
   types.add<NavigationArea>("NavigationArea")
-      .field("size", &NavigationArea::size, "[width along x, depth along z], world units, 1 to 100000")
-      .field("agentRadius", &NavigationArea::agentRadius, "world units, 0.05 to 100: ships keep this far from land")
-      .field("agentHeight", &NavigationArea::agentHeight, "world units, 0.05 to 100")
-      .field("cellSize", &NavigationArea::cellSize, "world units: 0 automatic, else 0.01 to 100");
+      .field("size", &NavigationArea::size,
+             {"[width along x, depth along z] of the water, each " +
+                  Bake::describeLimits(Bake::kSmallestSide, Bake::kLargestSide),
+              "units"})
+      .field("agentRadius", &NavigationArea::agentRadius,
+             {"ships keep this far from land", "units", between(Bake::kSmallestAgent, Bake::kLargestAgent)})
+      .field("agentHeight", &NavigationArea::agentHeight,
+             {"height of the ships", "units", between(Bake::kSmallestAgent, Bake::kLargestAgent)})
+      .field("cellSize", &NavigationArea::cellSize,
+             {"grid cell of the bake; 0 picks half the agent radius, else " +
+                  Bake::describeLimits(Bake::kSmallestCell, Bake::kLargestCell),
+              "units", between(0, Bake::kLargestCell)});
   types.add<NavigationAgent>("NavigationAgent")
-      .field("speed", &NavigationAgent::speed, "world units per second, 0 to 1000")
-      .field("acceleration", &NavigationAgent::acceleration, "world units per second squared, 0 to 10000")
-      .field("angularSpeed", &NavigationAgent::angularSpeed, "degrees per second, 0 to 36000")
-      .field("stoppingDistance", &NavigationAgent::stoppingDistance, "world units, 0 or more")
-      .field("radius", &NavigationAgent::radius, "world units; 0 takes the navigation area's agent radius")
-      .field("isStopped", &NavigationAgent::isStopped, "true halts the agent where it is")
+      .field("speed", &NavigationAgent::speed, {"top speed", "units/s", between(0, 1000)})
+      .field("acceleration", &NavigationAgent::acceleration,
+             {"how fast it gains speed", "units/s²", between(0, 10000)})
+      .field("angularSpeed", &NavigationAgent::angularSpeed,
+             {"how fast it turns toward its velocity", "degrees/s", between(0, 36000)})
+      .field("stoppingDistance", &NavigationAgent::stoppingDistance,
+             {"stops this close to its destination", "units", atLeast(0)})
+      .field("radius", &NavigationAgent::radius,
+             {"its size for keeping clear of other agents; 0 takes the area's agent radius", "units", atLeast(0)})
+      .field("isStopped", &NavigationAgent::isStopped, "halts the agent where it is")
+      .state("destination", &NavigationAgent::destination_, {"where it was last sent", "units"})
+      .state("hasDestination", &NavigationAgent::hasDestination_, "it has been sent somewhere and not reset")
       .operation("ResetPath", &NavigationAgent::resetPath);
   types.add<NavigationObstacle>("NavigationObstacle")
-      .field("footprint", &NavigationObstacle::footprint, "object-local points [x, y, z]; their outline seen from above is land")
-      .field("radius", &NavigationObstacle::radius, "world units before scaling; a round island when there is no footprint");
+      .field("footprint", &NavigationObstacle::footprint,
+             {"object-local points [x, y, z]; their outline seen from above is land", "units"})
+      .field("radius", &NavigationObstacle::radius,
+             {"with no footprint, a round island of this radius, before scaling", "units", atLeast(0)});
 }
 
 }  // namespace bs

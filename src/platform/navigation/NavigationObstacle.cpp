@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/MathConstants.h"
 #include "platform/scene/SceneObject.h"
 
 namespace bs {
@@ -16,10 +17,10 @@ std::vector<Vector3> NavigationObstacle::worldPoints() const {
   }
   if (!(radius > 0.0f) || !std::isfinite(radius)) return points;
   Vector3 scale = t.lossyScale();
-  float reach = radius * std::max(std::fabs(scale.x), std::fabs(scale.z)) / std::cos(3.14159265f / 16.0f);
+  float reach = radius * std::max(std::fabs(scale.x), std::fabs(scale.z)) / std::cos(kPi / 16.0f);
   Vector3 middle = t.position();
   for (int i = 0; i < 16; ++i) {
-    float angle = 6.2831853f * static_cast<float>(i) / 16.0f;
+    float angle = kTwoPi * static_cast<float>(i) / 16.0f;
     points.push_back({middle.x + std::cos(angle) * reach, middle.y, middle.z + std::sin(angle) * reach});
   }
   return points;

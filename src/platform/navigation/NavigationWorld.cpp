@@ -12,11 +12,13 @@
 #include <limits>
 
 #include "platform/core/Log.h"
+#include "platform/core/MathConstants.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/navigation/NavMeshBaker.h"
 #include "platform/navigation/NavigationArea.h"
 #include "platform/navigation/NavigationObstacle.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/EngineTags.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 
@@ -104,7 +106,7 @@ NavMeshBakeInput NavigationWorld::bakeInput(const Scene& scene, const Navigation
   input.agentRadius = area.agentRadius;
   input.agentHeight = area.agentHeight;
   input.cellSize = area.cellSize;
-  for (const SceneObject* land : scene.findAllWithTag("Grund")) {
+  for (const SceneObject* land : scene.findAllWithTag(EngineTags::kLand)) {
     if (obstacleShapes_) obstacleShapes_(*land, input.obstacles);
     for (const NavigationObstacle* obstacle : land->getComponents<NavigationObstacle>()) {
       std::vector<Vector3> points = obstacle->worldPoints();
@@ -391,10 +393,9 @@ void NavigationWorld::writeTransform(AgentState& state, float seconds) {
   float vx = crowdAgent->vel[0];
   float vz = crowdAgent->vel[2];
   if (vx * vx + vz * vz < 1e-6f) return;
-  constexpr float kDegrees = 57.29577951308232f;
   Vector3 forward = transform.forward();
-  float heading = std::atan2(forward.x, forward.z) * kDegrees;
-  float wanted = std::atan2(vx, vz) * kDegrees;
+  float heading = std::atan2(forward.x, forward.z) * kDegreesPerRadian;
+  float wanted = std::atan2(vx, vz) * kDegreesPerRadian;
   float turn = deltaAngle(heading, wanted);
   float most = std::max(0.0f, state.agent->angularSpeed) * seconds;
   transform.setRotation(Quaternion::euler(0.0f, heading + std::clamp(turn, -most, most), 0.0f));

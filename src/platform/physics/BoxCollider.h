@@ -7,7 +7,7 @@ namespace bs {
 // A box, axis-aligned in its object's own axes.
 class BoxCollider : public Collider {
  public:
-  Vector3 size = Vector3::one();  // edge lengths in world units before scaling, each > 0
+  Vector3 size = Vector3::one();
 
   BuiltShape buildShape(Vector3 worldScale, const PhysicsWorld& world, std::string& error) const override;
   ShapeKey shapeKey(const PhysicsWorld& world) const override;

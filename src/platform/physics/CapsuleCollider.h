@@ -9,9 +9,9 @@ class CapsuleCollider : public Collider {
  public:
   enum class Axis { X = 0, Y = 1, Z = 2 };
 
-  float radius = 0.5f;     // world units before scaling, > 0
-  float height = 2.0f;     // end to end including the caps, world units before scaling, >= 2 x radius
-  Axis direction = Axis::Y;  // 0 x, 1 y, 2 z
+  float radius = 0.5f;
+  float height = 2.0f;
+  Axis direction = Axis::Y;
 
   BuiltShape buildShape(Vector3 worldScale, const PhysicsWorld& world, std::string& error) const override;
   ShapeKey shapeKey(const PhysicsWorld& world) const override;

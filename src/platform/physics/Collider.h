@@ -37,10 +37,9 @@ struct BuiltShape {
 class Collider : public Component {
  public:
   bool isTrigger = false;
-  // Triggers only: false skips other triggers altogether (no overlap, no event), for large
-  // sensors that only care about solid bodies and would otherwise overlap each other.
+  // Large sensors that only care about solid bodies would otherwise overlap each other.
   bool meetsTriggers = true;
-  Vector3 center;  // offset in the object's local axes, world units before scaling
+  Vector3 center;
 
   void onActivate() override;
   void onDeactivate() override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/MathConstants.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/MeshCollider.h"
@@ -17,9 +18,9 @@ namespace {
 
 void addCircle(Vector3 middle, float radius, std::vector<Vector3>& points) {
   for (int i = 0; i < ColliderFootprint::kCirclePoints; ++i) {
-    float angle = 6.2831853f * static_cast<float>(i) / ColliderFootprint::kCirclePoints;
+    float angle = kTwoPi * static_cast<float>(i) / ColliderFootprint::kCirclePoints;
     // A circumscribed polygon, so the outline covers the whole circle.
-    float reach = radius / std::cos(3.14159265f / ColliderFootprint::kCirclePoints);
+    float reach = radius / std::cos(kPi / ColliderFootprint::kCirclePoints);
     points.push_back({middle.x + std::cos(angle) * reach, middle.y, middle.z + std::sin(angle) * reach});
   }
 }

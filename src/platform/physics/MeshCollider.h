@@ -12,9 +12,9 @@ namespace bs {
 // nothing counts as inside it and rays hit it from both sides.
 class MeshCollider : public Collider {
  public:
-  std::vector<Vector3> vertices;  // object-local points, world units before scaling
-  std::vector<int> triangles;     // three vertex indices per triangle
-  std::string shapeName;          // when set, the world's mesh of that name is used instead
+  std::vector<Vector3> vertices;
+  std::vector<int> triangles;
+  std::string shapeName;
 
   // The mesh in use: the named one, else the lists above; null when the name is unknown.
   const TriangleMesh* mesh(const PhysicsWorld& world, TriangleMesh& scratch) const;

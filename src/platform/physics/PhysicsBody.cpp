@@ -106,10 +106,6 @@ bool PhysicsBody::build(btDiscreteDynamicsWorld& bullet, const PhysicsWorld& wor
   }
   bool dynamic = motion_ == Motion::Dynamic;
   float mass = dynamic ? owner->mass : 0.0f;
-  if ((dynamic || motion_ == Motion::Projectile) && !(owner->mass > 0.0f && std::isfinite(owner->mass))) {
-    error = "the Rigidbody's mass must be a positive number; 1 is used";
-    mass = 1.0f;
-  }
 
   const Transform& transform = object_->transform();
   stampSeen_ = transform.chainStamp();

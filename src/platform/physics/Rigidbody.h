@@ -15,12 +15,12 @@ class Rigidbody : public Component {
  public:
   enum class Kind { Static = 0, Kinematic = 1, Dynamic = 2 };
 
-  Kind kind = Kind::Dynamic;         // 0 static, 1 kinematic, 2 dynamic
-  float mass = 1.0f;                 // dynamic only; > 0, in mass units (only ratios matter)
-  bool useGravity = true;            // dynamic only
-  bool continuousCollision = true;   // dynamic only: sweep fast bodies so they cannot pass through thin walls
-  bool meetsDynamic = true;          // dynamic only: false passes through other dynamic bodies (balls in flight)
-  Vector3 velocity;                  // units per second; the start velocity, then kept up to date
+  Kind kind = Kind::Dynamic;
+  float mass = 1.0f;
+  bool useGravity = true;
+  bool continuousCollision = true;
+  bool meetsDynamic = true;  // balls in flight pass through one another
+  Vector3 velocity;
 
   // Dynamic bodies: Bullet's current velocity; others: the stored value.
   Vector3 getVelocity() const;

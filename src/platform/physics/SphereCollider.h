@@ -7,7 +7,7 @@ namespace bs {
 // A sphere; a non-uniform scale uses its largest axis.
 class SphereCollider : public Collider {
  public:
-  float radius = 0.5f;  // world units before scaling, > 0
+  float radius = 0.5f;
 
   BuiltShape buildShape(Vector3 worldScale, const PhysicsWorld& world, std::string& error) const override;
   ShapeKey shapeKey(const PhysicsWorld& world) const override;

@@ -1,11 +1,12 @@
 #include "platform/render/BeamPass.h"
 
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 #include <glm/mat3x3.hpp>
 #include <glm/matrix.hpp>
+
+#include "platform/core/MathConstants.h"
 
 namespace bs {
 
@@ -60,8 +61,8 @@ std::string BeamPass::init(const GlFunctions& gl) {
   if (!error.empty()) return error;
   std::vector<float> corners;
   for (int i = 0; i < kSides; ++i) {
-    float a0 = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / kSides;
-    float a1 = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i + 1) / kSides;
+    float a0 = kTwoPi * static_cast<float>(i) / kSides;
+    float a1 = kTwoPi * static_cast<float>(i + 1) / kSides;
     corners.insert(corners.end(), {0.0f, 0.0f, 0.0f, std::cos(a0), std::sin(a0), 1.0f, std::cos(a1), std::sin(a1), 1.0f});
   }
   vertexCount_ = static_cast<int>(corners.size() / 3);

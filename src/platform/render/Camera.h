@@ -16,18 +16,18 @@ class SceneObject;
 class Camera : public Component {
  public:
   Handle<SceneObject> target;
-  Vector3 offset{0.0f, 30.0f, -36.0f};  // world units from the target at zoom 1
-  Vector3 lookOffset{0.0f, 2.0f, 0.0f};  // world units above the target's origin to look at
-  bool followHeading = false;  // turn the offset with the target's heading
-  float smoothing = 0.35f;     // seconds to close most of the gap to the wanted pose, 0 to 5
-  float zoom = 1.0f;           // offset factor: below 1 closer, above 1 farther
-  float minZoom = 0.45f;       // 0.05 to 10
-  float maxZoom = 2.2f;        // 0.05 to 10
-  float zoomStep = 0.12f;      // fraction of the zoom per wheel notch or key press, 0 to 1
-  float orbitSpeed = 0.0f;     // degrees per second around the target, -90 to 90
-  float fieldOfView = 50.0f;   // vertical, degrees, 10 to 120
-  float nearClip = 0.5f;       // world units, 0.01 to 100
-  float farClip = 2500.0f;     // world units, 1 to 100000
+  Vector3 offset{0.0f, 30.0f, -36.0f};
+  Vector3 lookOffset{0.0f, 2.0f, 0.0f};
+  bool followHeading = false;
+  float smoothing = 0.35f;
+  float zoom = 1.0f;  // below 1 closer, above 1 farther
+  float minZoom = 0.45f;
+  float maxZoom = 2.2f;
+  float zoomStep = 0.12f;
+  float orbitSpeed = 0.0f;
+  float fieldOfView = 50.0f;
+  float nearClip = 0.5f;
+  float farClip = 2500.0f;
 
   void onStart() override;
   void onFrame() override;

@@ -14,9 +14,9 @@ class Light : public Component {
 
   Kind kind = Kind::Sun;
   Color color{1.0f, 0.96f, 0.88f, 1.0f};
-  float intensity = 1.0f;  // brightness factor, 0 to 8
-  float range = 60.0f;     // beam length in world units, 1 to 2000
-  float angle = 10.0f;     // beam's full opening angle in degrees, 1 to 120
+  float intensity = 1.0f;
+  float range = 60.0f;
+  float angle = 10.0f;
 };
 
 }  // namespace bs

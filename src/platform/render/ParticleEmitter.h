@@ -14,13 +14,13 @@ class ParticleEmitter : public Component {
   enum class Kind { Smoke, Fire, Splash, MuzzleFlash, Fireworks, Spray };
 
   Kind kind = Kind::Smoke;
-  float rate = 12.0f;      // particles per second while emitting, 0 to 2000
-  int burst = 0;           // particles at once each time emission starts, 0 to 5000
-  float lifetime = 2.0f;   // seconds a particle lives, 0.05 to 30
-  float size = 1.0f;       // particle diameter at birth in world units, 0.01 to 50
-  float speed = 2.0f;      // launch speed in world units per second, 0 to 200
-  float spread = 20.0f;    // half-angle of the launch cone in degrees, 0 to 180
-  Color color = Color::white();  // multiplies the kind's own colours
+  float rate = 12.0f;
+  int burst = 0;
+  float lifetime = 2.0f;
+  float size = 1.0f;
+  float speed = 2.0f;
+  float spread = 20.0f;
+  Color color = Color::white();
   bool emitting = true;
 };
 

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
+
+#include "platform/core/MathConstants.h"
 
 namespace bs {
 
@@ -48,10 +49,10 @@ Vector3 ParticleSimulation::launchDirection(const Behaviour& look, Quaternion ro
   if (look.everyDirection) return random_.onUnitSphere();
   Vector3 axis = look.alongForward ? rotation * Vector3::forward() : Vector3::up();
   // Uniform over the cone's cap.
-  float spread = clampFinite(spreadDegrees, 0.0f, 180.0f) * std::numbers::pi_v<float> / 180.0f;
+  float spread = clampFinite(spreadDegrees, 0.0f, 180.0f) * kRadiansPerDegree;
   float cosTheta = 1.0f - random_.range(0.0f, 1.0f) * (1.0f - std::cos(spread));
   float sinTheta = std::sqrt(std::max(0.0f, 1.0f - cosTheta * cosTheta));
-  float phi = random_.range(0.0f, 2.0f * std::numbers::pi_v<float>);
+  float phi = random_.range(0.0f, kTwoPi);
   Vector3 helper = std::fabs(axis.y) < 0.9f ? Vector3::up() : Vector3::right();
   Vector3 u = Vector3::cross(helper, axis).normalized();
   Vector3 v = Vector3::cross(axis, u);

@@ -6,11 +6,13 @@
 #include <glm/ext/matrix_transform.hpp>
 
 #include "platform/core/Log.h"
+#include "platform/core/MathConstants.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEmitter.h"
 #include "platform/render/SeaSurface.h"
+#include "platform/scene/EngineTags.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Time.h"
@@ -28,7 +30,7 @@ std::string SceneRenderer::init() {
 }
 
 Camera* SceneRenderer::mainCamera(Scene& scene) {
-  for (SceneObject* object : scene.findAllWithTag("MainCamera")) {
+  for (SceneObject* object : scene.findAllWithTag(EngineTags::kCamera)) {
     if (Camera* camera = object->getComponent<Camera>()) return camera;
   }
   return scene.findComponent<Camera>();
@@ -79,7 +81,7 @@ void SceneRenderer::gather(Scene& scene) {
             if (light->kind != Light::Kind::Beam) continue;
             float range = std::clamp(light->range, 1.0f, 2000.0f);
             float angle = std::clamp(light->angle, 1.0f, 120.0f);
-            float radius = range * std::tan(angle * 0.5f * 3.14159265f / 180.0f);
+            float radius = range * std::tan(angle * 0.5f * kRadiansPerDegree);
             glm::mat4 model = ViewProjection::modelMatrix(object.transform());
             model = glm::scale(model, glm::vec3(radius, radius, range));
             beams_.push_back({model, light->color, std::clamp(light->intensity, 0.0f, 8.0f)});
@@ -99,7 +101,7 @@ void SceneRenderer::gather(Scene& scene) {
 
 void SceneRenderer::bakeShore(Scene& scene, SeaSurface& sea) {
   std::vector<ShoreDistanceField::Triangle> ground;
-  for (SceneObject* land : scene.findAllWithTag("Grund")) {
+  for (SceneObject* land : scene.findAllWithTag(EngineTags::kLand)) {
     std::vector<SceneObject*> pending{land};
     while (!pending.empty()) {
       SceneObject* object = pending.back();

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 #include <vector>
 
+#include "platform/core/MathConstants.h"
 #include "platform/render/SeaSurface.h"
 
 namespace bs {
@@ -171,7 +171,7 @@ std::array<Vector3, 3> SeaPass::waves(const SeaSurface& sea) {
   float length = std::clamp(std::isfinite(sea.waveLength) ? sea.waveLength : 28.0f, 2.0f, 500.0f);
   std::array<Vector3, 3> result;
   for (std::size_t i = 0; i < result.size(); ++i) {
-    float number = 2.0f * std::numbers::pi_v<float> / std::max(length * kLengths[i], 0.5f);
+    float number = kTwoPi / std::max(length * kLengths[i], 0.5f);
     result[i] = {number, std::sqrt(kGravity * number), height * kHeights[i]};
   }
   return result;
@@ -181,7 +181,8 @@ int SeaPass::gridCells(float size) {
   if (!std::isfinite(size)) return 16;
   // The swell is a fraction of a unit high, so cells of 8 units lose nothing to see while
   // the normals, worked out per pixel, carry the waves; a finer grid costs llvmpipe dearly.
-  return std::clamp(static_cast<int>(size / 8.0f), 16, 160);
+  // Clamped before the conversion: a float past int's range does not convert.
+  return static_cast<int>(std::clamp(size / 8.0f, 16.0f, 160.0f));
 }
 
 void SeaPass::buildGrid(int cells) {

@@ -91,7 +91,7 @@ void ShoreDistanceField::markGround(const Triangle& t, std::vector<float>& heigh
   float minX = std::min({t.a.x, t.b.x, t.c.x}), maxX = std::max({t.a.x, t.b.x, t.c.x});
   float minZ = std::min({t.a.z, t.b.z, t.c.z}), maxZ = std::max({t.a.z, t.b.z, t.c.z});
   int n = resolution_;
-  auto cellOf = [&](float world, float origin) { return static_cast<int>(std::floor((world - origin) / cellSize_)); };
+  auto cellOf = [&](float world, float origin) { return cellIndex(world, origin); };
   int x0 = std::max(0, cellOf(minX, origin_.x)), x1 = std::min(n - 1, cellOf(maxX, origin_.x));
   int z0 = std::max(0, cellOf(minZ, origin_.y)), z1 = std::min(n - 1, cellOf(maxZ, origin_.y));
   float area = (t.b.x - t.a.x) * (t.c.z - t.a.z) - (t.c.x - t.a.x) * (t.b.z - t.a.z);
@@ -129,10 +129,18 @@ void ShoreDistanceField::transform(std::vector<double>& squared) const {
   }
 }
 
+int ShoreDistanceField::cellIndex(float world, float origin) const {
+  // Points far off the field (any float a scene may hold) come out just outside it: a
+  // float past int's range does not convert.
+  double cell = std::floor((static_cast<double>(world) - origin) / cellSize_);
+  if (!(cell >= -1.0)) return -1;
+  return static_cast<int>(std::min(cell, static_cast<double>(resolution_)));
+}
+
 float ShoreDistanceField::at(float worldX, float worldZ) const {
   if (distances_.empty()) return kFar;
-  int x = static_cast<int>(std::floor((worldX - origin_.x) / cellSize_));
-  int z = static_cast<int>(std::floor((worldZ - origin_.y) / cellSize_));
+  int x = cellIndex(worldX, origin_.x);
+  int z = cellIndex(worldZ, origin_.y);
   if (x < 0 || z < 0 || x >= resolution_ || z >= resolution_) return kFar;
   return distances_[static_cast<std::size_t>(z) * resolution_ + x];
 }

@@ -39,6 +39,8 @@ class ShoreDistanceField {
  private:
   void markGround(const Triangle& triangle, std::vector<float>& height) const;
   void transform(std::vector<double>& squared) const;
+  // The cell of a world coordinate along one axis, from -1 to the resolution.
+  int cellIndex(float world, float origin) const;
 
   Settings settings_;
   int resolution_ = 0;

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <numbers>
 
 #include <imgui.h>
 
+#include "platform/core/MathConstants.h"
 #include "platform/render/FontSet.h"
 #include "platform/render/IconTextures.h"
 #include "platform/render/ViewProjection.h"
@@ -36,11 +36,11 @@ ImTextureID textureId(unsigned id) { return reinterpret_cast<ImTextureID>(static
 // corners the pie passes need vertices: between them the edge is straight.
 void radialFan(ImDrawList& list, const PixelRect& r, float fill, ImU32 color, ImVec2 uvMin, ImVec2 uvMax) {
   if (fill <= 0.0f || r.width <= 0.0f || r.height <= 0.0f) return;
-  float full = 2.0f * std::numbers::pi_v<float>;
+  float full = kTwoPi;
   float end = std::min(fill, 1.0f) * full;
   float corner = std::atan2(r.width * 0.5f, r.height * 0.5f);
   std::vector<float> angles{0.0f};
-  for (float a : {corner, std::numbers::pi_v<float> - corner, std::numbers::pi_v<float> + corner, full - corner}) {
+  for (float a : {corner, kPi - corner, kPi + corner, full - corner}) {
     if (a < end) angles.push_back(a);
   }
   angles.push_back(end);
@@ -161,7 +161,7 @@ void WidgetPainter::paintPicture(const Picture& picture, Color tint, const Pixel
   if (picture.fillMethod == Picture::Fill::Whole && std::fmod(turnDegrees, 360.0f) != 0.0f) {
     // A turned picture (a compass needle): its corners turned about the pivot. Screen y
     // points down, so a positive turn is anticlockwise as seen. Corners are not rounded.
-    float radians = -turnDegrees * std::numbers::pi_v<float> / 180.0f;
+    float radians = -turnDegrees * kRadiansPerDegree;
     float c = std::cos(radians), s = std::sin(radians);
     float px = r.x + pivot.x * r.width, py = r.y + pivot.y * r.height;
     auto corner = [&](float x, float y) {
@@ -284,7 +284,7 @@ void WidgetPainter::paintLabel(const Label& label, const PixelRect& r, float sca
     const char* end = begin + line.text.size();
     if (label.outline) {
       for (int i = 0; i < 8; ++i) {
-        float a = static_cast<float>(i) * std::numbers::pi_v<float> / 4.0f;
+        float a = static_cast<float>(i) * kPi / 4.0f;
         list.AddText(font, pixels, at(x + std::cos(a) * thickness, y + std::sin(a) * thickness), edge, begin, end);
       }
     }

@@ -35,6 +35,6 @@ void Component::stopAllRoutines() {
   if (object_) scene().stopRoutines(*this);
 }
 
-bool Component::removed() const { return object_ && object_->removed(); }
+bool Component::removed() const { return removedFromObject_ || (object_ && object_->removed()); }
 
 }  // namespace bs

@@ -82,8 +82,10 @@ class Component {
 
   bool created() const { return created_; }
   bool started() const { return started_; }
-  // True once removal of the object was asked for.
+  // True once removal of the object, or of this component alone, was asked for.
   bool removed() const;
+  // True once this component alone was asked to leave its object (Scene::remove).
+  bool removedFromObject() const { return removedFromObject_; }
   std::uint32_t slotIndex() const { return slot_; }
 
  private:
@@ -108,6 +110,7 @@ class Component {
   bool created_ = false;
   bool started_ = false;
   bool active_ = false;  // last activation state the hooks were told
+  bool removedFromObject_ = false;
 };
 
 }  // namespace bs

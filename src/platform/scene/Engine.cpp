@@ -5,6 +5,7 @@
 
 #include "platform/scene/SceneFileBuilder.h"
 #include "platform/store/AssetFolder.h"
+#include "platform/store/PreferenceStore.h"
 
 namespace bs {
 
@@ -24,6 +25,12 @@ Engine::~Engine() {
 void Engine::setAssets(const AssetFolder* assets) {
   services_.assets = assets;
   templates_->clear();
+}
+
+void Engine::checkLookupTag(std::string_view tag) {
+  if (knownTag(tag) || unknownTagsReported_.contains(tag)) return;
+  unknownTagsReported_.insert(std::string(tag));
+  log_.error("lookup by the unknown tag \"" + std::string(tag) + "\": no scene object can carry it");
 }
 
 void Engine::setTimeScale(float scale) {
@@ -59,6 +66,9 @@ void Engine::frame(float seconds) {
   time_.unscaledSinceStart += seconds;
   ++time_.frameCount;
 
+  // A save the store had to refuse is tried again now and then, in real time (it must go
+  // through even while the game is paused).
+  if (services_.preferences) services_.preferences->update(seconds);
   runFixedSteps();
   scene_->runStarts();
   scene_->runFrames();
@@ -74,6 +84,9 @@ void Engine::runFixedSteps() {
   int steps = 0;
   // A little slack so that sums of frame times like 3 x 1/150 still make a whole step.
   while (fixedOwed_ >= Time::kFixedStep - 1e-6 && steps < Time::kMaxFixedStepsPerFrame) {
+    // A step may stop time (a pickup, a game over): the steps still owed this frame must
+    // not run, or ships move and a second pickup happens while the world should stand.
+    if (time_.timeScale <= 0.0f) break;
     fixedOwed_ -= Time::kFixedStep;
     ++steps;
     ++time_.fixedStepCount;
@@ -85,7 +98,8 @@ void Engine::runFixedSteps() {
   time_.deltaTime = frameDelta;
   // A long frame owes more than the cap allows: drop the rest instead of catching up.
   if (fixedOwed_ >= Time::kFixedStep) fixedOwed_ = std::fmod(fixedOwed_, static_cast<double>(Time::kFixedStep));
-  if (fixedOwed_ < 0.0) fixedOwed_ = 0.0;
+  // Time stopped: what was owed belongs to the world before the stop.
+  if (fixedOwed_ < 0.0 || time_.timeScale <= 0.0f) fixedOwed_ = 0.0;
 }
 
 void Engine::switchTo(std::unique_ptr<Scene> scene) {

@@ -42,7 +42,10 @@ class Engine {
 
   // Tags a scene file may use; "" (untagged) is always known.
   void addTag(std::string tag) { tags_.insert(std::move(tag)); }
-  bool knownTag(std::string_view tag) const { return tag.empty() || tags_.count(std::string(tag)) > 0; }
+  bool knownTag(std::string_view tag) const { return tag.empty() || tags_.contains(tag); }
+  // No scene can hold an object with a tag the engine does not know, so a lookup by one is
+  // a typo that would find nothing forever: the first such lookup of each tag logs an error.
+  void checkLookupTag(std::string_view tag);
 
   // The read-only asset folder: scenes, templates and the rest are read from it.
   void setAssets(const AssetFolder* assets);
@@ -97,7 +100,8 @@ class Engine {
   Clock clock_;
   Time time_;
   TypeRegistry types_;
-  std::set<std::string> tags_;
+  std::set<std::string, std::less<>> tags_;
+  std::set<std::string, std::less<>> unknownTagsReported_;
   Services services_;
   std::unique_ptr<TemplateLibrary> templates_;
   PhysicsStep* physics_ = nullptr;

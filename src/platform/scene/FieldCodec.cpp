@@ -9,8 +9,7 @@
 namespace bs {
 
 void throwExpected(const std::string& expected, const Json& got) {
-  std::string shown = got.dump();
-  if (shown.size() > 40) shown = shown.substr(0, 37) + "...";
+  std::string shown = jsonForDisplay(got, 40);
   throw FieldError("expected " + expected + ", got " + describeJsonType(got) + " " + shown);
 }
 
@@ -106,8 +105,11 @@ void FieldCodec<OperationBinding>::read(OperationBinding& b, const Json& j, cons
   parsed.operation = j["operation"].get<std::string>();
   const TypeInfo* info = context.registry ? context.registry->find(parsed.type) : nullptr;
   if (!info) throw FieldError("unknown component type " + parsed.type);
-  if (!info->operation(parsed.operation)) {
-    throw FieldError(parsed.type + " has no operation " + parsed.operation);
+  const OperationInfo* operation = info->operation(parsed.operation);
+  if (!operation) throw FieldError(parsed.type + " has no operation " + parsed.operation);
+  if (!operation->bindable()) {
+    throw FieldError(parsed.type + "." + parsed.operation +
+                     " takes other values than none or one number: a button or slider cannot call it");
   }
   if (!parsed.target->componentOfType(parsed.type)) {
     throw FieldError("object " + parsed.target->path() + " has no " + parsed.type);
@@ -130,7 +132,7 @@ bool OperationBinding::invoke(const TypeRegistry& registry, Log& log, std::optio
   const TypeInfo* info = registry.find(type);
   const OperationInfo* op = info ? info->operation(operation) : nullptr;
   Component* component = object->componentOfType(type);
-  if (!op || !component) {
+  if (!op || !op->bindable() || !component) {
     log.error("binding " + describe() + ": no such operation on the target");
     return false;
   }

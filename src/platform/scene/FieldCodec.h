@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -239,6 +240,25 @@ struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
     }
   }
   static void remap(T&, const RemapTable&) {}
+};
+
+// A value that may be absent (working state such as the last launch speed): null then.
+template <typename T>
+struct FieldCodec<std::optional<T>> {
+  static std::string typeName(const TypeRegistry* registry) { return FieldCodec<T>::typeName(registry) + " or null"; }
+  static Json write(const std::optional<T>& v) { return v ? FieldCodec<T>::write(*v) : Json(nullptr); }
+  static void read(std::optional<T>& v, const Json& j, const FieldContext& context) {
+    if (j.is_null()) {
+      v.reset();
+      return;
+    }
+    T value{};
+    FieldCodec<T>::read(value, j, context);
+    v = std::move(value);
+  }
+  static void remap(std::optional<T>& v, const RemapTable& table) {
+    if (v) FieldCodec<T>::remap(*v, table);
+  }
 };
 
 template <typename T>

@@ -18,6 +18,9 @@ struct FieldRange {
   bool maxOpen = false;
 
   bool contains(double value) const;
+  // A float field is compared with the bounds as floats, so a bound such as 0.01 accepts
+  // the float nearest to 0.01.
+  bool contains(float value) const;
   // "0 to 1", "above 0", "at least 1", "below 360"
   std::string describe() const;
 };
@@ -37,6 +40,8 @@ struct FieldDoc {
   std::optional<FieldRange> range;
   // Working state shown to testers and the inspector, never set from a scene or script.
   bool readOnly = false;
+  // A value every scene or template entry of the component must give (no sound default).
+  bool required = false;
 
   FieldDoc() = default;
   FieldDoc(const char* what) : meaning(what) {}
@@ -50,9 +55,13 @@ struct FieldDoc {
 };
 
 // "-600 is out of range: expected above 0 s"; thrown as a FieldError.
-[[noreturn]] void throwOutOfRange(double value, const FieldRange& range, const std::string& unit);
+[[noreturn]] void throwOutOfRange(const std::string& value, const FieldRange& range, const std::string& unit);
+std::string formatFieldNumber(float value);
+std::string formatFieldNumber(double value);
 
 // Which field types a range applies to: numbers and lists of numbers.
+// (clang-format 14 runs requires-clauses into the declaration that follows.)
+// clang-format off
 template <typename F>
 struct RangeCheck {
   static constexpr bool applies = false;
@@ -64,7 +73,24 @@ template <typename F>
 struct RangeCheck<F> {
   static constexpr bool applies = true;
   static void check(const F& value, const FieldRange& range, const std::string& unit) {
-    if (!range.contains(static_cast<double>(value))) throwOutOfRange(static_cast<double>(value), range, unit);
+    if constexpr (std::is_same_v<F, float>) {
+      if (!range.contains(value)) throwOutOfRange(formatFieldNumber(value), range, unit);
+    } else {
+      if (!range.contains(static_cast<double>(value))) {
+        throwOutOfRange(formatFieldNumber(static_cast<double>(value)), range, unit);
+      }
+    }
+  }
+};
+
+// Enums kept as numbers in scene files take a range on those numbers.
+template <typename F>
+  requires std::is_enum_v<F>
+struct RangeCheck<F> {
+  static constexpr bool applies = true;
+  static void check(const F& value, const FieldRange& range, const std::string& unit) {
+    auto number = static_cast<long long>(value);
+    if (!range.contains(static_cast<double>(number))) throwOutOfRange(std::to_string(number), range, unit);
   }
 };
 
@@ -82,5 +108,6 @@ struct RangeCheck<std::vector<F>> {
     }
   }
 };
+// clang-format on
 
 }  // namespace bs

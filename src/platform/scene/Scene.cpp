@@ -103,7 +103,7 @@ void Scene::refresh(SceneObject& root) {
 }
 
 void Scene::refreshComponent(Component& component) {
-  if (dormant_ || batchDepth_ > 0 || destroying_) return;
+  if (dormant_ || batchDepth_ > 0 || destroying_ || component.removedFromObject()) return;
   SceneObject& object = component.object();
   auto shouldBeActive = [&] { return !object.removed() && object.activeInHierarchy(); };
   if (shouldBeActive()) {
@@ -137,6 +137,7 @@ void Scene::copyInto(const SceneObject& original, SceneObject* parent, RemapTabl
   table.objects[&original] = &copy;
   batchRoots_.emplace_back(&copy);
   for (const auto& component : original.components()) {
+    if (component->removedFromObject()) continue;
     std::unique_ptr<Component> clone = engine_->types().clone(*component);
     if (!clone) {
       log().error("cannot copy " + component->typeName() + " of '" + original.name() +
@@ -184,6 +185,13 @@ void Scene::remove(SceneObject& object) {
 void Scene::remove(SceneObject& object, float delaySeconds) {
   if (object.removed_) return;
   delayed_.push_back({Handle<SceneObject>(&object), time().sinceStart + std::max(0.0f, delaySeconds)});
+}
+
+void Scene::remove(Component& component) {
+  if (component.removed()) return;
+  component.removedFromObject_ = true;
+  routines_.stopAll(component);
+  componentRemoveQueue_.emplace_back(&component);
 }
 
 // --- lookups -------------------------------------------------------------------------
@@ -275,6 +283,7 @@ const std::vector<SceneObject*>* Scene::tagged(std::string_view tag) const {
 }
 
 SceneObject* Scene::findWithTag(std::string_view tag, bool includeInactive) const {
+  engine_->checkLookupTag(tag);
   if (tag.empty()) {
     SceneObject* found = nullptr;
     forEachObject(
@@ -294,6 +303,7 @@ SceneObject* Scene::findWithTag(std::string_view tag, bool includeInactive) cons
 }
 
 std::vector<SceneObject*> Scene::findAllWithTag(std::string_view tag, bool includeInactive) const {
+  engine_->checkLookupTag(tag);
   std::vector<SceneObject*> found;
   if (tag.empty()) {
     forEachObject(
@@ -310,6 +320,20 @@ std::vector<SceneObject*> Scene::findAllWithTag(std::string_view tag, bool inclu
     }
   }
   return found;
+}
+
+SceneObject* Scene::nearestWithTag(std::string_view tag, Vector3 point) const {
+  SceneObject* best = nullptr;
+  float bestDistance = 0.0f;
+  for (SceneObject* object : findAllWithTag(tag)) {
+    float distance = Vector3::distance(object->transform().position(), point);
+    // "None yet" is kept apart from the distance: an object right at the point still counts.
+    if (!best || distance < bestDistance) {
+      best = object;
+      bestDistance = distance;
+    }
+  }
+  return best;
 }
 
 SceneObject* Scene::findPath(std::string_view path) const {
@@ -441,6 +465,23 @@ void Scene::startRoutine(Component& owner, Routine routine) {
 
 void Scene::stopRoutines(const Component& owner) { routines_.stopAll(owner); }
 
+void Scene::destroyRemovedComponents() {
+  std::vector<Handle<Component>> queue = std::move(componentRemoveQueue_);
+  componentRemoveQueue_.clear();
+  for (const Handle<Component>& handle : queue) {
+    Component* c = handle.get();
+    if (!c || !c->created_) continue;
+    c->active_ = false;
+    c->created_ = false;
+    invoke(*c, "onRemove", [c] { c->onRemove(); });
+  }
+  std::erase_if(frameCalls_, [](Component* c) { return c->removedFromObject(); });
+  std::erase_if(fixedStepCalls_, [](Component* c) { return c->removedFromObject(); });
+  for (const Handle<Component>& handle : queue) {
+    if (Component* c = handle.get()) c->object().destroyComponent(*c);
+  }
+}
+
 std::vector<std::unique_ptr<SceneObject>>& Scene::siblingsOf(SceneObject& object) {
   return object.parent_ ? object.parent_->children_ : roots_;
 }
@@ -468,7 +509,10 @@ void Scene::runRemovals() {
     if (SceneObject* object = d.object.get()) remove(*object);
   }
 
-  while (!removeQueue_.empty()) {
+  while (!removeQueue_.empty() || !componentRemoveQueue_.empty()) {
+    // Components first: one whose object goes too gets its removal call only once.
+    destroyRemovedComponents();
+    if (removeQueue_.empty()) continue;
     std::vector<Handle<SceneObject>> queue = std::move(removeQueue_);
     removeQueue_.clear();
     std::vector<Handle<Component>> dying;

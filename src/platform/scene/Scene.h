@@ -64,6 +64,9 @@ class Scene {
   void remove(SceneObject& object);
   // Removes after that many seconds of game time (stands still while time is stopped).
   void remove(SceneObject& object, float delaySeconds);
+  // Takes one component off its object: from now on it gets no engine calls and lookups
+  // skip it; it gets onRemove and is destroyed in this frame's removal phase.
+  void remove(Component& component);
 
   // While a batch is open, created calls wait; they run, depth-first, when it closes.
   class Batch {
@@ -88,9 +91,13 @@ class Scene {
   std::vector<T*> findComponents(bool includeInactive = false) const;
   Component* findComponentOfType(std::string_view typeName, int index = 0, bool includeInactive = false) const;
   // Active objects with the tag, as the engine's tag lookups are. Read from an index kept
-  // by tag, not a walk over every object.
+  // by tag, not a walk over every object. A tag the engine does not know is logged as an
+  // error, once per tag.
   SceneObject* findWithTag(std::string_view tag, bool includeInactive = false) const;
   std::vector<SceneObject*> findAllWithTag(std::string_view tag, bool includeInactive = false) const;
+  // The active object with the tag nearest to a point (straight-line distance); of equally
+  // near ones the earlier in scene order; none when no object carries it.
+  SceneObject* nearestWithTag(std::string_view tag, Vector3 point) const;
   // "/Level/Player/leftGuns"; inactive objects are found too.
   SceneObject* findPath(std::string_view path) const;
   // Depth-first over objects not removed (inactive subtrees skipped unless included);
@@ -130,6 +137,7 @@ class Scene {
   void refresh(SceneObject& root);
   void refreshComponent(Component& component);
   void destroyObject(SceneObject& object);
+  void destroyRemovedComponents();
   void copyInto(const SceneObject& original, SceneObject* parent, RemapTable& table,
                 std::vector<Component*>& copies, SceneObject*& root);
   void closeBatch();
@@ -165,6 +173,7 @@ class Scene {
   std::uint64_t lastJoin_ = 0;
   std::vector<Handle<Component>> pendingStart_;
   std::vector<Handle<SceneObject>> removeQueue_;
+  std::vector<Handle<Component>> componentRemoveQueue_;
   struct DelayedRemoval {
     Handle<SceneObject> object;
     double dueAt;  // game time since start

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
 
 #include "platform/scene/Engine.h"
 #include "platform/scene/FieldCodec.h"
@@ -12,7 +14,7 @@ namespace bs {
 
 namespace {
 constexpr std::array kObjectKeys = {"name", "tag", "active", "position", "rotation", "scale",
-                                     "template", "components", "children"};
+                                     "template", "components", "children", "overrides"};
 
 std::string escapePointer(const std::string& key) {
   std::string out;
@@ -24,9 +26,15 @@ std::string escapePointer(const std::string& key) {
   return out;
 }
 
+// A number a 32-bit float holds: 1e300 would become infinity and poison the physics.
+bool isFloat(const Json& value) {
+  if (!value.is_number()) return false;
+  double number = value.get<double>();
+  return std::isfinite(number) && std::fabs(number) <= std::numeric_limits<float>::max();
+}
+
 bool isVector3(const Json& value) {
-  return value.is_array() && value.size() == 3 &&
-         std::all_of(value.begin(), value.end(), [](const Json& v) { return v.is_number(); });
+  return value.is_array() && value.size() == 3 && std::all_of(value.begin(), value.end(), isFloat);
 }
 
 std::string listOfKeys() {
@@ -92,17 +100,24 @@ bool SceneFileBuilder::checkNode(const Json& node, const std::string& path, int 
   }
   for (const char* key : {"position", "rotation"}) {
     if (node.contains(key) && !isVector3(node[key])) {
-      return fail(path + "/" + key, "expected [x, y, z], got " + describeJsonType(node[key]));
+      return fail(path + "/" + key, "expected [x, y, z] of 32-bit numbers, got " + jsonForDisplay(node[key], 40));
     }
   }
-  if (node.contains("scale") && !isVector3(node["scale"]) && !node["scale"].is_number()) {
-    return fail(path + "/scale", "expected [x, y, z] or a number, got " + describeJsonType(node["scale"]));
+  if (node.contains("scale") && !isVector3(node["scale"]) && !isFloat(node["scale"])) {
+    return fail(path + "/scale", "expected [x, y, z] or a number, got " + jsonForDisplay(node["scale"], 40));
   }
   if (node.contains("template")) {
     const Json& name = node["template"];
     if (!name.is_string()) return fail(path + "/template", "expected a template name, got " + describeJsonType(name));
+    // An instance of a template inside that template's own file would contain itself.
+    std::string chain = engine_.templates().loadingChain(name.get<std::string>());
+    if (!chain.empty()) return fail(path + "/template", "template " + name.get<std::string>() + " contains itself: " + chain);
     std::string why;
     if (!engine_.templates().find(name.get<std::string>(), &why)) return fail(path + "/template", why);
+  }
+  if (node.contains("overrides")) {
+    if (!node.contains("template")) return fail(path + "/overrides", "only an instance of a template has overrides");
+    if (!checkOverrides(node["overrides"], path + "/overrides")) return false;
   }
   int self = static_cast<int>(nodes_.size());
   nodes_.push_back({&node, path, parent, {}});
@@ -129,6 +144,65 @@ bool SceneFileBuilder::checkNode(const Json& node, const std::string& path, int 
   return true;
 }
 
+bool SceneFileBuilder::checkOverrides(const Json& overrides, const std::string& path) {
+  if (!overrides.is_object()) {
+    return fail(path, "expected {\"object/path\": {\"Type\": {fields}}}, got " + describeJsonType(overrides));
+  }
+  for (const auto& [objectPath, byType] : overrides.items()) {
+    std::string at = path + "/" + escapePointer(objectPath);
+    if (!byType.is_object()) return fail(at, "expected {\"Type\": {fields}}, got " + describeJsonType(byType));
+    for (const auto& [type, fields] : byType.items()) {
+      if (!fields.is_object()) {
+        return fail(at + "/" + escapePointer(type), "expected {field: value}, got " + describeJsonType(fields));
+      }
+    }
+  }
+  return true;
+}
+
+namespace {
+// "Type" or "Type[2]": the type name and which of its components on the object.
+bool splitTypeIndex(const std::string& key, std::string& type, std::size_t& index) {
+  index = 0;
+  type = key;
+  std::size_t open = key.find('[');
+  if (open == std::string::npos) return true;
+  if (key.back() != ']' || open + 2 > key.size() - 1) return false;
+  std::string digits = key.substr(open + 1, key.size() - open - 2);
+  if (digits.empty() || digits.size() > 4 || digits.find_first_not_of("0123456789") != std::string::npos) return false;
+  type = key.substr(0, open);
+  index = static_cast<std::size_t>(std::stoul(digits));
+  return true;
+}
+}  // namespace
+
+bool SceneFileBuilder::queueOverrides(SceneObject& instance, const Json& overrides, const std::string& path) {
+  for (const auto& [objectPath, byType] : overrides.items()) {
+    std::string at = path + "/" + escapePointer(objectPath);
+    SceneObject* object = objectPath == "." ? &instance : resolve(instance, "./" + objectPath);
+    if (!object) return fail(at, "the template has no object '" + objectPath + "'");
+    for (const auto& [key, fields] : byType.items()) {
+      std::string type;
+      std::size_t index = 0;
+      if (!splitTypeIndex(key, type, index)) return fail(at + "/" + escapePointer(key), "expected Type or Type[i]");
+      Component* found = nullptr;
+      std::size_t seen = 0;
+      for (const auto& component : object->components()) {
+        if (component->typeName() != type) continue;
+        if (seen++ == index) {
+          found = component.get();
+          break;
+        }
+      }
+      if (!found) {
+        return fail(at + "/" + escapePointer(key), "object '" + object->name() + "' has no " + key + " component");
+      }
+      fields_.push_back({Handle<Component>(found), &fields, at + "/" + escapePointer(key)});
+    }
+  }
+  return true;
+}
+
 bool SceneFileBuilder::buildNode(Node& node) {
   const Json& json = *node.json;
   SceneObject* parent = nullptr;
@@ -143,6 +217,9 @@ bool SceneFileBuilder::buildNode(Node& node) {
     if (!prototype) return fail(node.path + "/template", "template is gone");
     object = &target_.spawn(*prototype, parent);
     object->setName(name);
+    const Json& outside = engine_.templates().outsideReferences(json["template"].get<std::string>());
+    if (!outside.empty() && !queueOverrides(*object, outside, node.path + "/template")) return false;
+    if (json.contains("overrides") && !queueOverrides(*object, json["overrides"], node.path + "/overrides")) return false;
   } else {
     object = &target_.createObject(name, parent);
   }
@@ -164,7 +241,8 @@ bool SceneFileBuilder::buildNode(Node& node) {
     for (std::size_t i = 0; i < components.size(); ++i) {
       std::unique_ptr<Component> component = engine_.types().create(components[i]["type"].get<std::string>());
       Component& added = object->addComponent(std::move(component));
-      fields_.push_back({Handle<Component>(&added), &components[i], node.path + "/components/" + std::to_string(i)});
+      fields_.push_back(
+          {Handle<Component>(&added), &components[i], node.path + "/components/" + std::to_string(i), true});
     }
   }
   return true;
@@ -233,13 +311,61 @@ bool SceneFileBuilder::applyFields(const PendingFields& pending) {
       return fail(at, "unknown field '" + key + "' of " + component->typeName() +
                           (known.empty() ? " (it has no fields)" : " (fields: " + known + ")"));
     }
+    if (kind_ == Kind::Template && field->reference && refersOutside(value)) {
+      keepForInstances(*component, key, value);
+      continue;
+    }
     try {
       field->set(*component, value, context);
     } catch (const FieldError& failure) {
       return fail(at, failure.what());
     }
   }
+  if (pending.wholeComponent && info) {
+    for (const FieldInfo& field : info->fields) {
+      if (field.doc.required && !pending.json->contains(field.name)) {
+        return fail(pending.path,
+                    component->typeName() + " needs a value for '" + field.name + "' (" + field.doc.summary() + ")");
+      }
+    }
+  }
   return true;
+}
+
+bool SceneFileBuilder::refersOutside(const Json& value) const {
+  if (value.is_string()) {
+    const std::string& path = value.get_ref<const std::string&>();
+    if (path.empty() || path[0] != '/') return false;
+    std::string_view first = std::string_view(path).substr(1, path.find('/', 1) == std::string::npos
+                                                                    ? std::string::npos
+                                                                    : path.find('/', 1) - 1);
+    for (const Node& node : nodes_) {
+      if (node.parent < 0 && node.json->contains("name") && (*node.json)["name"] == first) return false;
+    }
+    return true;
+  }
+  if (value.is_array() || value.is_object()) {
+    for (const Json& item : value) {
+      if (refersOutside(item)) return true;
+    }
+  }
+  return false;
+}
+
+void SceneFileBuilder::keepForInstances(const Component& component, const std::string& field, const Json& value) {
+  // The object's path below the template's root, and which component of its type it is.
+  std::string below;
+  for (const SceneObject* at = &component.object(); at->parent(); at = at->parent()) {
+    below = below.empty() ? at->name() : at->name() + "/" + below;
+  }
+  if (below.empty()) below = ".";
+  std::size_t index = 0;
+  for (const auto& other : component.object().components()) {
+    if (other.get() == &component) break;
+    if (other->typeName() == component.typeName()) ++index;
+  }
+  std::string key = component.typeName() + "[" + std::to_string(index) + "]";
+  outside_[below][key][field] = value;
 }
 
 bool SceneFileBuilder::step(int budget) {

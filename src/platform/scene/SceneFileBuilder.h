@@ -21,7 +21,19 @@ class SceneObject;
 // Scene file: {"name": "...", "objects": [OBJECT...]}. Template file: one OBJECT.
 // OBJECT: {"name", "tag", "active", "position": [x,y,z], "rotation": [x,y,z] (degrees),
 //          "scale": [x,y,z] or a number, "template": NAME, "components": [{"type": T, field: value...}],
-//          "children": [OBJECT...]}. Only "name" is required.
+//          "children": [OBJECT...], "overrides": {...}}. Only "name" is required.
+// An instance of a template may change fields of the components it brought with it:
+//   "overrides": {"Broadsides/leftGuns": {"OneShotGunsLeft": {"field": value...}},
+//                 ".": {"MovePlayerController[1]": {...}}}
+// keyed by the object's path below the instance ("." for the instance itself) and the
+// component type (the first of that type, or [i] for the i-th). References in them are
+// resolved from the object holding that component, as anywhere else.
+//
+// A template's field that refers to an object outside the template ("/Screen/Health/Bar"
+// in a ship template) is not resolved when the template loads: it is kept, in the same
+// form as overrides, and resolved in the scene file that places an instance of it. So the
+// level screen, the player's ship and the level controller can each be a template that
+// names the others by their scene paths. Copies spawned at run time leave such fields unset.
 // References are object paths: "/Root/Child" from the file's own roots, "./Child" and
 // "../Sibling" from the object holding the component.
 class SceneFileBuilder {
@@ -43,6 +55,8 @@ class SceneFileBuilder {
   const std::string& sceneName() const { return sceneName_; }
   // The objects made at the top of the file, in order.
   std::vector<SceneObject*> roots() const;
+  // For a template: its fields that refer outside it, shaped as "overrides".
+  const Json& outsideReferences() const { return outside_; }
 
  private:
   struct Node {
@@ -55,12 +69,17 @@ class SceneFileBuilder {
     Handle<Component> component;
     const Json* json;
     std::string path;
+    bool wholeComponent = false;  // its own entry in a file, not overrides: required fields must be there
   };
 
   bool checkNode(const Json& node, const std::string& path, int parent);
+  bool checkOverrides(const Json& overrides, const std::string& path);
+  bool queueOverrides(SceneObject& instance, const Json& overrides, const std::string& path);
   bool buildNode(Node& node);
   bool applyFields(const PendingFields& pending);
   bool fail(const std::string& path, const std::string& message);
+  bool refersOutside(const Json& value) const;
+  void keepForInstances(const Component& component, const std::string& field, const Json& value);
   SceneObject* resolve(SceneObject& from, std::string_view path) const;
 
   Engine& engine_;
@@ -71,6 +90,7 @@ class SceneFileBuilder {
   std::string sceneName_;
   std::vector<Node> nodes_;
   std::vector<PendingFields> fields_;
+  Json outside_ = Json::object();
   std::size_t nextNode_ = 0;
   std::size_t nextFields_ = 0;
   std::string error_;

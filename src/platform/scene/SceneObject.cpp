@@ -82,7 +82,7 @@ std::string SceneObject::path() const {
 
 Component* SceneObject::componentOfType(std::string_view typeName) const {
   for (const auto& component : components_) {
-    if (component->typeName() == typeName) return component.get();
+    if (!component->removedFromObject() && component->typeName() == typeName) return component.get();
   }
   return nullptr;
 }
@@ -94,6 +94,10 @@ Component& SceneObject::addComponent(std::unique_ptr<Component> component) {
   components_.push_back(std::move(component));
   scene_->componentAdded(ref);
   return ref;
+}
+
+void SceneObject::destroyComponent(Component& component) {
+  std::erase_if(components_, [&](const std::unique_ptr<Component>& owned) { return owned.get() == &component; });
 }
 
 void SceneObject::markRemoved() {

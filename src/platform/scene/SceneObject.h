@@ -48,7 +48,8 @@ class SceneObject {
   // "/Level/Player/leftGuns"
   std::string path() const;
 
-  // Components in the order they were added.
+  // Components in the order they were added, with any removed alone this frame (lookups
+  // below skip those).
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
   template <typename T>
   T* getComponent() const;
@@ -76,6 +77,7 @@ class SceneObject {
  private:
   friend class Scene;
   void markRemoved();
+  void destroyComponent(Component& component);
 
   Scene* scene_;
   std::string name_;
@@ -93,6 +95,7 @@ class SceneObject {
 template <typename T>
 T* SceneObject::getComponent() const {
   for (const auto& component : components_) {
+    if (component->removedFromObject()) continue;
     if (auto* match = dynamic_cast<T*>(component.get())) return match;
   }
   return nullptr;
@@ -102,6 +105,7 @@ template <typename T>
 std::vector<T*> SceneObject::getComponents() const {
   std::vector<T*> found;
   for (const auto& component : components_) {
+    if (component->removedFromObject()) continue;
     if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
   }
   return found;

@@ -4,10 +4,12 @@
 
 namespace bs {
 
+class AdvertService;
 class AssetFolder;
 class AudioService;
 class Clock;
 class GameServices;
+struct GameSettings;
 class Input;
 class Log;
 class NavigationWorld;
@@ -15,7 +17,6 @@ class PhysicsWorld;
 class PreferenceStore;
 class Random;
 class StorePage;
-class AdvertService;
 class WidgetSystem;
 
 // The platform services components reach through their scene. The engine fills the
@@ -33,6 +34,8 @@ struct Services {
   GameServices* gameServices = nullptr;
   AdvertService* adverts = nullptr;
   StorePage* storePage = nullptr;
+  // The game maker's text settings (leaderboard identifier, store page, advert identifiers).
+  const GameSettings* settings = nullptr;
   Input* input = nullptr;
   WidgetSystem* widgets = nullptr;
   // The device's system language as a locale name ("ru_RU", "de_DE.UTF-8", "uk"), from

@@ -5,13 +5,16 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/scene/Component.h"
 #include "platform/scene/FieldCodec.h"
 #include "platform/scene/FieldDoc.h"
+#include "platform/scene/OperationValues.h"
 
 namespace bs {
 
@@ -34,7 +37,20 @@ struct FieldInfo {
 struct OperationInfo {
   std::string name;
   bool takesValue = false;  // called with a float (a slider's value, a damage amount)
+  // What buttons and sliders call: set for an operation with no argument or one number.
   std::function<void(Component&, float)> call;
+  // What each argument must be ("a number", "a text", ...), for scripts and messages.
+  std::vector<std::string> parameters;
+  bool returnsValue = false;
+  // A rule of the game that depends on its arguments alone: called with no component.
+  bool pure = false;
+  std::string meaning;  // what the values are and what comes back, for the scene reference
+  // Every argument as JSON (one per parameter); gives the result as JSON, null when there
+  // is none. Throws OperationArgumentError for a wrong count or kind of argument. The
+  // component is null for a pure operation.
+  std::function<Json(Component*, const std::vector<Json>&)> invoke;
+
+  bool bindable() const { return static_cast<bool>(call); }
 };
 
 struct TypeInfo {
@@ -121,6 +137,13 @@ class TypeBuilder {
     return *this;
   }
 
+  // A field with no sound default: every scene or template entry of the type must set it.
+  template <typename Owner, typename F>
+  requires std::is_base_of_v<Owner, T> TypeBuilder& required(std::string name, F Owner::*member, FieldDoc doc = {}) {
+    doc.required = true;
+    return field(std::move(name), member, std::move(doc));
+  }
+
   // Working state a rule depends on: readable by scripts and the inspector, never set
   // from a scene file or a script.
   template <typename Owner, typename F>
@@ -130,21 +153,34 @@ class TypeBuilder {
     return field(std::move(name), member, std::move(doc));
   }
 
-  template <typename Owner, typename R>
-    requires std::is_base_of_v<Owner, T>
-  TypeBuilder& operation(std::string name, R (Owner::*method)()) {
-    info_.operations.push_back({std::move(name), false, [method](Component& c, float) {
-                                  (static_cast<T&>(c).*method)();
-                                }});
+  // A public operation. One with no argument or one number is what buttons and sliders
+  // bind to; scripts call any of them, and get back what it returns when that is a value.
+  template <typename Owner, typename R, typename... A>
+    requires std::is_base_of_v<Owner, T> && (OperationArgument<std::remove_cvref_t<A>> && ...)
+  TypeBuilder& operation(std::string name, R (Owner::*method)(A...)) {
+    addOperation<false, R, A...>(std::move(name), [method](Component* c, A... args) -> R {
+      return (static_cast<T*>(c)->*method)(std::forward<A>(args)...);
+    });
     return *this;
   }
 
-  template <typename Owner, typename R, typename A>
-    requires std::is_base_of_v<Owner, T> && std::is_arithmetic_v<A>
-  TypeBuilder& operation(std::string name, R (Owner::*method)(A)) {
-    info_.operations.push_back({std::move(name), true, [method](Component& c, float value) {
-                                  (static_cast<T&>(c).*method)(static_cast<A>(value));
-                                }});
+  template <typename Owner, typename R, typename... A>
+    requires std::is_base_of_v<Owner, T> && (OperationArgument<std::remove_cvref_t<A>> && ...)
+  TypeBuilder& operation(std::string name, R (Owner::*method)(A...) const) {
+    addOperation<false, R, A...>(std::move(name), [method](Component* c, A... args) -> R {
+      return (static_cast<const T*>(c)->*method)(std::forward<A>(args)...);
+    });
+    return *this;
+  }
+
+  // A rule of the type that depends on its arguments alone (the compass's angle wrap):
+  // scripts call it with no component of the type in the scene.
+  template <typename R, typename... A>
+    requires(OperationArgument<std::remove_cvref_t<A>> && ...)
+  TypeBuilder& function(std::string name, R (*rule)(A...), std::string meaning = {}) {
+    addOperation<true, R, A...>(std::move(name),
+                                [rule](Component*, A... args) -> R { return rule(std::forward<A>(args)...); });
+    info_.operations.back().meaning = std::move(meaning);
     return *this;
   }
 
@@ -158,12 +194,60 @@ class TypeBuilder {
   }
 
  private:
+  template <bool Pure, typename R, typename... A, typename Call>
+  void addOperation(std::string name, Call call) {
+    OperationInfo info;
+    info.name = std::move(name);
+    info.pure = Pure;
+    info.parameters = {operationArgumentName<std::remove_cvref_t<A>>()...};
+    info.returnsValue = OperationResult<std::remove_cvref_t<R>>;
+    info.invoke = [call](Component* c, const std::vector<Json>& arguments) -> Json {
+      if (arguments.size() != sizeof...(A)) {
+        throw OperationArgumentError("takes " + std::to_string(sizeof...(A)) + " value" +
+                                     (sizeof...(A) == 1 ? "" : "s") + ", got " + std::to_string(arguments.size()));
+      }
+      return invokeWith<R, A...>(call, c, arguments, std::index_sequence_for<A...>{});
+    };
+    if constexpr (!Pure && sizeof...(A) == 0) {
+      info.call = [call](Component& c, float) { static_cast<void>(call(&c)); };
+    } else if constexpr (!Pure && sizeof...(A) == 1) {
+      using Only = std::remove_cvref_t<std::tuple_element_t<0, std::tuple<A...>>>;
+      if constexpr (std::is_arithmetic_v<Only>) {
+        info.takesValue = true;
+        info.call = [call](Component& c, float value) { static_cast<void>(call(&c, static_cast<Only>(value))); };
+      }
+    }
+    info_.operations.push_back(std::move(info));
+  }
+
+  template <typename R, typename... A, typename Call, std::size_t... I>
+  static Json invokeWith(const Call& call, Component* c, const std::vector<Json>& arguments,
+                         std::index_sequence<I...>) {
+    std::tuple<std::remove_cvref_t<A>...> values{readArgument<std::remove_cvref_t<A>>(arguments[I], I)...};
+    if constexpr (OperationResult<std::remove_cvref_t<R>>) {
+      return writeOperationResult(call(c, std::get<I>(values)...));
+    } else {
+      call(c, std::get<I>(values)...);
+      return nullptr;
+    }
+  }
+
+  template <typename A>
+  static A readArgument(const Json& value, std::size_t index) {
+    try {
+      return readOperationArgument<A>(value);
+    } catch (const OperationArgumentError& problem) {
+      throw OperationArgumentError("value " + std::to_string(index + 1) + ": " + problem.what());
+    }
+  }
+
   template <typename F>
   static constexpr bool isReference() {
     if constexpr (std::is_same_v<F, Handle<SceneObject>> || std::is_same_v<F, TemplateRef> ||
                   std::is_same_v<F, OperationBinding>) {
       return true;
     } else if constexpr (requires { typename F::value_type; } && !std::is_same_v<F, std::string>) {
+      // lists, and values that may be absent
       return isReference<typename F::value_type>();
     } else if constexpr (requires(F f) { f.get(); }) {
       return true;
@@ -181,6 +265,8 @@ class TypeBuilder {
       out.push_back(value.prototype());
     } else if constexpr (std::is_same_v<F, OperationBinding>) {
       out.push_back(value.target.get());
+    } else if constexpr (requires { value.has_value(); }) {
+      if (value) out = targetsOf(*value);
     } else if constexpr (requires { typename F::value_type; } && !std::is_same_v<F, std::string>) {
       for (const auto& item : value) {
         auto inner = targetsOf(item);

@@ -1,6 +1,7 @@
 #include "platform/store/PreferenceStore.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <system_error>
 
@@ -35,7 +36,7 @@ std::string compactTime(const std::string& text) {
   return compact;
 }
 
-std::string quoted(std::string_view key) { return "\"" + std::string(key) + "\""; }
+std::string quotedKey(std::string_view key) { return "\"" + std::string(key) + "\""; }
 
 // Whether the file is absent, empty, or starts like an SQLite database. Checked before
 // SQLite opens it, since SQLite may reset the journal files of a file it then rejects.
@@ -48,12 +49,21 @@ bool mayBeDatabase(const fs::path& file) {
   in.read(start, sizeof start);
   return in.gcount() == sizeof start && std::equal(start, start + sizeof start, kHeader);
 }
+
+int clampedWait(int milliseconds) { return std::clamp(milliseconds, 0, 60000); }
 }  // namespace
 
 PreferenceStore::PreferenceStore(Log& log, Options options, fs::path file, FolderLock lock)
-    : log_(log), options_(options), file_(std::move(file)), lock_(std::move(lock)) {}
+    : log_(log),
+      options_(options),
+      file_(std::move(file)),
+      lock_(std::move(lock)),
+      waitMilliseconds_(clampedWait(options.busyTimeoutMilliseconds)) {}
 
-PreferenceStore::~PreferenceStore() { closeDatabase(); }
+PreferenceStore::~PreferenceStore() {
+  saveBeforeClosing();
+  closeDatabase();
+}
 
 PreferenceStore::OpenResult PreferenceStore::open(const fs::path& folder, Log& log, Options options) {
   OpenResult result;
@@ -109,63 +119,85 @@ PreferenceStore::SetupFailure PreferenceStore::failure() const {
   return {databaseError(), unreadable(sqlite3_extended_errcode(database_))};
 }
 
-std::optional<PreferenceStore::SetupFailure> PreferenceStore::configure() {
-  sqlite3_busy_timeout(database_, std::clamp(options_.busyTimeoutMilliseconds, 0, 60000));
-  SqliteStatement journal(database_, "PRAGMA journal_mode=WAL");
-  if (journal.step() != SQLITE_ROW) return failure();
-  if (journal.columnText(0) != "wal") {
-    return SetupFailure{"the WAL journal cannot be used (mode " + journal.columnText(0) + ")"};
-  }
-  if (!execute("PRAGMA synchronous=FULL")) return failure();
+PreferenceStore::SetupFailure PreferenceStore::failureOf(const SqliteStatement& statement, std::string_view sql) {
+  std::string message = statement.errorText().empty() ? "no result" : statement.errorText();
+  return {message + " (in " + std::string(sql) + ")", unreadable(statement.resultCode())};
+}
 
-  SqliteStatement check(database_, "PRAGMA quick_check");
-  if (check.step() != SQLITE_ROW) return failure();
-  if (check.columnText(0) != "ok") return SetupFailure{"integrity check: " + check.columnText(0), true};
-
-  SqliteStatement version(database_, "PRAGMA user_version");
-  if (version.step() != SQLITE_ROW) return failure();
-  if (version.columnInt(0) > kSchemaVersion) {
-    return SetupFailure{"made by a newer version of the game (schema " + std::to_string(version.columnInt(0)) +
-                        ")"};
-  }
-  if (!execute(kSchema)) return failure();
-  if (!execute(("PRAGMA user_version=" + std::to_string(kSchemaVersion)).c_str())) return failure();
-
-  if (options_.maxDatabaseBytes > 0) {
-    SqliteStatement pageSize(database_, "PRAGMA page_size");
-    if (pageSize.step() != SQLITE_ROW || pageSize.columnInt(0) <= 0) return failure();
-    std::int64_t pages = std::max<std::int64_t>(options_.maxDatabaseBytes / pageSize.columnInt(0), 4);
-    if (!execute(("PRAGMA max_page_count=" + std::to_string(pages)).c_str())) return failure();
-  }
-  if (!prepareStatements()) return failure();
+// Each pragma's statement is reset as soon as its row is read: a statement left stepped
+// keeps a read transaction open, and a write that follows on this connection can then not
+// wait for another connection's lock but fails at once.
+std::optional<PreferenceStore::SetupFailure> PreferenceStore::readPragma(const char* sql, std::string& value) {
+  SqliteStatement statement(database_, sql);
+  if (statement.step() != SQLITE_ROW) return failureOf(statement, sql);
+  value = statement.columnText(0);
+  statement.reset();
   return std::nullopt;
 }
 
-bool PreferenceStore::prepareStatements() {
-  select_ = SqliteStatement(database_, "SELECT value FROM prefs WHERE key = ?1");
-  exists_ = SqliteStatement(database_, "SELECT 1 FROM prefs WHERE key = ?1");
-  upsert_ = SqliteStatement(database_,
-                            "INSERT INTO prefs(key, value) VALUES(?1, ?2)"
-                            " ON CONFLICT(key) DO UPDATE SET value = excluded.value");
-  addHistory_ = SqliteStatement(database_, "INSERT INTO history(key, value, replaced_at) VALUES(?1, ?2, ?3)");
-  trimHistory_ = SqliteStatement(database_,
-                                 "DELETE FROM history WHERE key = ?1 AND id NOT IN"
-                                 " (SELECT id FROM history WHERE key = ?1 ORDER BY id DESC LIMIT ?2)");
-  readHistory_ = SqliteStatement(database_, "SELECT value FROM history WHERE key = ?1 ORDER BY id DESC");
-  findQuarantined_ = SqliteStatement(database_, "SELECT 1 FROM quarantine WHERE key = ?1 AND value = ?2 LIMIT 1");
-  addQuarantined_ = SqliteStatement(
-      database_, "INSERT INTO quarantine(key, value, reason, quarantined_at) VALUES(?1, ?2, ?3, ?4)");
-  readQuarantined_ =
-      SqliteStatement(database_, "SELECT key, value, reason, quarantined_at FROM quarantine ORDER BY id");
-  for (const SqliteStatement* statement : {&select_, &exists_, &upsert_, &addHistory_, &trimHistory_,
-                                           &readHistory_, &findQuarantined_, &addQuarantined_, &readQuarantined_}) {
-    if (!statement->valid()) return false;
+std::optional<PreferenceStore::SetupFailure> PreferenceStore::configure() {
+  useBusyTimeout(options_.busyTimeoutMilliseconds);
+  std::string value;
+  if (auto failed = readPragma("PRAGMA journal_mode=WAL", value)) return failed;
+  if (value != "wal") return SetupFailure{"the WAL journal cannot be used (mode " + value + ")"};
+  if (!execute("PRAGMA synchronous=FULL")) return failure();
+
+  if (auto failed = readPragma("PRAGMA quick_check", value)) return failed;
+  if (value != "ok") return SetupFailure{"integrity check: " + value, true};
+
+  if (auto failed = readPragma("PRAGMA user_version", value)) return failed;
+  int version = std::atoi(value.c_str());
+  if (version > kSchemaVersion) {
+    return SetupFailure{"made by a newer version of the game (schema " + std::to_string(version) + ")"};
   }
-  return true;
+  if (!execute(kSchema)) return failure();
+  if (version != kSchemaVersion &&
+      !execute(("PRAGMA user_version=" + std::to_string(kSchemaVersion)).c_str())) {
+    return failure();
+  }
+
+  if (options_.maxDatabaseBytes > 0) {
+    if (auto failed = readPragma("PRAGMA page_size", value)) return failed;
+    int pageSize = std::atoi(value.c_str());
+    if (pageSize <= 0) return SetupFailure{"the page size reads as " + value};
+    std::int64_t pages = std::max<std::int64_t>(options_.maxDatabaseBytes / pageSize, 4);
+    if (auto failed = readPragma(("PRAGMA max_page_count=" + std::to_string(pages)).c_str(), value)) return failed;
+  }
+  return prepareStatements();
+}
+
+std::optional<PreferenceStore::SetupFailure> PreferenceStore::prepareStatements() {
+  struct Prepared {
+    SqliteStatement* statement;
+    const char* sql;
+  };
+  const Prepared statements[] = {
+      {&select_, "SELECT value FROM prefs WHERE key = ?1"},
+      {&upsert_,
+       "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value"},
+      {&addHistory_, "INSERT INTO history(key, value, replaced_at) VALUES(?1, ?2, ?3)"},
+      {&trimHistory_,
+       "DELETE FROM history WHERE key = ?1 AND id NOT IN"
+       " (SELECT id FROM history WHERE key = ?1 ORDER BY id DESC LIMIT ?2)"},
+      {&readHistory_, "SELECT value FROM history WHERE key = ?1 ORDER BY id DESC"},
+      {&findQuarantined_, "SELECT 1 FROM quarantine WHERE key = ?1 AND value = ?2 LIMIT 1"},
+      {&addQuarantined_, "INSERT INTO quarantine(key, value, reason, quarantined_at) VALUES(?1, ?2, ?3, ?4)"},
+      {&readQuarantined_, "SELECT key, value, reason, quarantined_at FROM quarantine ORDER BY id"},
+  };
+  for (const Prepared& prepared : statements) {
+    *prepared.statement = SqliteStatement(database_, prepared.sql);
+    // A table of another shape (a column missing, say) fails here: name what SQLite found.
+    if (!prepared.statement->valid()) {
+      SetupFailure failed = failureOf(*prepared.statement, prepared.sql);
+      failed.message = "its tables are not the shape this game makes them: " + failed.message;
+      return failed;
+    }
+  }
+  return std::nullopt;
 }
 
 void PreferenceStore::closeDatabase() {
-  for (SqliteStatement* statement : {&select_, &exists_, &upsert_, &addHistory_, &trimHistory_, &readHistory_,
+  for (SqliteStatement* statement : {&select_, &upsert_, &addHistory_, &trimHistory_, &readHistory_,
                                      &findQuarantined_, &addQuarantined_, &readQuarantined_}) {
     *statement = SqliteStatement();
   }
@@ -203,39 +235,100 @@ bool PreferenceStore::execute(const char* sql) {
   return sqlite3_exec(database_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-bool PreferenceStore::hasKey(std::string_view key) const {
-  int code = exists_.reset().bind(1, key).step();
-  bool found = code == SQLITE_ROW;
-  if (code != SQLITE_ROW && code != SQLITE_DONE) {
-    log_.error("preference store: cannot read key " + quoted(key) + ": " + databaseError());
-  }
-  exists_.reset();
-  return found;
+void PreferenceStore::useBusyTimeout(int milliseconds) {
+  waitMilliseconds_ = clampedWait(milliseconds);
+  if (database_) sqlite3_busy_timeout(database_, waitMilliseconds_);
 }
 
-std::optional<std::string> PreferenceStore::getText(std::string_view key) const {
-  std::optional<std::string> text;
+void PreferenceStore::setWait(int milliseconds) { useBusyTimeout(milliseconds); }
+
+const PreferenceStore::UnsavedText* PreferenceStore::unsaved(std::string_view key) const {
+  for (const UnsavedText& entry : unsaved_) {
+    if (entry.key == key) return &entry;
+  }
+  return nullptr;
+}
+
+std::vector<std::string> PreferenceStore::unsavedKeys() const {
+  std::vector<std::string> keys;
+  for (const UnsavedText& entry : unsaved_) keys.push_back(entry.key);
+  return keys;
+}
+
+bool PreferenceStore::hasKey(std::string_view key) const {
+  Lookup found = lookup(key);
+  return found.text.has_value();
+}
+
+std::optional<std::string> PreferenceStore::getText(std::string_view key) const { return lookup(key).text; }
+
+PreferenceStore::Lookup PreferenceStore::lookup(std::string_view key) const {
+  Lookup result;
+  if (const UnsavedText* waiting = unsaved(key)) {
+    result.text = waiting->text;
+    return result;
+  }
   int code = select_.reset().bind(1, key).step();
   if (code == SQLITE_ROW) {
-    text = select_.columnText(0);
+    result.text = select_.columnText(0);
   } else if (code != SQLITE_DONE) {
-    log_.error("preference store: cannot read key " + quoted(key) + ": " + databaseError());
+    result.failed = true;
+    log_.error("preference store: cannot read key " + quotedKey(key) + ": " + select_.errorText());
   }
   select_.reset();
-  return text;
+  return result;
 }
 
 bool PreferenceStore::setText(std::string_view key, std::string_view text) {
-  if (!execute("BEGIN IMMEDIATE")) {
-    log_.error("preference store: cannot save key " + quoted(key) + ": " + databaseError() +
-               "; the previous value is kept");
-    return false;
+  auto waiting = std::find_if(unsaved_.begin(), unsaved_.end(), [&](const UnsavedText& e) { return e.key == key; });
+  if (waiting != unsaved_.end()) {
+    waiting->text = std::string(text);
+  } else {
+    unsaved_.push_back({std::string(key), std::string(text)});
   }
-  if (writeInTransaction(key, text) && execute("COMMIT")) return true;
-  std::string reason = databaseError();
+  return writeUnsaved();
+}
+
+bool PreferenceStore::retryUnsaved() { return !hasUnsavedChanges() || writeUnsaved(); }
+
+void PreferenceStore::update(float realSeconds) {
+  if (!hasUnsavedChanges()) {
+    sinceRetry_ = 0;
+    return;
+  }
+  sinceRetry_ += realSeconds;
+  if (sinceRetry_ < kRetrySeconds) return;
+  sinceRetry_ = 0;
+  retryUnsaved();
+}
+
+// Everything waiting goes in one transaction: quarantined texts first, so a bad text is in
+// quarantine before the set that replaces it, then the sets in the order they were made.
+bool PreferenceStore::writeUnsaved() {
+  bool written = execute("BEGIN IMMEDIATE");
+  if (written) {
+    for (const QuarantinedText& entry : unsavedQuarantine_) written = written && writeQuarantined(entry);
+    for (const UnsavedText& entry : unsaved_) written = written && writeInTransaction(entry.key, entry.text);
+    written = written && execute("COMMIT");
+  }
+  std::string reason = written ? std::string() : databaseError();
   // A failed COMMIT may leave the transaction open; roll it back so nothing half-done stays.
-  if (!sqlite3_get_autocommit(database_)) execute("ROLLBACK");
-  log_.error("preference store: cannot save key " + quoted(key) + ": " + reason + "; the previous value is kept");
+  if (!written && database_ && !sqlite3_get_autocommit(database_)) execute("ROLLBACK");
+  if (written) {
+    if (refusalLogged_) log_.info("preference store: the waiting changes are saved now");
+    refusalLogged_ = false;
+    unsaved_.clear();
+    unsavedQuarantine_.clear();
+    return true;
+  }
+  if (!refusalLogged_) {
+    std::string keys;
+    for (const UnsavedText& entry : unsaved_) keys += (keys.empty() ? "" : ", ") + quotedKey(entry.key);
+    if (keys.empty()) keys = "the quarantine";
+    log_.error("preference store: cannot save key " + keys + " now: " + reason +
+               "; the change is kept and saved as soon as the store lets it (the previous value stays on disk)");
+    refusalLogged_ = true;
+  }
   return false;
 }
 
@@ -255,17 +348,42 @@ bool PreferenceStore::writeInTransaction(std::string_view key, std::string_view 
   return upsert_.reset().bind(1, key).bind(2, text).run();
 }
 
-bool PreferenceStore::quarantine(std::string_view key, std::string_view text, std::string_view reason) {
-  int code = findQuarantined_.reset().bind(1, key).bind(2, text).step();
-  findQuarantined_.reset();
-  if (code == SQLITE_ROW) return true;
-  if (code == SQLITE_DONE &&
-      addQuarantined_.reset().bind(1, key).bind(2, text).bind(3, reason).bind(4, nowText()).run()) {
+bool PreferenceStore::removeKey(std::string_view key) {
+  std::optional<std::string> previous = getText(key);
+  if (!previous) return !hasKey(key);
+  bool done = execute("BEGIN IMMEDIATE");
+  if (done && key == kHistoryKey) {
+    done = addHistory_.reset().bind(1, key).bind(2, *previous).bind(3, nowText()).run() &&
+           trimHistory_.reset().bind(1, key).bind(2, std::int64_t{kHistoryDepth}).run();
+  }
+  if (done) {
+    SqliteStatement remove(database_, "DELETE FROM prefs WHERE key = ?1");
+    done = remove.valid() && remove.bind(1, key).run() && execute("COMMIT");
+  }
+  if (done) {
+    // A set still waiting for the store would bring the key back.
+    std::erase_if(unsaved_, [&](const UnsavedText& waiting) { return waiting.key == key; });
     return true;
   }
-  log_.error("preference store: cannot keep the unusable text of key " + quoted(key) + " in quarantine: " +
-             databaseError());
+  std::string reason = databaseError();
+  if (!sqlite3_get_autocommit(database_)) execute("ROLLBACK");
+  log_.error("preference store: cannot delete key " + quotedKey(key) + ": " + reason + "; it is kept");
   return false;
+}
+
+bool PreferenceStore::writeQuarantined(const QuarantinedText& entry) {
+  int code = findQuarantined_.reset().bind(1, entry.key).bind(2, entry.text).step();
+  findQuarantined_.reset();
+  if (code == SQLITE_ROW) return true;
+  if (code != SQLITE_DONE) return false;
+  return addQuarantined_.reset().bind(1, entry.key).bind(2, entry.text).bind(3, entry.reason).bind(4, entry.time).run();
+}
+
+bool PreferenceStore::quarantine(std::string_view key, std::string_view text, std::string_view reason) {
+  bool waiting = std::any_of(unsavedQuarantine_.begin(), unsavedQuarantine_.end(),
+                             [&](const QuarantinedText& e) { return e.key == key && e.text == text; });
+  if (!waiting) unsavedQuarantine_.push_back({std::string(key), std::string(text), std::string(reason), nowText()});
+  return writeUnsaved();
 }
 
 std::vector<PreferenceStore::QuarantinedText> PreferenceStore::quarantined() const {
@@ -276,7 +394,17 @@ std::vector<PreferenceStore::QuarantinedText> PreferenceStore::quarantined() con
                        readQuarantined_.columnText(2), readQuarantined_.columnText(3)});
   }
   readQuarantined_.reset();
+  entries.insert(entries.end(), unsavedQuarantine_.begin(), unsavedQuarantine_.end());
   return entries;
+}
+
+void PreferenceStore::saveBeforeClosing() {
+  if (!database_ || !hasUnsavedChanges()) return;
+  // The game is closing: waiting the opening time for the lock holds no frame up now.
+  useBusyTimeout(options_.busyTimeoutMilliseconds);
+  if (writeUnsaved()) return;
+  log_.error("preference store: the waiting changes could not be saved before closing; " + file_.string() +
+             " keeps the values saved before them");
 }
 
 std::vector<std::string> PreferenceStore::history(std::string_view key) const {

@@ -25,14 +25,19 @@ struct PreferenceStoreOptions {
   // Largest size the database may grow to, in bytes; 0 means only the disk limits it.
   // Otherwise at least 16384 (a few pages).
   std::int64_t maxDatabaseBytes = 0;
-  // How long a statement waits for a lock held by another connection, in milliseconds, 0 to 60000.
+  // How long the store waits for a lock held by another connection, in milliseconds, 0 to
+  // 60000: when opening and closing always, otherwise until setWait() says otherwise.
   int busyTimeoutMilliseconds = 2000;
 };
 
 // The persistent key -> text store, one SQLite database in the data folder. Every set is
-// its own transaction in a WAL journal with synchronous=FULL, so a set that returned
+// its own transaction in a WAL journal with synchronous=FULL, so a set that returned true
 // survives a crash or power loss, and a crash during a set leaves the previous value.
 // The folder is locked while the store is open, so a second game cannot share it.
+//
+// A set the database refuses (another program holding a write lock, a full disk) is not
+// dropped: the text is kept in memory, every later read of the key sees it, and it is
+// written with the next set or retry that gets through (and once more on closing).
 class PreferenceStore {
  public:
   static constexpr const char* kFileName = "prefs.sqlite3";
@@ -62,13 +67,39 @@ class PreferenceStore {
   bool hasKey(std::string_view key) const;
   // The text under the key; nothing when absent (or unreadable, which is logged).
   std::optional<std::string> getText(std::string_view key) const;
-  // Replaces the text under the key. On failure (full disk, read-only file...) logs an
-  // error naming the key, keeps the previous value and returns false.
+  struct Lookup {
+    std::optional<std::string> text;  // the text, when the key is there
+    bool failed = false;              // the database could not be read (logged)
+  };
+  // As getText, telling an absent key from a failed read.
+  Lookup lookup(std::string_view key) const;
+  // Replaces the text under the key. True once it is in the database. When the database
+  // refuses it (locked by another program, full disk, read-only file...) the text is kept
+  // to be written later, reads of the key see it, the first failure of a run of them is
+  // logged naming the key, and the result is false.
   bool setText(std::string_view key, std::string_view text);
+  // Removes the key; a key with history keeps its last text there, so nothing is lost
+  // unseen. True when the key is gone (or was never there); a failure is logged.
+  bool removeKey(std::string_view key);
 
   // Keeps a stored text that its reader could not use, with the time and the reason, so
   // it is never lost when the key is written again. The same text is kept only once.
+  // Written before any later set of a key, so a bad text is never replaced unkept.
   bool quarantine(std::string_view key, std::string_view text, std::string_view reason);
+
+  // Whether sets are waiting to be written, and which keys.
+  bool hasUnsavedChanges() const { return !unsaved_.empty() || !unsavedQuarantine_.empty(); }
+  std::vector<std::string> unsavedKeys() const;
+  // Tries to write what is waiting; true when nothing is left waiting.
+  bool retryUnsaved();
+  // Called once a frame with the real time it took: what waits is tried again every
+  // kRetrySeconds.
+  void update(float realSeconds);
+  static constexpr float kRetrySeconds = 0.5f;  // real seconds between tries, 0.1 to 10
+  // How long reads and writes wait from now on for another connection's lock, in
+  // milliseconds, 0 to 60000; the game sets a few milliseconds during play so a locked store
+  // never holds a frame up (a refused set is kept, a refused read logged and reported).
+  void setWait(int milliseconds);
 
   struct QuarantinedText {
     std::string key;
@@ -89,16 +120,27 @@ class PreferenceStore {
     std::string message;
     bool unreadable = false;  // the file is not a sound database
   };
+  struct UnsavedText {
+    std::string key;
+    std::string text;
+  };
   std::string openDatabase();
   std::optional<SetupFailure> configure();
+  std::optional<SetupFailure> readPragma(const char* sql, std::string& value);
   SetupFailure failure() const;
-  bool prepareStatements();
+  static SetupFailure failureOf(const SqliteStatement& statement, std::string_view sql);
+  std::optional<SetupFailure> prepareStatements();
   void closeDatabase();
+  void saveBeforeClosing();
   std::string renameAside();
   std::string nowText() const;
   std::string databaseError() const;
   bool execute(const char* sql);
+  void useBusyTimeout(int milliseconds);
+  bool writeUnsaved();
   bool writeInTransaction(std::string_view key, std::string_view text);
+  bool writeQuarantined(const QuarantinedText& entry);
+  const UnsavedText* unsaved(std::string_view key) const;
 
   Log& log_;
   Options options_;
@@ -106,9 +148,15 @@ class PreferenceStore {
   std::filesystem::path file_;
   FolderLock lock_;
   sqlite3* database_ = nullptr;
+  int waitMilliseconds_;
+  // Sets and quarantined texts the database refused, oldest first, and whether the
+  // failure of the current run of refusals has been logged.
+  std::vector<UnsavedText> unsaved_;
+  std::vector<QuarantinedText> unsavedQuarantine_;
+  bool refusalLogged_ = false;
+  float sinceRetry_ = 0;  // real seconds since what waits was last tried
 
   mutable SqliteStatement select_;
-  mutable SqliteStatement exists_;
   SqliteStatement upsert_;
   SqliteStatement addHistory_;
   SqliteStatement trimHistory_;

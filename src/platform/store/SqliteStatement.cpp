@@ -9,19 +9,28 @@ namespace bs {
 SqliteStatement::SqliteStatement(sqlite3* database, std::string_view sql) {
   resultCode_ = sqlite3_prepare_v2(database, sql.data(), static_cast<int>(sql.size()), &statement_, nullptr);
   if (resultCode_ != SQLITE_OK) {
+    noteFailure(resultCode_, database);
     sqlite3_finalize(statement_);
     statement_ = nullptr;
   }
 }
 
+void SqliteStatement::noteFailure(int code, sqlite3* database) {
+  resultCode_ = code;
+  errorText_ = database ? sqlite3_errmsg(database) : sqlite3_errstr(code);
+}
+
 SqliteStatement::SqliteStatement(SqliteStatement&& other) noexcept
-    : statement_(std::exchange(other.statement_, nullptr)), resultCode_(other.resultCode_) {}
+    : statement_(std::exchange(other.statement_, nullptr)),
+      resultCode_(other.resultCode_),
+      errorText_(std::move(other.errorText_)) {}
 
 SqliteStatement& SqliteStatement::operator=(SqliteStatement&& other) noexcept {
   if (this != &other) {
     sqlite3_finalize(statement_);
     statement_ = std::exchange(other.statement_, nullptr);
     resultCode_ = other.resultCode_;
+    errorText_ = std::move(other.errorText_);
   }
   return *this;
 }
@@ -33,6 +42,7 @@ SqliteStatement& SqliteStatement::reset() {
     sqlite3_reset(statement_);
     sqlite3_clear_bindings(statement_);
     resultCode_ = SQLITE_OK;
+    errorText_.clear();
   }
   return *this;
 }
@@ -40,14 +50,14 @@ SqliteStatement& SqliteStatement::reset() {
 SqliteStatement& SqliteStatement::bind(int index, std::string_view text) {
   if (!statement_) return *this;
   int code = sqlite3_bind_text64(statement_, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
-  if (code != SQLITE_OK) resultCode_ = code;
+  if (code != SQLITE_OK) noteFailure(code, sqlite3_db_handle(statement_));
   return *this;
 }
 
 SqliteStatement& SqliteStatement::bind(int index, std::int64_t value) {
   if (!statement_) return *this;
   int code = sqlite3_bind_int64(statement_, index, value);
-  if (code != SQLITE_OK) resultCode_ = code;
+  if (code != SQLITE_OK) noteFailure(code, sqlite3_db_handle(statement_));
   return *this;
 }
 
@@ -56,7 +66,11 @@ int SqliteStatement::step() {
   // A failed bind would run the statement with a missing value: refuse instead.
   if (resultCode_ != SQLITE_OK && resultCode_ != SQLITE_ROW && resultCode_ != SQLITE_DONE) return resultCode_;
   int code = sqlite3_step(statement_);
-  resultCode_ = code;
+  if (code == SQLITE_ROW || code == SQLITE_DONE) {
+    resultCode_ = code;
+  } else {
+    noteFailure(code, sqlite3_db_handle(statement_));
+  }
   return code;
 }
 

@@ -25,6 +25,9 @@ class SqliteStatement {
   bool valid() const { return statement_ != nullptr; }
   // The SQLite result code of preparing, or of the last bind or step that failed.
   int resultCode() const { return resultCode_; }
+  // SQLite's message for that failure, taken when it happened (later calls on the same
+  // connection replace the connection's own message); empty when nothing failed.
+  const std::string& errorText() const { return errorText_; }
 
   SqliteStatement& reset();
   // Parameters are numbered from 1. The text is copied, so it may die before step().
@@ -40,8 +43,11 @@ class SqliteStatement {
   std::int64_t columnInt(int column) const;
 
  private:
+  void noteFailure(int code, sqlite3* database);
+
   sqlite3_stmt* statement_ = nullptr;
   int resultCode_ = 0;
+  std::string errorText_;
 };
 
 }  // namespace bs

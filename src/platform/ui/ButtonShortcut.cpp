@@ -1,9 +1,12 @@
 #include "platform/ui/ButtonShortcut.h"
 
+#include "platform/core/Log.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Services.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/InputActions.h"
 
 namespace bs {
 
@@ -13,6 +16,12 @@ Button* ButtonShortcut::target() const {
     if (button && button->clickable && button->object().activeInHierarchy()) return button;
   }
   return nullptr;
+}
+
+void ButtonShortcut::onStart() {
+  if (action.empty() || InputActions::known(action)) return;
+  scene().log().error("ButtonShortcut on " + object().path() + ": no input action is named \"" + action +
+                      "\"; its buttons are never pressed");
 }
 
 void ButtonShortcut::onFrame() {

@@ -15,9 +15,11 @@ class Button;
 // panel's resume button before the pause button lets one key pause and resume.
 class ButtonShortcut : public Component {
  public:
-  std::string action;                  // input action name, e.g. "Back"
-  std::vector<Handle<Button>> buttons;  // tried in order
+  std::string action;
+  std::vector<Handle<Button>> buttons;
 
+  // An action no key feeds would leave the buttons dead without a word: it is logged.
+  void onStart() override;
   void onFrame() override;
   // The button the action would press now, or null.
   Button* target() const;

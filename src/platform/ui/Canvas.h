@@ -15,8 +15,8 @@ class Canvas : public Component {
   static constexpr float kReferenceHeight = 1080.0f;  // pixels
 
   bool worldSpace = false;
-  float pixelsPerUnit = 100.0f;  // world canvases: reference pixels per world unit, 1 to 1000
-  int sortOrder = 0;             // screen canvases draw in this order, then scene order
+  float pixelsPerUnit = 100.0f;
+  int sortOrder = 0;
 };
 
 }  // namespace bs

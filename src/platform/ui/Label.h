@@ -13,12 +13,12 @@ class Label : public Component {
   enum class Align { Start, Center, End };
 
   std::string text;
-  float fontSize = 36.0f;  // reference pixels, 8 to 200
+  float fontSize = 36.0f;
   Color color = Color::white();
   Align horizontal = Align::Center;
   Align vertical = Align::Center;
-  bool wrap = true;     // break lines at the rectangle's width
-  bool outline = true;  // a dark edge so text reads over the sea
+  bool wrap = true;
+  bool outline = true;
 };
 
 }  // namespace bs

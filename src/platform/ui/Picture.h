@@ -16,9 +16,9 @@ class Picture : public Component {
   std::string image;
   Color tint = Color::white();
   Fill fillMethod = Fill::Whole;
-  float fill = 1.0f;           // fraction shown, 0 to 1
-  float cornerRadius = 0.0f;   // reference pixels, for plain rectangles
-  bool blocksPointer = true;   // a click on it does not reach what lies behind
+  float fill = 1.0f;
+  float cornerRadius = 0.0f;
+  bool blocksPointer = true;
 
   float clampedFill() const { return fill < 0.0f ? 0.0f : (fill > 1.0f ? 1.0f : fill); }
 };

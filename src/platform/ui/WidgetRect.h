@@ -27,8 +27,8 @@ class WidgetRect : public Component {
   Vector2 anchorMin{0.5f, 0.5f};
   Vector2 anchorMax{0.5f, 0.5f};
   Vector2 pivot{0.5f, 0.5f};
-  Vector2 size{100.0f, 100.0f};  // pixels
-  Vector2 position{0.0f, 0.0f};  // pixels
+  Vector2 size{100.0f, 100.0f};
+  Vector2 position{0.0f, 0.0f};
 
   // The rectangle within a parent rectangle.
   PixelRect placeIn(const PixelRect& parent) const;

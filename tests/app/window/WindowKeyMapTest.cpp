@@ -3,6 +3,9 @@
 #include <SDL.h>
 
 #include "app/WindowKeyMap.h"
+#include "localization/GameTexts.h"
+#include "platform/store/AssetFolder.h"
+#include "support/TestAssets.h"
 #include "platform/ui/Input.h"
 
 namespace bs {
@@ -72,3 +75,37 @@ TEST(WindowKeyMap, SticksAndTriggersCountPastHalfWay) {
 
 }  // namespace
 }  // namespace bs
+
+namespace bs::test {
+namespace {
+
+// The help page names each key and gamepad control through the language texts; a name of
+// more than one letter must have a text in each language, or the page would show SDL's own.
+TEST(WindowKeyMapHelp, EveryActionIsDescribedAndEveryLongNameHasItsTexts) {
+  Input input;
+  WindowKeyMap::describe(input);
+  AssetFolder assets(repositoryAssets());
+  for (const char* language : {"en_US", "ru_RU"}) {
+    GameTexts::Parsed texts = GameTexts::parse(*assets.fetch(GameTexts::filePath(language)).text, language);
+    for (const WindowKeyMap::Binding& action : WindowKeyMap::bindings()) {
+      const Input::Binding* help = input.binding(action.action);
+      ASSERT_NE(help, nullptr) << action.action;
+      EXPECT_FALSE(help->keys.empty()) << action.action;
+      EXPECT_FALSE(help->gamepad.empty()) << action.action;
+      for (const std::string& key : help->keys) {
+        if (key.size() > 1) {
+          EXPECT_TRUE(texts.texts.count("key." + key)) << language << ": key " << key;
+        }
+      }
+      for (const std::string& control : help->gamepad) {
+        EXPECT_TRUE(texts.texts.count("pad." + control)) << language << ": gamepad " << control;
+      }
+    }
+  }
+  const Input::Binding* ahead = input.binding("Ahead");
+  EXPECT_EQ(ahead->keys, (std::vector<std::string>{"W", "Up"}));
+  EXPECT_EQ(ahead->gamepad, (std::vector<std::string>{"dpup", "leftstick-up"}));
+}
+
+}  // namespace
+}  // namespace bs::test

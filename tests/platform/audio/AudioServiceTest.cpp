@@ -99,5 +99,33 @@ TEST_F(AudioServiceTest, UnknownClipIsRefusedAndReplacingAClipStopsItsSounds) {
   EXPECT_DOUBLE_EQ(*service.clipLength("cannon"), 0.5);
 }
 
+// A device in all but sound: it asks for samples as a real output does.
+class SampleHungryBackend : public SilentBackend {
+ public:
+  bool needsSamples() const override { return true; }
+};
+
+TEST_F(AudioServiceTest, ClipsArePreparedInTheBackgroundOnlyForAnOutputThatNeedsTheirSamples) {
+  AudioService silent(log, std::make_unique<SilentBackend>());
+  silent.loadClips(4, nullptr);
+  silent.prepare("music_section_1");
+  EXPECT_FALSE(silent.clip("music_section_1")->preparing());
+
+  AudioService device(log, std::make_unique<SampleHungryBackend>());
+  device.loadClips(4, nullptr);
+  device.prepare("music_section_1");
+  device.prepare("no_such_clip");
+  const AudioClip& section = *device.clip("music_section_1");
+  EXPECT_TRUE(section.preparing());
+  std::vector<float> ready = section.samples();
+  EXPECT_TRUE(section.rendered());
+  EXPECT_EQ(ready, silent.clip("music_section_1")->samples()) << "the same samples as rendered at once";
+  // Asking again after rendering, and dropping clips still being prepared, are both safe.
+  section.prepareInBackground();
+  EXPECT_FALSE(section.preparing());
+  device.prepare("music_section_2");
+  device.addClip(AudioClip("music_section_2", 8000, 1, std::vector<float>(80, 0.0f)));
+}
+
 }  // namespace
 }  // namespace bs

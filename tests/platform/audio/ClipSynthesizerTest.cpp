@@ -32,7 +32,8 @@ TEST(ClipSynthesizer, MakesEveryClipTheGameNamesWithSoundSignals) {
   const Case cases[] = {{"cannon", 1.0, 2.0, 1},          {"splash", 0.8, 2.0, 1},
                         {"impact", 0.2, 1.0, 1},          {"explosion", 1.5, 4.0, 1},
                         {"click", 0.01, 0.1, 1},          {"fireworks_launch", 0.5, 2.0, 1},
-                        {"fireworks_burst", 1.0, 3.0, 2}, {"day_bell", 2.0, 4.0, 1}};
+                        {"fireworks_burst", 1.0, 3.0, 2}, {"day_bell", 2.0, 4.0, 1},
+                        {"coins", 0.4, 1.0, 1}};
   auto clips = byName(ClipSynthesizer(7).makeAll());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -60,7 +61,8 @@ TEST(ClipSynthesizer, AllClipsAreDeferredAndRenderToWhatTheEffectMakersGive) {
       {"click", &ClipSynthesizer::click},
       {"fireworks_launch", &ClipSynthesizer::fireworksLaunch},
       {"fireworks_burst", &ClipSynthesizer::fireworksBurst},
-      {"day_bell", &ClipSynthesizer::dayBell}};
+      {"day_bell", &ClipSynthesizer::dayBell},
+      {"coins", &ClipSynthesizer::coins}};
   ClipSynthesizer synthesizer(9);
   std::vector<AudioClip> all = synthesizer.makeAll();
   for (const AudioClip& clip : all) EXPECT_FALSE(clip.rendered()) << clip.name();

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <climits>
+#include <cmath>
 #include <set>
 
 #include "platform/core/Clock.h"
@@ -58,6 +61,17 @@ TEST(Random, ForcedResultsComeFirstInOrder) {
   EXPECT_EQ(random.range(0, 1000), fresh.range(0, 1000));
 }
 
+// A forced value past what the draw returns is held to its range, never converted blindly.
+TEST(Random, ForcedValuesBeyondTheRangeOfTheDrawAreHeldToIt) {
+  Random random(1);
+  for (double v : {1e300, -1e300, std::nan(""), 1e300, 3e9}) random.force(v);
+  EXPECT_EQ(random.range(0, 10), INT_MAX);
+  EXPECT_EQ(random.range(0, 10), INT_MIN);
+  EXPECT_EQ(random.range(4, 10), 4) << "not a number gives the low end";
+  EXPECT_EQ(random.range(0.0f, 1.0f), FLT_MAX);
+  EXPECT_EQ(random.range(0, 10), INT_MAX);
+}
+
 TEST(Clock, TextFormRoundTripsAndBadTextIsRefused) {
   auto t = Clock::parse("2026-01-01T00:00:00Z");
   ASSERT_TRUE(t);
@@ -84,6 +98,10 @@ TEST(Clock, OverriddenClockStandsStillAndMovesByHours) {
   clock.advanceHours(0.5);
   EXPECT_DOUBLE_EQ(Clock::hoursBetween(start, clock.now()), 24.5);
   EXPECT_DOUBLE_EQ(Clock::hoursBetween(clock.now(), start), -24.5);
+  // Far beyond a lifetime the milliseconds would overflow: refused, the time left alone.
+  for (double hours : {1e300, -1e7, double(INFINITY), std::nan("")}) EXPECT_FALSE(clock.advanceHours(hours)) << hours;
+  EXPECT_DOUBLE_EQ(Clock::hoursBetween(start, clock.now()), 24.5);
+  EXPECT_TRUE(clock.advanceHours(-Clock::kMostHours));
 }
 
 }  // namespace

@@ -55,6 +55,7 @@ std::uint64_t runLevel(int steps) {
   Engine engine;
   engine.log().setEcho(false);
   engine.random().seed(7);
+  engine.addTag("Grund");
   registerPhysicsComponents(engine.types());
   registerNavigationComponents(engine.types());
   engine.types().add<Patrol>("Patrol");

@@ -184,6 +184,7 @@ TEST_F(NavMeshDiskTest, OnlyPlainSceneNamesGetAFile) {
 struct BadArea {
   const char* name;
   const char* fields;
+  const char* where;  // the area's object when the bake refuses, the JSON path when the field does
   const char* message;
 };
 
@@ -200,16 +201,24 @@ TEST_P(BadAreaTest, FailsTheSceneLoadNamingTheAreaAndTheSetting) {
   std::optional<std::string> failure = engine.loadSceneNow("bad");
   ASSERT_TRUE(failure);
   EXPECT_THAT(*failure, HasSubstr("assets/scenes/bad.json"));
-  EXPECT_THAT(*failure, HasSubstr("NavigationArea on '/Level/Sea'"));
+  EXPECT_THAT(*failure, HasSubstr(GetParam().where));
   EXPECT_THAT(*failure, HasSubstr(GetParam().message));
 }
 
+constexpr const char* kAreaObject = "NavigationArea on '/Level/Sea'";
+constexpr const char* kAreaFields = "/objects/0/children/0/components/0/";
+
 INSTANTIATE_TEST_SUITE_P(
     Settings, BadAreaTest,
-    ::testing::Values(BadArea{"ZeroWidth", R"("size": [0, 100])", "size must be between 1 and 100000"},
-                      BadArea{"TinyRadius", R"("agentRadius": 0.001)", "agentRadius must be between 0.05 and 100"},
-                      BadArea{"NegativeHeight", R"("agentHeight": -2)", "agentHeight must be between"},
-                      BadArea{"HugeCells", R"("cellSize": 1000)", "cellSize must be 0 (automatic)"}),
+    ::testing::Values(
+        BadArea{"ZeroWidth", R"("size": [0, 100])", kAreaObject, "size must be between 1 and 100000"},
+        BadArea{"ZeroRadius", R"("agentRadius": 0)", kAreaFields,
+                "agentRadius: 0 is out of range: expected 0.05 to 100 units"},
+        BadArea{"NegativeHeight", R"("agentHeight": -2)", kAreaFields,
+                "agentHeight: -2 is out of range: expected 0.05 to 100 units"},
+        BadArea{"HugeCells", R"("cellSize": 1000)", kAreaFields,
+                "cellSize: 1000 is out of range: expected 0 to 100 units"},
+        BadArea{"TinyCells", R"("cellSize": 0.005)", kAreaObject, "cellSize must be 0 (automatic) or between 0.01"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NavMeshTest, LoadedScenesAreBakedAsTheyAreBuilt) {

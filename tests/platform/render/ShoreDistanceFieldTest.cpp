@@ -78,5 +78,20 @@ TEST(ShoreDistanceField, WithoutGroundEverythingIsFar) {
   EXPECT_FALSE(ShoreDistanceField::bake(wall, settings()).hasShore());
 }
 
+// A scene may put ground and ships anywhere a float reaches: far points are simply off the
+// field, never an integer overflow.
+TEST(ShoreDistanceField, PointsAsFarAsAFloatGoAreOffTheField) {
+  std::vector<Triangle> ground;
+  square(ground, 0, 0, 10, 2.0f);
+  square(ground, 3e38f, -3e38f, 1e37f, 2.0f);
+  ShoreDistanceField field = ShoreDistanceField::bake(ground, settings());
+  ASSERT_TRUE(field.hasShore());
+  for (float far : {3.4e38f, -3.4e38f, 1e10f}) {
+    EXPECT_GE(field.at(far, 0), ShoreDistanceField::kFar) << far;
+    EXPECT_GE(field.at(0, far), ShoreDistanceField::kFar) << far;
+  }
+  EXPECT_LT(field.at(0.5f, 0.5f), 0);
+}
+
 }  // namespace
 }  // namespace bs

@@ -33,6 +33,18 @@ class Remover : public Component {
   }
 };
 
+// Takes a component off its object when created: a marker that drops its own parts.
+class ComponentDropper : public Component {
+ public:
+  void onCreate() override {
+    for (Recorder* recorder : object().getComponents<Recorder>()) {
+      if (recorder->label == "dropped") scene().remove(*recorder);
+    }
+    scene().remove(*this);
+  }
+  void onStart() override { calls().push_back("dropper:start"); }
+};
+
 class LifecycleTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -184,6 +196,76 @@ TEST_F(LifecycleTest, RemovingYourselfAndAnotherObjectInsideACall) {
   EXPECT_EQ(engine.scene().objectCount(), 1u);
 }
 
+TEST_F(LifecycleTest, RemovingOneComponentEndsItsCallsAndLeavesTheObjectAndItsOtherComponents) {
+  SceneObject& a = engine.scene().createObject("a");
+  auto& gone = a.addComponent<Recorder>();
+  gone.label = "gone";
+  a.addComponent<Recorder>().label = "kept";
+  engine.frame(kFrame);
+  bool routineRan = false;
+  struct Ticker {
+    static Routine tick(bool& flag) {
+      co_await nextFrame();
+      flag = true;
+    }
+  };
+  gone.startRoutine(Ticker::tick(routineRan));
+  Handle<Recorder> handle(&gone);
+  calls().clear();
+
+  engine.scene().remove(gone);
+  EXPECT_TRUE(handle) << "the component lives until the removal phase";
+  EXPECT_TRUE(gone.removed());
+  EXPECT_FALSE(a.removed());
+  ASSERT_NE(a.getComponent<Recorder>(), nullptr);
+  EXPECT_EQ(a.getComponent<Recorder>()->label, "kept") << "lookups skip it at once";
+  EXPECT_EQ(a.getComponents<Recorder>().size(), 1u);
+  engine.scene().remove(gone);  // a second request changes nothing
+  engine.frame(kFrame);
+  EXPECT_THAT(callsOf("gone"), ElementsAre("remove"));
+  EXPECT_THAT(callsOf("kept"), ElementsAre("fixed", "frame"));
+  EXPECT_FALSE(handle);
+  EXPECT_FALSE(routineRan) << "its routines stop with it";
+  EXPECT_EQ(a.components().size(), 1u);
+
+  calls().clear();
+  a.setActive(false);
+  a.setActive(true);
+  engine.scene().remove(a);
+  engine.frame(kFrame);
+  EXPECT_THAT(calls(), ElementsAre("kept:deactivate", "kept:activate", "kept:remove"));
+}
+
+TEST_F(LifecycleTest, AComponentRemovedWhenCreatedNeverStartsAndIsNotCopied) {
+  SceneObject& original = engine.scene().createObject("marker");
+  {
+    Scene::Batch batch(engine.scene());
+    original.addComponent<Recorder>().label = "dropped";
+    original.addComponent<Recorder>().label = "stays";
+    original.addComponent<ComponentDropper>();
+  }
+  // Copied in the same frame, before the removal phase: the copy has neither.
+  SceneObject& copy = engine.scene().spawn(original);
+  engine.frame(kFrame);
+  EXPECT_THAT(callsOf("dropped"), ElementsAre("create", "activate", "remove"));
+  EXPECT_THAT(callsOf("dropper"), ElementsAre());
+  ASSERT_EQ(original.components().size(), 1u);
+  EXPECT_EQ(original.getComponent<Recorder>()->label, "stays");
+  EXPECT_EQ(copy.getComponents<Recorder>().size(), 1u) << "removed components are not copied";
+  EXPECT_EQ(copy.components().size(), 1u);
+}
+
+TEST_F(LifecycleTest, AComponentAndItsObjectRemovedInOneFrameHearTheirRemovalOnce) {
+  SceneObject& a = withRecorder("a");
+  engine.frame(kFrame);
+  calls().clear();
+  engine.scene().remove(*a.getComponent<Recorder>());
+  engine.scene().remove(a);
+  engine.frame(kFrame);
+  EXPECT_THAT(calls(), ElementsAre("a:remove"));
+  EXPECT_EQ(engine.scene().objectCount(), 0u);
+}
+
 TEST_F(LifecycleTest, DelayedRemovalCountsGameTime) {
   SceneObject& a = withRecorder("a");
   engine.scene().remove(a, 0.5f);
@@ -237,6 +319,37 @@ TEST_F(LifecycleTest, TimeScaleZeroStopsFixedStepsFrameTimeAndWaits) {
   for (int i = 0; i < 31; ++i) engine.frame(kFrame);
   EXPECT_EQ(resumed, 1);
   EXPECT_GT(recorder.fixedSteps, fixedBefore);
+}
+
+// Stops game time from its fixed step, as a pickup or a game over does.
+class TimeStopper : public Component {
+ public:
+  int stopAtStep = 1;
+  int steps = 0;
+  void onFixedStep() override {
+    if (++steps == stopAtStep) engine().setTimeScale(0.0f);
+  }
+};
+
+TEST_F(LifecycleTest, AStepThatStopsTimeIsTheLastOfItsFrame) {
+  // A fast-forward frame owes 8 steps; the second stops time. The steps still owed do not
+  // run, and none of the owed time comes back when time runs again.
+  SceneObject& a = withRecorder("a");
+  auto& stopper = a.addComponent<TimeStopper>();
+  stopper.stopAtStep = 2;
+  engine.frame(kFrame);
+  long long before = engine.time().fixedStepCount;
+  engine.frame(0.16f);
+  EXPECT_EQ(engine.time().fixedStepCount - before, 2);
+  EXPECT_EQ(stopper.steps, 2);
+  EXPECT_EQ(a.getComponent<Recorder>()->fixedSteps, 2) << "every component still had the stopping step";
+  engine.frame(0.16f);
+  EXPECT_EQ(engine.time().fixedStepCount - before, 2);
+  engine.setTimeScale(1.0f);
+  engine.frame(0.01f);
+  EXPECT_EQ(engine.time().fixedStepCount - before, 2) << "the dropped time is not owed any more";
+  engine.frame(0.01f);
+  EXPECT_EQ(engine.time().fixedStepCount - before, 3);
 }
 
 TEST_F(LifecycleTest, FixedStepsFollowGameTimeAndALongFrameIsCapped) {

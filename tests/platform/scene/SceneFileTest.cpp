@@ -86,6 +86,38 @@ TEST_F(SceneFileTest, AValidSceneBuildsEveryKindOfField) {
   EXPECT_EQ(scene.number(), -1);
 }
 
+TEST_F(SceneFileTest, TheNearestObjectWithATagIsTheEarlierOfEquallyNearOnes) {
+  Scene& scene = engine.scene();
+  auto place = [&](const char* name, Vector3 at, bool shown = true) {
+    SceneObject& object = scene.createObject(name);
+    object.setTag("Enemy");
+    object.transform().setPosition(at);
+    object.setActive(shown);
+    return &object;
+  };
+  EXPECT_EQ(scene.nearestWithTag("Enemy", {0, 0, 0}), nullptr);
+  SceneObject* east = place("East", {10, 0, 0});
+  SceneObject* north = place("North", {0, 0, 10});
+  place("Hidden", {1, 0, 0}, false);
+  EXPECT_EQ(scene.nearestWithTag("Enemy", {0, 0, 0}), east) << "equally near: the earlier";
+  EXPECT_EQ(scene.nearestWithTag("Enemy", {0, 0, 6}), north);
+  EXPECT_EQ(scene.nearestWithTag("Enemy", {0, 0, 10}), north) << "one right at the point counts";
+}
+
+TEST_F(SceneFileTest, ALookupByATagNoSceneCanCarryIsAnErrorNamingItOnce) {
+  ASSERT_FALSE(loadText(kGoodScene));
+  Scene& scene = engine.scene();
+  EXPECT_EQ(scene.findWithTag("Enemy"), scene.findPath("/Fleet"));
+  EXPECT_EQ(scene.findAllWithTag("Player").size(), 1u);
+  EXPECT_EQ(engine.log().errorCount(), 0u) << engine.log().text();
+  EXPECT_EQ(scene.findWithTag("Enmy"), nullptr);
+  EXPECT_TRUE(scene.findAllWithTag("Enmy").empty());
+  EXPECT_EQ(scene.findWithTag("Pirate", true), nullptr);
+  EXPECT_EQ(engine.log().errorCount(), 2u) << "one error for each unknown tag, however often it is looked up";
+  EXPECT_TRUE(engine.log().contains("lookup by the unknown tag \"Enmy\"")) << engine.log().text();
+  EXPECT_TRUE(engine.log().contains("lookup by the unknown tag \"Pirate\"")) << engine.log().text();
+}
+
 TEST_F(SceneFileTest, EveryErrorNamesTheFileThePathAndWhatWasExpected) {
   struct Case {
     const char* name;
@@ -111,10 +143,19 @@ TEST_F(SceneFileTest, EveryErrorNamesTheFileThePathAndWhatWasExpected) {
       {"unknown tag", R"({"objects": [{"name": "A", "tag": "Pirate"}]})", "/objects/0/tag: unknown tag \"Pirate\""},
       {"unknown object key", R"({"objects": [{"name": "A", "colour": 1}]})", "/objects/0/colour: unknown key 'colour'"},
       {"bad position", R"({"objects": [{"name": "A", "position": [1, 2]}]})", "/objects/0/position: expected [x, y, z]"},
+      // Beyond a float it would be infinity in the transform (and in the physics).
+      {"position beyond a float", R"({"objects": [{"name": "A", "position": [1e300, 0, 0]}]})",
+       "/objects/0/position: expected [x, y, z] of 32-bit numbers, got [1e+300,0,0]"},
+      {"scale beyond a double", R"({"objects": [{"name": "A", "scale": -1e999}]})",
+       "/objects/0/scale: expected [x, y, z] or a number"},
+      {"NUL in the text", std::string("{\"objects\": []}\0{", 17), "assets/scenes/case.json: not valid JSON: a NUL byte"},
       {"missing name", R"({"objects": [{}]})", "/objects/0: missing \"name\""},
       {"bad binding",
        R"({"objects": [{"name": "A", "components": [{"type": "Settings", "onPress": {"target": "/A", "type": "Settings", "operation": "Fire"}}]}]})",
        "Settings has no operation Fire"},
+      {"binding to what a button cannot call",
+       R"({"objects": [{"name": "A", "components": [{"type": "Settings", "onPress": {"target": "/A", "type": "Settings", "operation": "Describe"}}]}]})",
+       "Settings.Describe takes other values than none or one number: a button or slider cannot call it"},
       {"bad json", "{\"objects\": [", "assets/scenes/case.json: not valid JSON"},
       {"not an object", "[1, 2]", "assets/scenes/case.json: /: expected an object"},
       {"too deep", std::string(100, '[') + std::string(100, ']'), "nested more than 64 levels deep"},
@@ -126,6 +167,50 @@ TEST_F(SceneFileTest, EveryErrorNamesTheFileThePathAndWhatWasExpected) {
   }
   EXPECT_THAT(*engine.loadSceneNow("nothing"), HasSubstr("no scene nothing"));
   EXPECT_THAT(*engine.loadSceneNow("../etc/passwd"), HasSubstr("not allowed"));
+}
+
+// A template holding an instance of itself would be read forever (it used to overflow the
+// stack); the load fails with the file, the JSON path and the chain of names instead.
+TEST_F(SceneFileTest, TemplatesThatContainThemselvesFailWithTheChain) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> templates;
+    std::string expected;
+  };
+  std::vector<std::pair<std::string, std::string>> deep;
+  for (int i = 0; i < 20; ++i) {
+    deep.push_back({"Deep" + std::to_string(i), R"({"name": "D", "children": [{"name": "Next", "template": "Deep)" +
+                                                    std::to_string(i + 1) + R"("}]})"});
+  }
+  const Case cases[] = {
+      {"itself at the top", {{"Loop", R"({"name": "Loop", "template": "Loop"})"}},
+       "assets/templates/Loop.json: /template: template Loop contains itself: Loop -> Loop"},
+      {"itself in a child", {{"Nest", R"({"name": "Nest", "children": [{"name": "In", "template": "Nest"}]})"}},
+       "assets/templates/Nest.json: /children/0/template: template Nest contains itself: Nest -> Nest"},
+      {"through another",
+       {{"Hull", R"({"name": "Hull", "children": [{"name": "Mast", "template": "Mast"}]})"},
+        {"Mast", R"({"name": "Mast", "children": [{"name": "Deck", "children": [{"name": "H", "template": "Hull"}]}]})"}},
+       "assets/templates/Hull.json: /children/0/template: assets/templates/Mast.json: /children/0/children/0/template: "
+       "template Hull contains itself: Hull -> Mast -> Hull"},
+      {"a field of a template inside it",
+       {{"Fort", R"({"name": "Fort", "children": [{"name": "Gun", "template": "Gun"}]})"},
+        {"Gun", R"({"name": "Gun", "components": [{"type": "Settings", "spawnable": "Fort"}]})"}},
+       "assets/templates/Gun.json: /components/0/spawnable: templates refer to each other in a loop: Fort -> Gun -> Fort"},
+      {"too deep", deep, "templates nested more than 16 deep: Deep0 -> Deep1"},
+  };
+  for (const Case& c : cases) {
+    for (const auto& [name, text] : c.templates) assets.write("templates/" + name + ".json", text);
+    auto failure = loadText(R"({"objects": [{"name": "A", "template": ")" + c.templates.front().first + R"("}]})");
+    ASSERT_TRUE(failure) << c.name;
+    EXPECT_THAT(*failure, HasSubstr(c.expected)) << c.name;
+  }
+
+  // Naming itself through a field is no loop: a copy of it can spawn another.
+  assets.write("templates/Spawner.json", R"({"name": "Spawner", "components": [{"type": "Settings", "spawnable": "Spawner"}]})");
+  auto failure = loadText(R"({"objects": [{"name": "A", "template": "Spawner"}]})");
+  ASSERT_FALSE(failure) << *failure;
+  SceneObject* prototype = engine.templates().find("Spawner");
+  EXPECT_EQ(engine.scene().findPath("/A")->getComponent<Settings>()->spawnable.prototype(), prototype);
 }
 
 TEST_F(SceneFileTest, AFailedLoadKeepsTheCurrentScene) {
@@ -186,6 +271,86 @@ TEST_F(SceneFileTest, RandomMutationsNeverCrashOrHang) {
     engine.frame(1.0f / 60.0f);
   }
   SUCCEED() << loaded << " mutated files still loaded";
+}
+
+TEST_F(SceneFileTest, AnInstanceOverridesFieldsOfItsTemplatesComponentsWithReferencesOutsideIt) {
+  auto failure = loadText(R"({"name": "Overrides", "objects": [
+    {"name": "Harbour", "children": [{"name": "Quay"}]},
+    {"name": "First", "template": "Ball", "overrides": {
+       ".": {"Settings": {"count": 7, "target": "/Harbour/Quay"}},
+       "Core": {"Recorder[0]": {"label": "core of the first"}}}},
+    {"name": "Second", "template": "Ball"}
+  ]})");
+  ASSERT_FALSE(failure) << *failure;
+  Scene& scene = engine.scene();
+  auto* first = scene.findPath("/First")->getComponent<Settings>();
+  auto* second = scene.findPath("/Second")->getComponent<Settings>();
+  EXPECT_EQ(first->count, 7);
+  EXPECT_EQ(first->target.get(), scene.findPath("/Harbour/Quay"));
+  EXPECT_EQ(scene.findPath("/First/Core")->getComponent<Recorder>()->label, "core of the first");
+  EXPECT_EQ(second->count, 0) << "the template itself is left as it was";
+  EXPECT_EQ(second->target.get(), scene.findPath("/Second/Core")) << "its own references still point into its copy";
+  EXPECT_EQ(scene.findPath("/Second/Core")->getComponent<Recorder>()->label, "");
+}
+
+TEST_F(SceneFileTest, OverrideErrorsNameThePath) {
+  struct Case {
+    const char* object;
+    const char* message;
+  };
+  const Case cases[] = {
+      {R"({"name": "Plain", "overrides": {}})", "/objects/0/overrides: only an instance of a template has overrides"},
+      {R"({"name": "B", "template": "Ball", "overrides": []})", "/objects/0/overrides: expected {"},
+      {R"({"name": "B", "template": "Ball", "overrides": {"Hull": {"Settings": {}}}})",
+       "/objects/0/overrides/Hull: the template has no object 'Hull'"},
+      {R"({"name": "B", "template": "Ball", "overrides": {".": {"Recorder": {}}}})",
+       "/objects/0/overrides/./Recorder: object 'B' has no Recorder component"},
+      {R"({"name": "B", "template": "Ball", "overrides": {"Core": {"Recorder[1]": {}}}})",
+       "/objects/0/overrides/Core/Recorder[1]: object 'Core' has no Recorder[1] component"},
+      {R"({"name": "B", "template": "Ball", "overrides": {"Core": {"Recorder[x]": {}}}})",
+       "/objects/0/overrides/Core/Recorder[x]: expected Type or Type[i]"},
+      {R"({"name": "B", "template": "Ball", "overrides": {".": {"Settings": {"count": "many"}}}})",
+       "/objects/0/overrides/./Settings/count: expected an integer"},
+      {R"({"name": "B", "template": "Ball", "overrides": {".": {"Settings": {"colour": 1}}}})",
+       "/objects/0/overrides/./Settings/colour: unknown field 'colour' of Settings"},
+  };
+  for (const Case& c : cases) {
+    auto failure = loadText(std::string(R"({"name": "Bad", "objects": [)") + c.object + "]}");
+    ASSERT_TRUE(failure) << c.object;
+    EXPECT_THAT(*failure, HasSubstr(c.message)) << c.object;
+  }
+}
+
+TEST_F(SceneFileTest, ATemplatesReferencesOutsideItResolveInTheSceneThatPlacesIt) {
+  assets.write("templates/Hull.json", R"({"name": "Hull", "components": [
+      {"type": "Settings", "target": "/Harbour/Quay", "recorder": "/Hull/Mast",
+       "targets": ["/Harbour", "./Mast"]}],
+    "children": [{"name": "Mast", "components": [{"type": "Recorder"}]}]})");
+  auto failure = loadText(R"({"name": "Harbour scene", "objects": [
+    {"name": "Flagship", "template": "Hull"},
+    {"name": "Harbour", "children": [{"name": "Quay"}, {"name": "Pier"}]},
+    {"name": "Sloop", "template": "Hull", "overrides": {".": {"Settings": {"target": "/Harbour/Pier"}}}}
+  ]})");
+  ASSERT_FALSE(failure) << *failure;
+  Scene& scene = engine.scene();
+  auto* flagship = scene.findPath("/Flagship")->getComponent<Settings>();
+  EXPECT_EQ(flagship->target.get(), scene.findPath("/Harbour/Quay")) << "resolved in the scene, placed before it";
+  EXPECT_EQ(flagship->recorder.get(), scene.findPath("/Flagship/Mast")->getComponent<Recorder>())
+      << "a reference inside the template points into the copy";
+  ASSERT_EQ(flagship->targets.size(), 2u);
+  EXPECT_EQ(flagship->targets[0].get(), scene.findPath("/Harbour"));
+  EXPECT_EQ(flagship->targets[1].get(), scene.findPath("/Flagship/Mast"));
+  EXPECT_EQ(scene.findPath("/Sloop")->getComponent<Settings>()->target.get(), scene.findPath("/Harbour/Pier"))
+      << "the scene's own override wins";
+
+  // A copy spawned at run time has no scene file to resolve them in.
+  SceneObject& spawned = scene.spawn(*engine.templates().find("Hull"));
+  EXPECT_EQ(spawned.getComponent<Settings>()->target.get(), nullptr);
+
+  auto missing = loadText(R"({"name": "No harbour", "objects": [{"name": "Flagship", "template": "Hull"}]})");
+  ASSERT_TRUE(missing);
+  EXPECT_THAT(*missing, HasSubstr("/objects/0/template/./Settings[0]/target"));
+  EXPECT_THAT(*missing, HasSubstr("/Harbour/Quay"));
 }
 
 }  // namespace

@@ -32,7 +32,9 @@ void registerTestComponents(Engine& engine) {
       .field("words", &Settings::words)
       .field("onPress", &Settings::onPress)
       .operation("Press", &Settings::Press)
-      .operation("SetValue", &Settings::SetValue);
+      .operation("SetValue", &Settings::SetValue)
+      .operation("Describe", &Settings::Describe)
+      .function("Halve", &Settings::Halve);
   for (const char* tag : {"Player", "Enemy", "Grund"}) engine.addTag(tag);
 }
 

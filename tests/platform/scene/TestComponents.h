@@ -60,6 +60,11 @@ class Settings : public Component {
 
   void Press() { ++presses; }
   void SetValue(float value) { lastValue = value; }
+  // Operations only a script can call: several values, a result, a function of its values alone.
+  std::string Describe(float value, int times, bool loud) const {
+    return text + " " + std::to_string(value * static_cast<float>(times)).substr(0, 4) + (loud ? "!" : "");
+  }
+  static float Halve(float value) { return value / 2.0f; }
 };
 
 void registerTestComponents(Engine& engine);

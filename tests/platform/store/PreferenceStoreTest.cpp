@@ -10,12 +10,15 @@
 #include <sqlite3.h>
 
 #include "platform/core/Log.h"
+#include "support/StoreWriteLock.h"
 #include "support/TestAssets.h"
 
 namespace bs {
 namespace {
 
 namespace fs = std::filesystem;
+
+using WriteLock = test::StoreWriteLock;
 
 class PreferenceStoreTest : public ::testing::Test {
  protected:
@@ -34,6 +37,22 @@ class PreferenceStoreTest : public ::testing::Test {
   void writeFile(const fs::path& file, const std::string& bytes) {
     std::ofstream out(file, std::ios::binary);
     out << bytes;
+  }
+
+  // The value as another connection sees it in the file, bypassing the store's waiting sets.
+  std::string storedOnDisk(const std::string& key) {
+    sqlite3* database = nullptr;
+    std::string value = "<absent>";
+    if (sqlite3_open_v2((folder_.path() / PreferenceStore::kFileName).c_str(), &database, SQLITE_OPEN_READONLY,
+                        nullptr) == SQLITE_OK) {
+      sqlite3_stmt* select = nullptr;
+      sqlite3_prepare_v2(database, "SELECT value FROM prefs WHERE key = ?1", -1, &select, nullptr);
+      sqlite3_bind_text(select, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+      if (sqlite3_step(select) == SQLITE_ROW) value = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
+      sqlite3_finalize(select);
+    }
+    sqlite3_close(database);
+    return value;
   }
 
   static std::string readFile(const fs::path& file) {
@@ -99,6 +118,46 @@ TEST_F(PreferenceStoreTest, KeepsTheFivePreviousProfileTexts) {
   ASSERT_TRUE(store->setText("Language", "ru_RU"));
   ASSERT_TRUE(store->setText("Language", "en_US"));
   EXPECT_TRUE(store->history("Language").empty());
+}
+
+TEST_F(PreferenceStoreTest, RemovedKeysAreGoneAcrossReopenAndTheProfileKeepsItsLastText) {
+  {
+    auto store = open();
+    ASSERT_TRUE(store);
+    ASSERT_TRUE(store->setText("Language", "ru_RU"));
+    ASSERT_TRUE(store->setText("ResourceOne", "v1"));
+    ASSERT_TRUE(store->setText("ResourceOne", "v2"));
+    EXPECT_TRUE(store->removeKey("Language"));
+    EXPECT_TRUE(store->removeKey("ResourceOne"));
+    EXPECT_TRUE(store->removeKey("never set"));
+  }
+  auto store = open();
+  ASSERT_TRUE(store);
+  EXPECT_FALSE(store->hasKey("Language"));
+  EXPECT_FALSE(store->getText("ResourceOne"));
+  EXPECT_EQ(store->history("ResourceOne"), (std::vector<std::string>{"v2", "v1"}));
+  EXPECT_TRUE(store->history("Language").empty());
+  ASSERT_TRUE(store->setText("ResourceOne", "v3"));
+  EXPECT_EQ(store->getText("ResourceOne"), "v3");
+  EXPECT_EQ(log_.errorCount(), 0u) << log_.text();
+}
+
+TEST_F(PreferenceStoreTest, ARemovalThatCannotRunKeepsTheKeyAndSaysSo) {
+  PreferenceStore::Options options;
+  options.busyTimeoutMilliseconds = 0;
+  auto store = open(options);
+  ASSERT_TRUE(store);
+  ASSERT_TRUE(store->setText("ResourceOne", "kept"));
+  // Another connection holds the write lock.
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open((folder_.path() / PreferenceStore::kFileName).c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  EXPECT_FALSE(store->removeKey("ResourceOne"));
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_EQ(store->getText("ResourceOne"), "kept");
+  EXPECT_TRUE(store->history("ResourceOne").empty());
+  EXPECT_TRUE(log_.contains("cannot delete key \"ResourceOne\"")) << log_.text();
 }
 
 TEST_F(PreferenceStoreTest, SecondGameOnTheFolderIsRefused) {
@@ -171,7 +230,7 @@ TEST_F(PreferenceStoreTest, DamagedDatabaseIsRenamedAside) {
   EXPECT_TRUE(store->setText("key1", "fresh"));
 }
 
-TEST_F(PreferenceStoreTest, FailedSetKeepsThePreviousValue) {
+TEST_F(PreferenceStoreTest, RefusedSetIsKeptAndTheFileKeepsThePreviousValue) {
   PreferenceStore::Options options;
   options.maxDatabaseBytes = 64 * 1024;
   auto store = open(options);
@@ -179,16 +238,119 @@ TEST_F(PreferenceStoreTest, FailedSetKeepsThePreviousValue) {
   ASSERT_TRUE(store->setText("ResourceOne", "before"));
 
   // As on a full disk: the database may not grow to hold the text.
-  EXPECT_FALSE(store->setText("ResourceOne", std::string(1 << 20, 'x')));
-  EXPECT_EQ(store->getText("ResourceOne"), "before");
+  const std::string large(1 << 20, 'x');
+  EXPECT_FALSE(store->setText("ResourceOne", large));
+  EXPECT_EQ(storedOnDisk("ResourceOne"), "before");
   EXPECT_TRUE(store->history("ResourceOne").empty());
+  // Nothing is lost: the game reads back what it set, and it waits to be written.
+  EXPECT_EQ(store->getText("ResourceOne"), large);
+  EXPECT_TRUE(store->hasUnsavedChanges());
+  EXPECT_EQ(store->unsavedKeys(), std::vector<std::string>{"ResourceOne"});
   EXPECT_EQ(log_.errorCount(), 1u);
-  EXPECT_TRUE(log_.contains("cannot save key \"ResourceOne\"")) << log_.text();
-  EXPECT_TRUE(log_.contains("previous value is kept")) << log_.text();
+  EXPECT_TRUE(log_.contains("cannot save key \"ResourceOne\" now")) << log_.text();
+  EXPECT_TRUE(log_.contains("previous value stays on disk")) << log_.text();
+  // Retrying while the cause lasts adds no more lines.
+  EXPECT_FALSE(store->retryUnsaved());
+  EXPECT_EQ(log_.errorCount(), 1u);
 
-  // The store goes on working.
+  // A later set of the key replaces the waiting text and goes through.
   EXPECT_TRUE(store->setText("ResourceOne", "after"));
-  EXPECT_EQ(store->getText("ResourceOne"), "after");
+  EXPECT_FALSE(store->hasUnsavedChanges());
+  EXPECT_EQ(storedOnDisk("ResourceOne"), "after");
+  EXPECT_EQ(store->history("ResourceOne"), std::vector<std::string>{"before"});
+  EXPECT_TRUE(log_.contains("the waiting changes are saved now")) << log_.text();
+}
+
+// Another program holding the write lock (a backup tool, the sqlite3 shell) while the game plays.
+TEST_F(PreferenceStoreTest, SetsRefusedByAnotherLockAreSavedOnceItGoes) {
+  auto store = open();
+  ASSERT_TRUE(store);
+  ASSERT_TRUE(store->setText("ResourceOne", "day 9"));
+  store->setWait(1);
+  {
+    WriteLock other(folder_.path());
+    EXPECT_FALSE(store->setText("ResourceOne", "day 10"));
+    EXPECT_FALSE(store->setText("Language", "en_US"));
+    EXPECT_FALSE(store->setText("ResourceOne", "day 11"));
+    EXPECT_FALSE(store->quarantine("ResourceOne", "{bad", "not valid JSON"));
+    EXPECT_EQ(store->getText("ResourceOne"), "day 11");
+    EXPECT_TRUE(store->hasKey("Language"));
+    EXPECT_EQ(store->quarantined().size(), 1u);
+    // Retries at the frame's pace try only every so often, and fail while the lock lasts.
+    store->update(PreferenceStore::kRetrySeconds);
+    EXPECT_TRUE(store->hasUnsavedChanges());
+    EXPECT_EQ(log_.errorCount(), 1u) << log_.text();
+    EXPECT_TRUE(log_.contains("database is locked")) << log_.text();
+  }
+  store->update(PreferenceStore::kRetrySeconds / 2);
+  EXPECT_TRUE(store->hasUnsavedChanges()) << "tried before the interval was up";
+  store->update(PreferenceStore::kRetrySeconds / 2);
+  EXPECT_FALSE(store->hasUnsavedChanges());
+  EXPECT_EQ(storedOnDisk("ResourceOne"), "day 11");
+  EXPECT_EQ(storedOnDisk("Language"), "en_US");
+  EXPECT_EQ(store->history("ResourceOne"), std::vector<std::string>{"day 9"});
+  ASSERT_EQ(store->quarantined().size(), 1u);
+  EXPECT_EQ(store->quarantined()[0].text, "{bad");
+  EXPECT_EQ(log_.errorCount(), 1u) << log_.text();
+}
+
+TEST_F(PreferenceStoreTest, WhatWaitsIsSavedOnClosingOnceTheLockIsGone) {
+  auto store = open();
+  ASSERT_TRUE(store);
+  store->setWait(0);
+  auto other = std::make_unique<WriteLock>(folder_.path());
+  EXPECT_FALSE(store->setText("ResourceOne", "last change"));
+  other.reset();
+  store.reset();
+  EXPECT_EQ(storedOnDisk("ResourceOne"), "last change");
+
+  // Still locked when closing: the loss is said out loud, the file keeps the earlier value.
+  PreferenceStore::Options brief;
+  brief.busyTimeoutMilliseconds = 50;  // what closing waits for the lock
+  store = open(brief);
+  ASSERT_TRUE(store);
+  store->setWait(0);
+  other = std::make_unique<WriteLock>(folder_.path());
+  EXPECT_FALSE(store->setText("ResourceOne", "lost"));
+  store.reset();
+  other.reset();
+  EXPECT_EQ(storedOnDisk("ResourceOne"), "last change");
+  EXPECT_TRUE(log_.contains("could not be saved before closing")) << log_.text();
+}
+
+// The pragmas read at start-up used to stay stepped, holding a read transaction, so the
+// first write could not wait for another program's lock and failed at once.
+TEST_F(PreferenceStoreTest, StartUpWaitsForALockHeldHalfASecond) {
+  // A database someone else made, without the game's tables: opening must write them.
+  {
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open((folder_.path() / PreferenceStore::kFileName).c_str(), &database), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(database, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(database);
+  }
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(ready[0]);
+    WriteLock lock(folder_.path());
+    char go = 1;
+    if (write(ready[1], &go, 1) != 1) _exit(1);
+    usleep(500 * 1000);
+    _exit(0);
+  }
+  close(ready[1]);
+  char go = 0;
+  ASSERT_EQ(read(ready[0], &go, 1), 1);
+  close(ready[0]);
+  auto store = open();
+  ASSERT_TRUE(store);
+  EXPECT_TRUE(store->setText("Language", "ru_RU"));
+  EXPECT_EQ(log_.errorCount(), 0u) << log_.text();
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 TEST_F(PreferenceStoreTest, QuarantineKeepsEachBadTextOnce) {
@@ -225,6 +387,19 @@ TEST_F(PreferenceStoreTest, OpenFailuresNameTheCause) {
   EXPECT_FALSE(newer.ok());
   EXPECT_NE(newer.error.find("newer version"), std::string::npos) << newer.error;
   EXPECT_TRUE(fs::exists(file));
+}
+
+TEST_F(PreferenceStoreTest, ATableOfAnotherShapeIsNamed) {
+  sqlite3* database = nullptr;
+  ASSERT_EQ(sqlite3_open((folder_.path() / PreferenceStore::kFileName).c_str(), &database), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(database, "CREATE TABLE prefs(key TEXT PRIMARY KEY, data TEXT)", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(database);
+  auto opened = PreferenceStore::open(folder_.path(), log_);
+  EXPECT_FALSE(opened.ok());
+  EXPECT_NE(opened.error.find("no such column: value"), std::string::npos) << opened.error;
+  EXPECT_NE(opened.error.find("not the shape"), std::string::npos) << opened.error;
+  EXPECT_EQ(opened.error.find("not an error"), std::string::npos) << opened.error;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/ui/ButtonShortcut.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/InputActions.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/UiComponents.h"
@@ -146,11 +147,11 @@ TEST_F(WidgetTest, ShortcutPressesTheFirstShownClickableButtonOncePerKeyPress) {
   Settings& resumed = resumeTarget.addComponent<Settings>();
   resume.onClick = {resumeTarget.handle(), "Settings", "Press"};
   auto& shortcut = engine.scene().createObject("Keys").addComponent<ButtonShortcut>();
-  shortcut.action = "Back";
+  shortcut.action = InputActions::kBack;
   shortcut.buttons = {Handle<Button>(&resume), Handle<Button>(&pause)};
 
   auto frame = [&](bool held) {
-    input.setHeld("Back", held);
+    input.setHeld(InputActions::kBack, held);
     engine.frame(1.0f / 60);
     input.endFrame();
   };
@@ -172,7 +173,18 @@ TEST_F(WidgetTest, ShortcutPressesTheFirstShownClickableButtonOncePerKeyPress) {
   frame(true);  // resume cannot be pressed: the next one in the list is
   EXPECT_EQ(resumed.presses, 1);
   EXPECT_EQ(settings->presses, 2);
+  EXPECT_EQ(engine.log().errorCount(), 0u) << engine.log().text();
   engine.services().input = nullptr;
+}
+
+TEST_F(WidgetTest, AShortcutForAnActionNoKeyFeedsIsAnError) {
+  Button& pause = button(widget("Pause", {0, 0}, {10, 10}, {0, 0}));
+  auto& shortcut = engine.scene().createObject("Keys").addComponent<ButtonShortcut>();
+  shortcut.action = "Bakc";
+  shortcut.buttons = {Handle<Button>(&pause)};
+  engine.frame(1.0f / 60);
+  EXPECT_EQ(engine.log().errorCount(), 1u);
+  EXPECT_TRUE(engine.log().contains("ButtonShortcut on /Keys: no input action is named \"Bakc\"")) << engine.log().text();
 }
 
 TEST_F(WidgetTest, SlidersClampRoundAndCallTheirBindingWithTheValue) {
@@ -230,6 +242,18 @@ TEST(InputTest, PressedAndReleasedLastOneFrame) {
   input.setHeld("FireLeft", false);
   EXPECT_TRUE(input.released("FireLeft"));
   EXPECT_FALSE(input.held("Ahead"));
+}
+
+TEST(InputTest, PointerPressesLastOneFrameAndAreCountedForFixedStepReaders) {
+  Input input;
+  EXPECT_FALSE(input.pointerPressed());
+  input.pressPointer();
+  EXPECT_TRUE(input.pointerPressed());
+  input.endFrame();
+  EXPECT_FALSE(input.pointerPressed());
+  input.pressPointer();
+  input.pressPointer();
+  EXPECT_EQ(input.pointerPressCount(), 3u) << "the count outlives the frame";
 }
 
 }  // namespace

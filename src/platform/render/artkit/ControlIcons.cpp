@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/MathConstants.h"
 #include "platform/render/artkit/IconStyle.h"
 #include "platform/render/artkit/Palette.h"
 
@@ -10,7 +11,6 @@ namespace bs {
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 using S = VectorShape;
 
 const Color kHelmBlue{0.16f, 0.42f, 0.66f};
@@ -149,7 +149,7 @@ void ControlIcons::elevation(IconCanvas& canvas, int preset) {
   preset = std::clamp(preset, 1, 3);
   roundButton(canvas, kGunRed);
   const float angles[] = {6.0f, 20.0f, 36.0f};
-  float angle = angles[preset - 1] * kPi / 180.0f;
+  float angle = angles[preset - 1] * kRadiansPerDegree;
   const Vector2 breech{24, 64};
   const float length = 30.0f;
   Vector2 muzzle = breech + Vector2{std::cos(angle), -std::sin(angle)} * length;

@@ -2,8 +2,11 @@
 
 #include <array>
 
+#include "platform/render/artkit/BuildingIcons.h"
+#include "platform/render/artkit/PortIcons.h"
 #include "platform/render/artkit/ControlIcons.h"
 #include "platform/render/artkit/CrewPortraits.h"
+#include "platform/render/artkit/LevelIcons.h"
 #include "platform/render/artkit/LookupError.h"
 #include "platform/render/artkit/ResourceIcons.h"
 #include "platform/render/artkit/WreckItemIcons.h"
@@ -61,6 +64,20 @@ const std::array kIcons = {
     IconKit::Entry{"crew_3", &crew<3>},
     IconKit::Entry{"crew_4", &crew<4>},
     IconKit::Entry{"crew_5", &crew<5>},
+    IconKit::Entry{"icon_building_farm", &BuildingIcons::farm},
+    IconKit::Entry{"icon_building_sawmill", &BuildingIcons::sawmill},
+    IconKit::Entry{"icon_building_market", &BuildingIcons::market},
+    IconKit::Entry{"icon_building_quarry", &BuildingIcons::quarry},
+    IconKit::Entry{"icon_building_tavern", &BuildingIcons::tavern},
+    IconKit::Entry{"icon_building_mine", &BuildingIcons::mine},
+    IconKit::Entry{"icon_building_forge", &BuildingIcons::forge},
+    IconKit::Entry{"icon_building_fort", &BuildingIcons::fort},
+    IconKit::Entry{"icon_building_port", &BuildingIcons::port},
+    IconKit::Entry{"icon_building_lighthouse", &BuildingIcons::lighthouse},
+    IconKit::Entry{"level_open", &LevelIcons::open},
+    IconKit::Entry{"level_won", &LevelIcons::won},
+    IconKit::Entry{"icon_ship_escort", &PortIcons::escortShip},
+    IconKit::Entry{"icon_unknown", &PortIcons::unknown},
 };
 
 }  // namespace

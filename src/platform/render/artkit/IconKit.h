@@ -11,9 +11,10 @@
 namespace bs {
 
 // Every 2D picture of the game, drawn in code and looked up by name: resources, wreck items,
-// flags, helm and gun buttons, the compass, the health bar, panels, the warning sign and the
-// crew portraits. Pictures are RGBA8 on a transparent background. Nothing is shared between
-// calls, so pictures may be drawn on several threads at once.
+// flags, helm and gun buttons, the compass, the health bar, panels, the warning sign, the
+// crew portraits, the ten buildings, the port's escort ship, an empty slot and the level buttons.
+// Pictures are RGBA8 on a transparent background. Nothing is shared between calls, so pictures
+// may be drawn on several threads at once.
 class IconKit {
  public:
   struct Entry {

@@ -6,13 +6,12 @@
 #include <map>
 #include <utility>
 
+#include "platform/core/MathConstants.h"
 #include "platform/core/Random.h"
 
 namespace bs {
 
 namespace {
-
-constexpr float kPi = 3.14159265358979f;
 
 Vector3 newellNormal(std::span<const Vector3> points) {
   Vector3 sum;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/core/MathConstants.h"
 #include "platform/render/artkit/FlagPatterns.h"
 #include "platform/render/artkit/MeshBuilder.h"
 #include "platform/render/artkit/Palette.h"
@@ -9,8 +10,6 @@
 namespace bs {
 
 namespace {
-
-constexpr float kPi = 3.14159265358979f;
 
 // Logs along x stacked in a pyramid, bottom row first.
 void logPile(MeshBuilder& b, Vector3 base, int bottomRow, float length, float radius) {
@@ -38,7 +37,7 @@ void stall(MeshBuilder& b, Color stripe, Color goods) {
     b.box({x, back * 0.5f, -depth * 0.5f}, {0.14f, back, 0.14f});
   }
   const int stripes = 6;
-  float slope = std::atan2(back - front, depth) * 180.0f / kPi;
+  float slope = std::atan2(back - front, depth) * kDegreesPerRadian;
   for (int i = 0; i < stripes; ++i) {
     float x = -width * 0.5f - 0.15f + (width + 0.3f) * (static_cast<float>(i) + 0.5f) / stripes;
     auto part = b.scope();

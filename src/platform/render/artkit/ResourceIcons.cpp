@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/core/MathConstants.h"
 #include "platform/render/artkit/IconStyle.h"
 #include "platform/render/artkit/Palette.h"
 
@@ -9,12 +10,12 @@ namespace bs {
 
 namespace {
 
-constexpr float kRadians = 0.017453292519943295f;
 using S = VectorShape;
 
 // A point at a distance from a pivot along a direction tilted from straight up.
 Vector2 along(Vector2 pivot, float degreesFromUp, float distance) {
-  return pivot + Vector2{std::sin(degreesFromUp * kRadians), -std::cos(degreesFromUp * kRadians)} * distance;
+  float angle = degreesFromUp * kRadiansPerDegree;
+  return pivot + Vector2{std::sin(angle), -std::cos(angle)} * distance;
 }
 
 S grainHead(Vector2 pivot, float tilt) {
@@ -22,7 +23,7 @@ S grainHead(Vector2 pivot, float tilt) {
   for (int k = 0; k < 4; ++k) {
     float d = 28.0f + 4.6f * static_cast<float>(k);
     Vector2 axis = along(pivot, tilt, d);
-    Vector2 side{std::cos(tilt * kRadians) * 2.6f, std::sin(tilt * kRadians) * 2.6f};
+    Vector2 side{std::cos(tilt * kRadiansPerDegree) * 2.6f, std::sin(tilt * kRadiansPerDegree) * 2.6f};
     head = head | S::ellipse(axis - side, {2.3f, 4.2f}, tilt - 28) |
            S::ellipse(axis + side, {2.3f, 4.2f}, tilt + 28);
   }

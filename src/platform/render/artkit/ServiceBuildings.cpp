@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/core/MathConstants.h"
 #include "platform/render/artkit/FlagPatterns.h"
 #include "platform/render/artkit/MeshBuilder.h"
 #include "platform/render/artkit/Palette.h"
@@ -9,8 +10,6 @@
 namespace bs {
 
 namespace {
-
-constexpr float kPi = 3.14159265358979f;
 
 // Battlements along x on a wall top: merlons with gaps, centred on the origin.
 void merlons(MeshBuilder& b, float length, float y, float thickness, int count) {

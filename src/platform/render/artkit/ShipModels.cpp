@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "platform/core/MathConstants.h"
 #include "platform/render/artkit/FlagPatterns.h"
 #include "platform/render/artkit/Palette.h"
 
@@ -11,7 +12,6 @@ namespace bs {
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 constexpr float kBulwark = 0.5f;     // rail height above the deck, units, 0.2 to 1
 constexpr float kRailInset = 0.14f;  // bulwark thickness, units, 0.05 to 0.3
 constexpr float kBowRake = 0.8f;     // how far the stem leans forward at the rail, units, 0 to 2

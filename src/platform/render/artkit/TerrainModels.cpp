@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/core/MathConstants.h"
 #include "platform/core/Random.h"
 #include "platform/render/artkit/MeshBuilder.h"
 #include "platform/render/artkit/Palette.h"
@@ -12,8 +13,6 @@
 namespace bs {
 
 namespace {
-
-constexpr float kPi = 3.14159265358979f;
 
 float smoothstep(float edge0, float edge1, float x) {
   float t = std::clamp((x - edge0) / (edge1 - edge0), 0.0f, 1.0f);

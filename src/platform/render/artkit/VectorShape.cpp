@@ -4,11 +4,11 @@
 #include <cmath>
 #include <memory>
 
+#include "platform/core/MathConstants.h"
+
 namespace bs {
 
 namespace {
-
-constexpr float kRadians = 0.017453292519943295f;
 
 float length(Vector2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 float dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
@@ -21,7 +21,7 @@ float segmentDistance(Vector2 p, Vector2 a, Vector2 b) {
 }
 
 Vector2 rotate(Vector2 v, float degrees) {
-  float c = std::cos(degrees * kRadians), s = std::sin(degrees * kRadians);
+  float c = std::cos(degrees * kRadiansPerDegree), s = std::sin(degrees * kRadiansPerDegree);
   return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 
@@ -80,7 +80,7 @@ VectorShape VectorShape::arc(Vector2 center, float radius, float fromDegrees, fl
   float outer = radius + width * 0.5f;
   return {[=](Vector2 p) {
             Vector2 d = p - center;
-            float angle = std::atan2(d.y, d.x) / kRadians - fromDegrees;
+            float angle = std::atan2(d.y, d.x) / kRadiansPerDegree - fromDegrees;
             angle = std::fmod(angle, 360.0f);
             if (angle < 0.0f) angle += 360.0f;
             float edge =

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/core/MathConstants.h"
 #include "platform/render/artkit/IconStyle.h"
 #include "platform/render/artkit/Palette.h"
 
@@ -10,7 +11,6 @@ namespace bs {
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 using S = VectorShape;
 
 void ball(IconCanvas& canvas, Vector2 center, float radius) {
@@ -59,7 +59,7 @@ void WreckItemIcons::anchor(IconCanvas& canvas) {
   S shank = S::rectangle({46, 23}, {54, 80}, 2);
   S stock = S::rectangle({30, 29}, {70, 36}, 3.5f);
   S arms = S::arc({50, 52}, 30, 25, 155, 7.5f);
-  Vector2 leftTip{50 - 30 * std::cos(25 * kPi / 180), 52 + 30 * std::sin(25 * kPi / 180)};
+  Vector2 leftTip{50 - 30 * std::cos(25 * kRadiansPerDegree), 52 + 30 * std::sin(25 * kRadiansPerDegree)};
   Vector2 rightTip{100 - leftTip.x, leftTip.y};
   S flukes = S::polygon({leftTip + Vector2{-7, 4}, leftTip + Vector2{2, -12}, leftTip + Vector2{7, 2}}) |
              S::polygon({rightTip + Vector2{7, 4}, rightTip + Vector2{-2, -12}, rightTip + Vector2{-7, 2}});

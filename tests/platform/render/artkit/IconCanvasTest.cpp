@@ -2,13 +2,14 @@
 
 #include <cmath>
 #include <functional>
+#include <numbers>
 
 #include "platform/render/artkit/IconCanvas.h"
 
 namespace bs {
 namespace {
 
-constexpr double kPi = 3.14159265358979;
+constexpr double kPi = std::numbers::pi;
 using S = VectorShape;
 
 // Area covered, in pixels, counting partly covered edge pixels by their share.

@@ -44,6 +44,12 @@ TEST_F(IconKitIcons, EveryIconTheGameNamesIsRegistered) {
       "compass_rose",  "compass_needle",   "healthbar_frame", "healthbar_fill",  "panel",
       "button",        "warning_collision"};
   for (int crew = 0; crew < 6; ++crew) wanted.push_back("crew_" + std::to_string(crew));
+  for (const char* building : {"farm", "sawmill", "market", "quarry", "tavern", "mine", "forge", "fort", "port",
+                               "lighthouse"}) {
+    wanted.push_back(std::string("icon_building_") + building);
+  }
+  wanted.push_back("icon_ship_escort");
+  wanted.push_back("icon_unknown");
   for (const std::string& name : wanted) EXPECT_TRUE(IconKit::contains(name)) << name;
   auto names = IconKit::names();
   EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size())

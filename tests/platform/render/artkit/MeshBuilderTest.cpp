@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <numbers>
 #include <vector>
 
 #include "MeshChecks.h"
@@ -11,7 +12,7 @@
 namespace bs {
 namespace {
 
-constexpr double kPi = 3.14159265358979;
+constexpr double kPi = std::numbers::pi;
 
 double prismOfPolygon(int sides, double radius, double height) {
   return 0.5 * sides * radius * radius * std::sin(2 * kPi / sides) * height;

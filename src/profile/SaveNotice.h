@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Handle.h"
+#include "platform/ui/Label.h"
+
+namespace bs {
+
+class SceneObject;
+
+// Tells the player, for as long as it lasts, that progress is waiting to be saved: the
+// preference store refused a save (another program holding it, a full disk) and keeps
+// retrying. The game spawns it into every scene it loads.
+class SaveNotice : public Component {
+ public:
+  Handle<SceneObject> panel;  // shown while a save waits
+  Handle<Label> label;        // gets the notice's text in the current language
+
+  static constexpr const char* kText = "saveRetrying";  // its key in the language's second file
+
+  void onFrame() override;
+};
+
+}  // namespace bs

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "zones/FindPickup.h"
+
+namespace bs {
+
+class TypeRegistry;
+
+// A resource spot at sea: picked up, it asks for the resource-find panel.
+class resDestroy : public FindPickup {
+ public:
+  static void registerType(TypeRegistry& registry);
+
+ protected:
+  void pickUp(GameManager& level) override;
+};
+
+}  // namespace bs

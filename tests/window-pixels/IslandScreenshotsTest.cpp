@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "island/BuildingList.h"
+#include "island/InterfaceOstrov.h"
+#include "platform/render/Screenshot.h"
+#include "platform/scene/Engine.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Slider.h"
+#include "profile/Profile.h"
+#include "window-pixels/DrawnWindow.h"
+
+namespace bs::test {
+namespace {
+
+// Writes the pictures of the island's screens in docs/screenshots (or BROADSIDE_SCREENSHOT_DIR):
+//   build/<yours>/tests/broadside_window_tests --gtest_also_run_disabled_tests
+//       --gtest_filter='IslandScreenshots.*'
+TEST(IslandScreenshots, DISABLED_WritesTheIslandMenuMarketAndTavernInBothLanguages) {
+  const char* chosen = std::getenv("BROADSIDE_SCREENSHOT_DIR");
+  std::filesystem::path folder = chosen ? chosen : std::filesystem::path(BROADSIDE_SOURCE_ASSETS_FOR_TESTS) / ".." /
+                                                       "docs" / "screenshots";
+  for (const char* language : {"en_US", "ru_RU"}) {
+    DrawnWindow window("2", 1280, 720, language);
+    ASSERT_EQ(window.error(), "");
+    // Level 1 begun: five buildings up, stocks for a few more, the ship off the island's port.
+    PlResObj& record = Profile::record();
+    record.plObjGameLavelCur = 1;
+    record.statusLavelParam = 1;
+    for (int index = 0; index < 5; ++index) record.*BuildingList::at(index).snapshot = 1;
+    record.plObjResFerm = 64;
+    record.plObjResSamwill = 38;
+    record.plObjResQuarry = 12;
+    record.plObjResMine = 25;
+    record.plObjResGold = 47;
+    record.plObjCurrentTeam = 1;
+    ASSERT_TRUE(Profile::SaveProfile());
+    Engine& engine = window.application().engine();
+    ASSERT_EQ(engine.loadSceneNow("2"), std::nullopt);
+    window.object("/Player")->transform().setPosition({-40, 0, -80});
+    window.run(90);
+    InterfaceOstrov* island = window.scene().findComponent<InterfaceOstrov>(true);
+    ASSERT_NE(island, nullptr);
+    std::string suffix = std::string("-") + (language[0] == 'r' ? "ru" : "en") + ".png";
+
+    island->OpenMenuOstrov();
+    EXPECT_EQ(Screenshot::writePng(window.still(), (folder / ("island-menu" + suffix)).string()), "");
+
+    window.object("/Screen/IslandMenu/Menu/Panel/MarketButton")->getComponent<Button>()->press();
+    island->AddSpriteActionGold();
+    island->AddSpriteItogMine();
+    window.object("/Screen/IslandMenu/Menu/Market/Slider")->getComponent<Slider>()->setValue(6);
+    EXPECT_EQ(Screenshot::writePng(window.still(), (folder / ("island-market" + suffix)).string()), "");
+
+    window.object("/Screen/IslandMenu/Menu/Market/Back")->getComponent<Button>()->press();
+    window.object("/Screen/IslandMenu/Menu/Panel/TavernButton")->getComponent<Button>()->press();
+    island->AddSpriteTeam4();
+    EXPECT_EQ(Screenshot::writePng(window.still(), (folder / ("island-tavern" + suffix)).string()), "");
+  }
+}
+
+}  // namespace
+}  // namespace bs::test
