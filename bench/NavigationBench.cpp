@@ -95,7 +95,7 @@ struct DetourFree {
   void operator()(dtCrowd* p) const { dtFreeCrowd(p); }
 };
 
-// The same mesh and agents on a dtCrowd driven directly.
+// The same mesh, agents and crowd settings on a dtCrowd driven directly.
 struct RawFleet {
   std::unique_ptr<dtNavMesh, DetourFree> mesh{dtAllocNavMesh()};
   std::unique_ptr<dtNavMeshQuery, DetourFree> query{dtAllocNavMeshQuery()};
@@ -106,7 +106,7 @@ struct RawFleet {
   float targets[kAgents][3] = {};
   bool ready = false;
 
-  explicit RawFleet(const std::vector<unsigned char>& data) {
+  RawFleet(const std::vector<unsigned char>& data, const CrowdSettings& settings) {
     auto* tile = static_cast<unsigned char*>(dtAlloc(static_cast<int>(data.size()), DT_ALLOC_PERM));
     std::memcpy(tile, data.data(), data.size());
     if (dtStatusFailed(mesh->init(tile, static_cast<int>(data.size()), DT_TILE_FREE_DATA))) {
@@ -115,6 +115,12 @@ struct RawFleet {
     }
     query->init(mesh.get(), NavigationWorld::kQueryNodes);
     crowd->init(NavigationWorld::kMaxAgents, kAgentRadius * 4.0f, mesh.get());
+    dtObstacleAvoidanceParams avoidance = *crowd->getObstacleAvoidanceParams(0);
+    avoidance.adaptiveDivs = static_cast<unsigned char>(settings.avoidanceDivisions);
+    avoidance.adaptiveRings = static_cast<unsigned char>(settings.avoidanceRings);
+    avoidance.adaptiveDepth = static_cast<unsigned char>(settings.avoidanceDepth);
+    avoidance.horizTime = settings.avoidanceHorizon;
+    crowd->setObstacleAvoidanceParams(0, &avoidance);
     const float extents[3] = {kAgentRadius * 2.0f, 3.0f, kAgentRadius * 2.0f};
     for (int i = 0; i < kAgents; ++i) {
       Vector3 start = startOf(i);
@@ -127,11 +133,11 @@ struct RawFleet {
       parameters.height = 2.0f;
       parameters.maxSpeed = kSpeed;
       parameters.maxAcceleration = kAcceleration;
-      parameters.collisionQueryRange = kAgentRadius * 12.0f;
-      parameters.pathOptimizationRange = kAgentRadius * 30.0f;
+      parameters.collisionQueryRange = kAgentRadius * settings.queryRadii;
+      parameters.pathOptimizationRange = kAgentRadius * settings.pathOptimizationRadii;
       parameters.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION |
                                DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
-      parameters.separationWeight = 2.0f;
+      parameters.separationWeight = settings.separationWeight;
       indices[i] = crowd->addAgent(onMesh, &parameters);
       next[i] = i % kRouteLength;
       request(i);
@@ -174,7 +180,7 @@ BENCHMARK(CrowdStep15AgentsThroughLayer)->Unit(benchmark::kMicrosecond);
 
 void CrowdStep15AgentsRawDetour(benchmark::State& state) {
   LayerFleet source;
-  RawFleet fleet(bakedMeshOf(source));
+  RawFleet fleet(bakedMeshOf(source), source.navigation.crowdSettings());
   if (!fleet.ready) {
     state.SkipWithError("the mesh did not load");
     return;
@@ -186,7 +192,7 @@ BENCHMARK(CrowdStep15AgentsRawDetour)->Unit(benchmark::kMicrosecond);
 // Both fleets stepped in turn in the same run.
 void CrowdLayerOverRawDetour(benchmark::State& state) {
   LayerFleet layer;
-  RawFleet raw(bakedMeshOf(layer));
+  RawFleet raw(bakedMeshOf(layer), layer.navigation.crowdSettings());
   if (!raw.ready) {
     state.SkipWithError("the mesh did not load");
     return;

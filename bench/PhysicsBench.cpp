@@ -1,7 +1,15 @@
-// Cost of one physics step of a busy sea: 200 cannonballs in flight and 15 kinematic ships,
-// each with a hull and two side sensors, among static islands. The same bodies also go
-// into a plain Bullet world driven without our layer, so the layer's overhead shows as a
-// ratio.
+// One physics step of the sea the fleet fight is made of: eleven kinematic ships sailing
+// circles, each with its hull and a broadside sensor either side, four battery ranges,
+// six islands of mesh land, the sea, and 200 cannonballs in flight as the game's templates
+// make them (a solid sphere and a larger trigger sphere), fired from the ships' sides.
+// The same bodies with the same settings (continuous collision, collision groups, pair
+// filters) also go into a plain Bullet world, driven as any game on Bullet must drive it:
+// ships placed each step, the balls' trigger spheres moved with them, the touching
+// contact points walked for events. Both are stepped in turn in one run.
+//
+// Arg 0: the balls pass through each other, as the game's do (our layer flies them as
+// projectiles). Arg 1: they meet each other, so Bullet moves them in both worlds and the
+// ratio is our layer's cost over Bullet doing the same work.
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -12,6 +20,7 @@
 #include "PairedTiming.h"
 #include "platform/core/MathConstants.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/PhysicsComponents.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -23,51 +32,72 @@ namespace bs {
 namespace {
 
 constexpr float kStep = 0.02f;
-constexpr int kShips = 15;
+constexpr int kShips = 11;
 constexpr int kBalls = 200;
-constexpr float kBallRadius = 0.2f;
-constexpr float kBallSpeed = 40.0f;  // units per second, a cannon's muzzle speed
-constexpr float kSeaFloor = -1.0f;   // a ball below this has splashed and is fired again
-const Vector3 kHull{2, 3, 8};
-const Vector3 kSensor{6, 4, 10};
-constexpr float kSensorOffset = 5.0f;  // sideways from the hull's middle
+constexpr int kRefireSteps = 100;     // each ball is fired again every two seconds
+constexpr float kBallRadius = 0.22f;  // the solid sphere
+constexpr float kReachRadius = 0.5f;  // the trigger sphere riding with it
+constexpr float kBallSpeed = 40.0f;   // units per second, a cannon's muzzle speed
+const Vector3 kHull{4, 2.2f, 13};
+const Vector3 kHullCenter{0, 1.3f, 0.5f};
+constexpr float kSensorRadius = 5.0f;
+constexpr float kSensorLength = 34.0f;
+const Vector3 kSensorCenter{20, 5.5f, 0};  // mirrored for the left side
+constexpr float kBatteryRange = 75.0f;
+const Vector3 kBatteries[] = {{70, 0.5f, 40}, {-80, 0.5f, -50}, {10, 0.5f, 110}, {100, 0.5f, -90}};
+const Vector3 kIslands[] = {{60, 0, 60}, {-70, 0, -70}, {0, 0, 130}, {120, 0, -100}, {-130, 0, 80}, {20, 0, -150}};
 
-struct Island {
-  Vector3 center;
-  Vector3 size;
-};
-const Island kIslands[] = {{{40, 0, 30}, {30, 8, 20}},   {{-50, 0, -40}, {24, 8, 24}}, {{0, 0, 80}, {40, 8, 16}},
-                           {{90, 0, -70}, {20, 8, 30}},  {{-90, 0, 60}, {28, 8, 18}},  {{10, 0, -100}, {36, 8, 14}}};
+// An island as level 1's: a prism of mesh land 40 across, from under the sea to 9 up.
+TriangleMesh islandMesh() {
+  TriangleMesh mesh;
+  constexpr int kSides = 12;
+  for (int i = 0; i < kSides; ++i) {
+    float angle = 6.2831853f * static_cast<float>(i) / kSides;
+    mesh.vertices.push_back({20 * std::cos(angle), -4, 20 * std::sin(angle)});
+    mesh.vertices.push_back({20 * std::cos(angle), 9, 20 * std::sin(angle)});
+  }
+  for (int i = 0; i < kSides; ++i) {
+    int a = 2 * i;
+    int b = 2 * ((i + 1) % kSides);
+    mesh.triangles.insert(mesh.triangles.end(), {a, b, a + 1, a + 1, b, b + 1});
+    if (i > 0 && i + 1 < kSides) mesh.triangles.insert(mesh.triangles.end(), {1, b + 1, a + 1});
+  }
+  return mesh;
+}
 
-// Ships sail circles of 30 units round points of a 5 x 3 grid, some brushing the islands.
+// Ships sail circles of 30 units round points of a 4 x 3 grid, some near the islands.
 struct ShipPose {
   Vector3 position;
   float yawDegrees;
 };
 ShipPose shipPose(int ship, int step) {
-  float cx = -120.0f + 60.0f * static_cast<float>(ship % 5);
-  float cz = -80.0f + 80.0f * static_cast<float>(ship / 5);
+  float cx = -120.0f + 80.0f * static_cast<float>(ship % 4);
+  float cz = -90.0f + 90.0f * static_cast<float>(ship / 4);
   float angle = 0.004f * static_cast<float>(step) + 0.7f * static_cast<float>(ship);
-  return {{cx + 30.0f * std::cos(angle), 0.0f, cz + 30.0f * std::sin(angle)},
-          -angle * kDegreesPerRadian};  // heading along the circle
+  return {{cx + 30.0f * std::cos(angle), 0.0f, cz + 30.0f * std::sin(angle)}, -angle * kDegreesPerRadian};
 }
 
-// A broadside: sideways from a ship, slightly up, in a spread that varies with each shot.
+// A broadside: sideways from a ship's deck, raised a little, in a spread that varies.
 struct Shot {
   Vector3 position;
   Vector3 velocity;
 };
 Shot shot(int ball, int salvo, int step) {
-  int ship = ball % kShips;
-  ShipPose pose = shipPose(ship, step);
+  ShipPose pose = shipPose(ball % kShips, step);
   unsigned mix = static_cast<unsigned>(ball) * 2654435761u ^ static_cast<unsigned>(salvo) * 40503u;
   float spread = static_cast<float>(mix % 1000u) / 1000.0f - 0.5f;
   float side = (ball / kShips) % 2 == 0 ? 1.0f : -1.0f;
   float yaw = pose.yawDegrees * kRadiansPerDegree;
   Vector3 across{std::cos(yaw) * side, 0.0f, -std::sin(yaw) * side};
   Vector3 forward{std::sin(yaw), 0.0f, std::cos(yaw)};
-  Vector3 direction = (across + forward * spread + Vector3{0, 0.12f, 0}).normalized();
-  return {pose.position + across * 2.0f + Vector3{0, 1.5f, 0}, direction * kBallSpeed};
+  Vector3 direction = (across + forward * spread + Vector3{0, 0.2f, 0}).normalized();
+  return {pose.position + across * 3.0f + Vector3{0, 1.3f, 0}, direction * kBallSpeed};
+}
+// Balls start at staggered points of their flight, so they do not all land together.
+Shot firstShot(int ball) {
+  Shot first = shot(ball, 0, 0);
+  first.position += first.velocity * (kStep * static_cast<float>(ball % 40));
+  return first;
 }
 
 // --- through our layer -----------------------------------------------------------------
@@ -87,8 +117,7 @@ struct Refire : Component {
   int salvo = 0;
   int steps = 0;
   void onFixedStep() override {
-    ++steps;
-    if (transform().position().y > kSeaFloor) return;
+    if (++steps % kRefireSteps != ball % kRefireSteps) return;
     Shot next = shot(ball, ++salvo, steps);
     transform().setPosition(next.position);
     getComponent<Rigidbody>()->setVelocity(next.velocity);
@@ -108,132 +137,205 @@ struct LayerSea {
   PhysicsWorld world;  // outlives the engine's scene
   Engine engine;
 
-  LayerSea() {
+  explicit LayerSea(bool ballsMeet) {
     engine.log().setEcho(false);
     registerPhysicsComponents(engine.types());
     world.attach(engine);
+    world.defineMesh("island", islandMesh());
     Scene& scene = engine.scene();
-    for (const Island& island : kIslands) {
-      SceneObject& object = scene.createObject("Island");
-      object.transform().setPosition(island.center);
-      object.addComponent<BoxCollider>().size = island.size;
+    SceneObject& sea = scene.createObject("Sea");
+    auto& water = sea.addComponent<BoxCollider>();
+    water.size = {600, 2, 600};
+    water.center = {0, -1, 0};
+    for (Vector3 at : kIslands) {
+      SceneObject& island = scene.createObject("Island");
+      island.transform().setPosition(at);
+      island.addComponent<MeshCollider>().shapeName = "island";
+    }
+    for (Vector3 at : kBatteries) {
+      SceneObject& battery = scene.createObject("Battery");
+      battery.transform().setPosition(at);
+      auto& range = battery.addComponent<SphereCollider>();
+      range.radius = kBatteryRange;
+      range.isTrigger = true;
+      range.meetsTriggers = false;
+      battery.addComponent<Listener>();
     }
     for (int i = 0; i < kShips; ++i) {
       SceneObject& ship = scene.createObject("Ship");
       ShipPose pose = shipPose(i, 0);
       ship.transform().setPosition(pose.position);
       ship.transform().setRotation(Quaternion::euler(0, pose.yawDegrees, 0));
-      ship.addComponent<BoxCollider>().size = kHull;
+      auto& hull = ship.addComponent<BoxCollider>();
+      hull.size = kHull;
+      hull.center = kHullCenter;
       ship.addComponent<Rigidbody>().kind = Rigidbody::Kind::Kinematic;
       ship.addComponent<SailInCircle>().ship = i;
       ship.addComponent<Listener>();
       for (float side : {-1.0f, 1.0f}) {
-        SceneObject& sensor = scene.createObject("Sensor", &ship);
-        sensor.transform().setLocalPosition({side * kSensorOffset, 0, 0});
-        auto& volume = sensor.addComponent<BoxCollider>();
-        volume.size = kSensor;
-        volume.isTrigger = true;
-        sensor.addComponent<Listener>();
+        SceneObject& guns = scene.createObject("Guns", &ship);
+        auto& sensor = guns.addComponent<CapsuleCollider>();
+        sensor.radius = kSensorRadius;
+        sensor.height = kSensorLength;
+        sensor.direction = CapsuleCollider::Axis::X;
+        sensor.center = {side * kSensorCenter.x, kSensorCenter.y, kSensorCenter.z};
+        sensor.isTrigger = true;
+        sensor.meetsTriggers = false;
+        guns.addComponent<Listener>();
       }
     }
     for (int i = 0; i < kBalls; ++i) {
       SceneObject& ball = scene.createObject("Ball");
-      // Staggered so the salvos do not all splash in the same step.
-      Shot first = shot(i, 0, 0);
-      ball.transform().setPosition(first.position + first.velocity * (kStep * static_cast<float>(i % 50)));
+      Shot first = firstShot(i);
+      ball.transform().setPosition(first.position);
       ball.addComponent<SphereCollider>().radius = kBallRadius;
-      ball.addComponent<Rigidbody>().velocity = first.velocity;
+      auto& reach = ball.addComponent<SphereCollider>();
+      reach.radius = kReachRadius;
+      reach.isTrigger = true;
+      auto& body = ball.addComponent<Rigidbody>();
+      body.velocity = first.velocity;
+      body.meetsDynamic = ballsMeet;
       ball.addComponent<Refire>().ball = i;
       ball.addComponent<Listener>();
     }
-    warmUp();
+    for (int i = 0; i < 100; ++i) step();
   }
 
   void step() { engine.frame(kStep); }
-  void warmUp() {
-    for (int i = 0; i < 100; ++i) step();
-  }
 };
 
 // --- plain Bullet ------------------------------------------------------------------------
 
+// The groups of our layer (static, kinematic, dynamic); colliders of one owner never meet
+// (the user index); a trigger that skips triggers (user index 2) never meets another.
+class RawFilter : public btOverlapFilterCallback {
+ public:
+  bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+    if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) || !(b->m_collisionFilterGroup & a->m_collisionFilterMask)) {
+      return false;
+    }
+    const auto* objectA = static_cast<const btCollisionObject*>(a->m_clientObject);
+    const auto* objectB = static_cast<const btCollisionObject*>(b->m_clientObject);
+    if (objectA->getUserIndex() != 0 && objectA->getUserIndex() == objectB->getUserIndex()) return false;
+    bool triggerA = !objectA->hasContactResponse();
+    bool triggerB = !objectB->hasContactResponse();
+    return !(triggerA && triggerB && (objectA->getUserIndex2() == 1 || objectB->getUserIndex2() == 1));
+  }
+};
+
 struct RawSea {
+  static constexpr int kStatic = 1, kKinematic = 2, kDynamic = 4, kAll = 7;
+
   btDefaultCollisionConfiguration configuration;
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+  RawFilter filter;
+  TriangleMesh land = islandMesh();
+  std::vector<float> landPoints;
+  btTriangleIndexVertexArray landArray;
   std::vector<std::unique_ptr<btCollisionShape>> shapes;
   std::vector<std::unique_ptr<btRigidBody>> bodies;
   std::vector<btRigidBody*> hulls;    // one per ship
   std::vector<btRigidBody*> sensors;  // two per ship
   std::vector<btRigidBody*> balls;
+  std::vector<btRigidBody*> reaches;  // each ball's trigger sphere
   std::vector<int> salvos = std::vector<int>(kBalls, 0);
   int steps = 0;
   long long touching = 0;
 
   static btVector3 bullet(Vector3 v) { return {v.x, v.y, v.z}; }
 
-  btRigidBody& add(btCollisionShape* shape, float mass, int flags, int group, int mask) {
+  btRigidBody& add(btCollisionShape* shape, float mass, int flags, int group, int mask, int owner = 0,
+                   bool skipsTriggers = false) {
     btVector3 inertia(0, 0, 0);
     if (mass > 0.0f) shape->calculateLocalInertia(mass, inertia);
     btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
     auto body = std::make_unique<btRigidBody>(info);
     body->setCollisionFlags(body->getCollisionFlags() | flags);
+    body->setUserIndex(owner);
+    body->setUserIndex2(skipsTriggers ? 1 : 0);
     if (mass > 0.0f || (flags & btCollisionObject::CF_KINEMATIC_OBJECT)) body->setActivationState(DISABLE_DEACTIVATION);
     world.addRigidBody(body.get(), group, mask);
     bodies.push_back(std::move(body));
     return *bodies.back();
   }
 
-  btCollisionShape* box(Vector3 size) {
-    shapes.push_back(std::make_unique<btBoxShape>(bullet(size * 0.5f)));
+  template <typename Shape, typename... Args>
+  btCollisionShape* shape(Args&&... args) {
+    shapes.push_back(std::make_unique<Shape>(std::forward<Args>(args)...));
     return shapes.back().get();
   }
 
   void placeShip(int i, int step) {
     ShipPose pose = shipPose(i, step);
-    btQuaternion rotation(btVector3(0, 1, 0), pose.yawDegrees * kRadiansPerDegree);
-    btTransform hull(rotation, bullet(pose.position));
-    hulls[i]->setWorldTransform(hull);
+    btTransform ship(btQuaternion(btVector3(0, 1, 0), pose.yawDegrees * kRadiansPerDegree), bullet(pose.position));
+    hulls[i]->setWorldTransform(ship * btTransform(btQuaternion::getIdentity(), bullet(kHullCenter)));
     for (int side = 0; side < 2; ++side) {
-      btVector3 offset((side == 0 ? -1.0f : 1.0f) * kSensorOffset, 0, 0);
-      sensors[i * 2 + side]->setWorldTransform(btTransform(rotation, hull * offset));
+      btVector3 center((side == 0 ? -1.0f : 1.0f) * kSensorCenter.x, kSensorCenter.y, kSensorCenter.z);
+      sensors[i * 2 + side]->setWorldTransform(ship * btTransform(btQuaternion::getIdentity(), center));
     }
   }
 
-  RawSea() {
-    // Static against static never meets, as in our layer.
-    const int kStatic = 1, kMoving = 2, kAll = 3;
+  explicit RawSea(bool ballsMeet) {
+    world.getPairCache()->setOverlapFilterCallback(&filter);
     world.setGravity(btVector3(0, -9.81f, 0));
     world.setForceUpdateAllAabbs(false);
-    for (const Island& island : kIslands) {
-      btRigidBody& body = add(box(island.size), 0.0f, btCollisionObject::CF_STATIC_OBJECT, kStatic, kMoving);
-      body.setWorldTransform(btTransform(btQuaternion::getIdentity(), bullet(island.center)));
+    btRigidBody& sea = add(shape<btBoxShape>(btVector3(300, 1, 300)), 0.0f, btCollisionObject::CF_STATIC_OBJECT,
+                           kStatic, kKinematic | kDynamic);
+    sea.setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(0, -1, 0)));
+    for (Vector3 v : land.vertices) landPoints.insert(landPoints.end(), {v.x, v.y, v.z});
+    btIndexedMesh part;
+    part.m_numTriangles = static_cast<int>(land.triangles.size() / 3);
+    part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(land.triangles.data());
+    part.m_triangleIndexStride = 3 * sizeof(int);
+    part.m_numVertices = static_cast<int>(land.vertices.size());
+    part.m_vertexBase = reinterpret_cast<const unsigned char*>(landPoints.data());
+    part.m_vertexStride = 3 * sizeof(float);
+    part.m_indexType = PHY_INTEGER;
+    part.m_vertexType = PHY_FLOAT;
+    landArray.addIndexedMesh(part, PHY_INTEGER);
+    btCollisionShape* island = shape<btBvhTriangleMeshShape>(&landArray, true);
+    for (Vector3 at : kIslands) {
+      add(island, 0.0f, btCollisionObject::CF_STATIC_OBJECT, kStatic, kKinematic | kDynamic)
+          .setWorldTransform(btTransform(btQuaternion::getIdentity(), bullet(at)));
     }
-    btCollisionShape* hull = box(kHull);
-    btCollisionShape* sensor = box(kSensor);
+    btCollisionShape* range = shape<btSphereShape>(kBatteryRange);
+    for (Vector3 at : kBatteries) {
+      add(range, 0.0f, btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE, kStatic,
+          kKinematic | kDynamic, 0, true)
+          .setWorldTransform(btTransform(btQuaternion::getIdentity(), bullet(at)));
+    }
+    btCollisionShape* hull = shape<btBoxShape>(bullet(kHull * 0.5f));
+    btCollisionShape* sensor = shape<btCapsuleShapeX>(kSensorRadius, kSensorLength - 2 * kSensorRadius);
     for (int i = 0; i < kShips; ++i) {
-      hulls.push_back(&add(hull, 0.0f, btCollisionObject::CF_KINEMATIC_OBJECT, kMoving, kAll));
+      int owner = i + 1;
+      hulls.push_back(&add(hull, 0.0f, btCollisionObject::CF_KINEMATIC_OBJECT, kKinematic, kAll, owner));
       for (int side = 0; side < 2; ++side) {
         sensors.push_back(&add(sensor, 0.0f,
                                btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE,
-                               kMoving, kAll));
+                               kKinematic, kAll, owner, true));
       }
       placeShip(i, 0);
     }
-    shapes.push_back(std::make_unique<btSphereShape>(kBallRadius));
-    btCollisionShape* sphere = shapes.back().get();
+    btCollisionShape* sphere = shape<btSphereShape>(kBallRadius);
+    btCollisionShape* reach = shape<btSphereShape>(kReachRadius);
+    int ballMask = ballsMeet ? kAll : kStatic | kKinematic;
     for (int i = 0; i < kBalls; ++i) {
-      btRigidBody& ball = add(sphere, 1.0f, 0, kMoving, kAll);
-      Shot first = shot(i, 0, 0);
-      ball.setWorldTransform(btTransform(btQuaternion::getIdentity(),
-                                         bullet(first.position + first.velocity * (kStep * static_cast<float>(i % 50)))));
+      int owner = 1000 + i;
+      btRigidBody& ball = add(sphere, 1.0f, 0, kDynamic, ballMask, owner);
+      Shot first = firstShot(i);
+      ball.setWorldTransform(btTransform(btQuaternion::getIdentity(), bullet(first.position)));
       ball.setInterpolationWorldTransform(ball.getWorldTransform());
       ball.setLinearVelocity(bullet(first.velocity));
-      ball.setCcdMotionThreshold(kBallRadius);
-      ball.setCcdSweptSphereRadius(kBallRadius * 1.8f);
+      // As our layer sets them: sweep past half the radius a step, with 0.9 of the radius.
+      ball.setCcdMotionThreshold(kBallRadius * 0.5f);
+      ball.setCcdSweptSphereRadius(kBallRadius * 0.9f);
       balls.push_back(&ball);
+      reaches.push_back(&add(reach, 0.0f,
+                             btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE,
+                             kKinematic, kAll, owner));
     }
     for (int i = 0; i < 100; ++i) step();
   }
@@ -243,18 +345,20 @@ struct RawSea {
     for (int i = 0; i < kShips; ++i) placeShip(i, steps);
     for (int i = 0; i < kBalls; ++i) {
       btRigidBody& ball = *balls[i];
-      if (ball.getWorldTransform().getOrigin().y() > kSeaFloor) continue;
-      Shot next = shot(i, ++salvos[i], steps);
-      ball.setWorldTransform(btTransform(btQuaternion::getIdentity(), bullet(next.position)));
-      ball.setInterpolationWorldTransform(ball.getWorldTransform());
-      ball.setLinearVelocity(bullet(next.velocity));
+      if (steps % kRefireSteps == i % kRefireSteps) {
+        Shot next = shot(i, ++salvos[i], steps);
+        ball.setWorldTransform(btTransform(btQuaternion::getIdentity(), bullet(next.position)));
+        ball.setInterpolationWorldTransform(ball.getWorldTransform());
+        ball.setLinearVelocity(bullet(next.velocity));
+      }
+      reaches[i]->setWorldTransform(ball.getWorldTransform());  // the trigger sphere rides along
     }
     world.stepSimulation(kStep, 0);
     // What any game must do to hear of contacts: walk the touching manifolds.
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
       const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
       for (int p = 0; p < manifold->getNumContacts(); ++p) {
-        if (manifold->getContactPoint(p).getDistance() <= 0.01f) {
+        if (manifold->getContactPoint(p).getDistance() <= PhysicsWorld::kTouchDistance) {
           ++touching;
           break;
         }
@@ -264,29 +368,30 @@ struct RawSea {
 };
 
 void PhysicsStepThroughLayer(benchmark::State& state) {
-  LayerSea sea;
+  LayerSea sea(state.range(0) == 1);
   for (auto _ : state) sea.step();
   state.counters["bodies"] = static_cast<double>(sea.world.bodyCount());
+  state.counters["projectiles"] = static_cast<double>(sea.world.projectileCount());
   state.counters["contacts"] = static_cast<double>(sea.world.contactCount());
 }
-BENCHMARK(PhysicsStepThroughLayer)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PhysicsStepThroughLayer)->ArgName("balls_meet")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void PhysicsStepRawBullet(benchmark::State& state) {
-  RawSea sea;
+  RawSea sea(state.range(0) == 1);
   for (auto _ : state) sea.step();
   benchmark::DoNotOptimize(sea.touching);
   state.counters["bodies"] = static_cast<double>(sea.world.getNumCollisionObjects());
 }
-BENCHMARK(PhysicsStepRawBullet)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PhysicsStepRawBullet)->ArgName("balls_meet")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // Both worlds stepped in turn in the same run, so the ratio is not skewed by what else
 // the machine is doing at the time.
 void PhysicsLayerOverRawBullet(benchmark::State& state) {
-  LayerSea layer;
-  RawSea raw;
+  LayerSea layer(state.range(0) == 1);
+  RawSea raw(state.range(0) == 1);
   timeInTurn(state, [&] { layer.step(); }, [&] { raw.step(); });
 }
-BENCHMARK(PhysicsLayerOverRawBullet)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PhysicsLayerOverRawBullet)->ArgName("balls_meet")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The land shape of an island as the art kit makes it: a 64 x 64 grid of quads (8192
 // triangles) whose vertices are shared. Built once per island at level load.

@@ -11,15 +11,6 @@ bool EnemySensorRule::isTarget(const SceneObject& other) {
 }
 
 // Asked for every object in a sensor every step, so it looks without building a list.
-bool EnemySensorRule::volumeOnly(const SceneObject& other) {
-  bool anyCollider = false;
-  for (const auto& component : other.components()) {
-    const auto* collider = dynamic_cast<const Collider*>(component.get());
-    if (!collider) continue;
-    if (!collider->isTrigger) return false;
-    anyCollider = true;
-  }
-  return anyCollider;
-}
+bool EnemySensorRule::volumeOnly(const SceneObject& other) { return Collider::triggersOnly(other); }
 
 }  // namespace bs

@@ -25,11 +25,7 @@ void Cannonball::onStart() {
 namespace {
 // A volume made only of triggers (a ship's broadside sensor, a battery's range) is not
 // the ship's hull: a ball passing through it hits nothing.
-bool sensorOnly(const SceneObject& other) {
-  std::vector<Collider*> colliders = other.getComponents<Collider>();
-  return !colliders.empty() &&
-         std::all_of(colliders.begin(), colliders.end(), [](const Collider* c) { return c->isTrigger; });
-}
+bool sensorOnly(const SceneObject& other) { return Collider::triggersOnly(other); }
 }  // namespace
 
 void Cannonball::onTriggerEnter(SceneObject& other) {

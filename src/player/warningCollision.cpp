@@ -13,9 +13,22 @@ namespace bs {
 void warningCollision::onStart() {
   indicator_.find(scene(), "warningCollision");
   stateDetectCollision = Handle<SceneObject>(indicator_.object());
+  startRoutine(lookEveryStep());
 }
 
-void warningCollision::onFrame() {
+// Hiding the ship stops its routines; showing it again starts the looking again.
+void warningCollision::onActivate() {
+  if (started()) startRoutine(lookEveryStep());
+}
+
+Routine warningCollision::lookEveryStep() {
+  while (true) {
+    co_await nextFixedStep();
+    look();
+  }
+}
+
+void warningCollision::look() {
   PhysicsWorld* physics = services().physics;
   if (!physics) {
     noPhysics_.write(engine().log(), "warningCollision: no physics world; the look-ahead warning is off");

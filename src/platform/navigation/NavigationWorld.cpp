@@ -177,12 +177,13 @@ bool NavigationWorld::prepare(Scene& scene, std::string& error) {
     error = where + "out of memory for the crowd";
     return false;
   }
+  mesh_ = std::move(mesh);
+  applyAvoidance();
   if (polygons == 0) {
-    const dtNavMesh& navMesh = *mesh->navMesh;
+    const dtNavMesh& navMesh = *mesh_->navMesh;
     const dtMeshTile* only = navMesh.getTile(0);
     polygons = only && only->header ? only->header->polyCount : 0;
   }
-  mesh_ = std::move(mesh);
   report_.source = source;
   report_.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
   report_.polygons = polygons;
@@ -251,7 +252,6 @@ bool NavigationWorld::join(AgentState& state, Log& log) {
                            DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
   parameters.obstacleAvoidanceType = 0;
   parameters.queryFilterType = 0;
-  parameters.separationWeight = 2.0f;
   parameters.userData = &agent;
   state.radius = -1.0f;  // filled in by syncParameters
   int index = mesh_->crowd->addAgent(onMesh, &parameters);
@@ -288,12 +288,39 @@ void NavigationWorld::syncParameters(AgentState& state) {
   parameters.radius = radius;
   parameters.maxSpeed = speed;
   parameters.maxAcceleration = acceleration;
-  parameters.collisionQueryRange = radius * 12.0f;
-  parameters.pathOptimizationRange = radius * 30.0f;
+  parameters.collisionQueryRange = radius * settings_.queryRadii;
+  parameters.pathOptimizationRange = radius * settings_.pathOptimizationRadii;
+  parameters.separationWeight = settings_.separationWeight;
   mesh_->crowd->updateAgentParameters(state.crowdIndex, &parameters);
   state.radius = radius;
   state.speed = speed;
   state.acceleration = acceleration;
+}
+
+void NavigationWorld::setCrowdSettings(const CrowdSettings& settings) {
+  settings_ = settings;
+  settings_.avoidanceDivisions = std::clamp(settings.avoidanceDivisions, 1, 32);
+  settings_.avoidanceRings = std::clamp(settings.avoidanceRings, 1, 4);
+  settings_.avoidanceDepth = std::clamp(settings.avoidanceDepth, 1, 5);
+  settings_.separationWeight = std::clamp(settings.separationWeight, 0.0f, 20.0f);
+  if (!mesh_) return;
+  applyAvoidance();
+  for (auto& state : agents_) {
+    if (!joined(*state)) continue;
+    state->radius = -1.0f;  // given to the crowd again at once
+    syncParameters(*state);
+  }
+}
+
+void NavigationWorld::applyAvoidance() {
+  dtObstacleAvoidanceParams parameters = *mesh_->crowd->getObstacleAvoidanceParams(0);
+  parameters.adaptiveDivs = static_cast<unsigned char>(settings_.avoidanceDivisions);
+  parameters.adaptiveRings = static_cast<unsigned char>(settings_.avoidanceRings);
+  parameters.adaptiveDepth = static_cast<unsigned char>(settings_.avoidanceDepth);
+  if (settings_.avoidanceHorizon > 0.0f && std::isfinite(settings_.avoidanceHorizon)) {
+    parameters.horizTime = settings_.avoidanceHorizon;
+  }
+  mesh_->crowd->setObstacleAvoidanceParams(0, &parameters);
 }
 
 void NavigationWorld::followTransform(AgentState& state, Log& log) {

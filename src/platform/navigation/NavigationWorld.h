@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/Vector3.h"
+#include "platform/navigation/CrowdSettings.h"
 #include "platform/navigation/NavMeshBakeInput.h"
 #include "platform/navigation/NavMeshCache.h"
 #include "platform/navigation/NavigationAgent.h"
@@ -68,6 +69,10 @@ class NavigationWorld {
   // One crowd step of the scene's agents (NavigationArea calls it each fixed step).
   void update(Scene& scene, float seconds);
 
+  // Applies at once, to the agents already sailing too.
+  void setCrowdSettings(const CrowdSettings& settings);
+  const CrowdSettings& crowdSettings() const { return settings_; }
+
   // --- used by NavigationAgent ---------------------------------------------------------
   void addAgent(NavigationAgent& agent);
   void removeAgent(NavigationAgent& agent);
@@ -90,6 +95,7 @@ class NavigationWorld {
   bool join(AgentState& state, Log& log);
   void leave(AgentState& state);
   void syncParameters(AgentState& state);
+  void applyAvoidance();
   void followTransform(AgentState& state, Log& log);
   void steer(AgentState& state, Log& log);
   void request(AgentState& state, Vector3 destination, Log& log);
@@ -100,6 +106,7 @@ class NavigationWorld {
   bool joined(const AgentState& state) const;
 
   ObstacleShapes obstacleShapes_;
+  CrowdSettings settings_;
   NavMeshCache cache_;
   double diskBudgetMilliseconds_ = 20.0;
   std::unique_ptr<Mesh> mesh_;

@@ -22,6 +22,8 @@ BuiltShape BoxCollider::buildShape(Vector3 worldScale, const PhysicsWorld&, std:
   BuiltShape built;
   built.shape = std::move(box);
   built.smallestExtent = smallest;
+  built.volume.kind = WorldVolume::Kind::Box;
+  built.volume.half = half;
   return built;
 }
 

@@ -35,6 +35,10 @@ BuiltShape CapsuleCollider::buildShape(Vector3 worldScale, const PhysicsWorld&, 
     case Axis::Z: built.shape = std::make_shared<btCapsuleShapeZ>(r, cylinder); break;
   }
   built.smallestExtent = r;
+  built.volume.kind = WorldVolume::Kind::Capsule;
+  built.volume.radius = r;
+  built.volume.halfLength = cylinder * 0.5f;
+  built.volume.axis = static_cast<int>(direction);
   return built;
 }
 

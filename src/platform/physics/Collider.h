@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/Vector3.h"
+#include "platform/physics/WorldVolume.h"
 #include "platform/scene/Component.h"
 
 class btCollisionShape;
@@ -27,6 +28,7 @@ struct BuiltShape {
   std::shared_ptr<btCollisionShape> shape;
   float smallestExtent = 0.0f;  // world units, for continuous collision of fast bodies
   bool staticOnly = false;      // triangle meshes cannot be dynamic in Bullet
+  WorldVolume volume;           // the same shape about the collider's origin, for exact tests
 };
 
 // A collision volume on its object. Solid colliders collide and report collision enter;
@@ -47,6 +49,13 @@ class Collider : public Component {
   virtual BuiltShape buildShape(Vector3 worldScale, const PhysicsWorld& world, std::string& error) const = 0;
   // What buildShape depends on besides the scale.
   virtual ShapeKey shapeKey(const PhysicsWorld& world) const = 0;
+
+  // The component as a collider, or null. The answer is kept per class, so the many
+  // components that are not colliders cost a lookup in a short list rather than a failed
+  // dynamic_cast: contact handlers ask this of every object in a sensor, every step.
+  static const Collider* of(const Component& component);
+  // True for an object with colliders, all of them triggers: a sensor or a zone, not a body.
+  static bool triggersOnly(const SceneObject& object);
 };
 
 }  // namespace bs

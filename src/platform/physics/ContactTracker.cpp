@@ -4,34 +4,26 @@
 
 namespace bs {
 
-void ContactTracker::add(std::uint32_t idA, SceneObject& a, const Handle<SceneObject>& handleA, std::uint32_t idB,
-                         SceneObject& b, const Handle<SceneObject>& handleB, bool trigger) {
+void ContactTracker::add(std::uint32_t idA, const Handle<SceneObject>& a, std::uint32_t idB,
+                         const Handle<SceneObject>& b, bool trigger) {
   if (idA == idB) return;
   if (idA < idB) {
-    current_.push_back({idA, idB, trigger, &a, &b, handleA, handleB});
+    current_.push_back({keyOf(idA, idB, trigger), a, b});
   } else {
-    current_.push_back({idB, idA, trigger, &b, &a, handleB, handleA});
+    current_.push_back({keyOf(idB, idA, trigger), b, a});
   }
 }
 
-bool ContactTracker::before(const Touch& a, const Touch& b) {
-  if (a.lowId != b.lowId) return a.lowId < b.lowId;
-  if (a.highId != b.highId) return a.highId < b.highId;
-  return a.trigger < b.trigger;
-}
-
-bool ContactTracker::same(const Touch& a, const Touch& b) {
-  return a.lowId == b.lowId && a.highId == b.highId && a.trigger == b.trigger;
-}
-
 void ContactTracker::emit(std::vector<ContactEvent>& out, ContactEvent::Kind kind, const Touch& touch) {
-  out.push_back({kind, touch.lowHandle, touch.highHandle});
-  out.push_back({kind, touch.highHandle, touch.lowHandle});
+  out.push_back({kind, touch.low, touch.high});
+  out.push_back({kind, touch.high, touch.low});
 }
 
 void ContactTracker::finish(std::vector<ContactEvent>& out) {
+  auto before = [](const Touch& a, const Touch& b) { return a.key < b.key; };
   std::sort(current_.begin(), current_.end(), before);
-  current_.erase(std::unique(current_.begin(), current_.end(), same), current_.end());
+  current_.erase(std::unique(current_.begin(), current_.end(), [](const Touch& a, const Touch& b) { return a.key == b.key; }),
+                 current_.end());
   std::size_t i = 0;
   std::size_t j = 0;
   while (i < current_.size() || j < previous_.size()) {
@@ -39,14 +31,14 @@ void ContactTracker::finish(std::vector<ContactEvent>& out) {
     bool takeOld = i == current_.size() || (j < previous_.size() && before(previous_[j], current_[i]));
     if (takeNew) {
       const Touch& touch = current_[i++];
-      emit(out, touch.trigger ? ContactEvent::Kind::TriggerEnter : ContactEvent::Kind::CollisionEnter, touch);
+      emit(out, touch.trigger() ? ContactEvent::Kind::TriggerEnter : ContactEvent::Kind::CollisionEnter, touch);
     } else if (takeOld) {
       const Touch& touch = previous_[j++];
-      if (touch.trigger) emit(out, ContactEvent::Kind::TriggerExit, touch);
+      if (touch.trigger()) emit(out, ContactEvent::Kind::TriggerExit, touch);
     } else {
       const Touch& touch = current_[i++];
       ++j;
-      if (touch.trigger) emit(out, ContactEvent::Kind::TriggerStay, touch);
+      if (touch.trigger()) emit(out, ContactEvent::Kind::TriggerStay, touch);
     }
   }
   std::swap(previous_, current_);
@@ -56,8 +48,11 @@ void ContactTracker::finish(std::vector<ContactEvent>& out) {
 std::vector<SceneObject*> ContactTracker::forget(const SceneObject& object) {
   std::vector<SceneObject*> others;
   std::erase_if(previous_, [&](const Touch& touch) {
-    if (touch.low != &object && touch.high != &object) return false;
-    if (touch.trigger) others.push_back(touch.low == &object ? touch.high : touch.low);
+    SceneObject* low = touch.low.get();
+    SceneObject* high = touch.high.get();
+    if (low != &object && high != &object) return false;
+    SceneObject* other = low == &object ? high : low;
+    if (touch.trigger() && other) others.push_back(other);
     return true;
   });
   return others;

@@ -17,18 +17,17 @@ class SceneObject;
 class ContactTracker {
  public:
   struct Touch {
-    std::uint32_t lowId = 0;  // world ids of the two objects, lowId < highId
-    std::uint32_t highId = 0;
-    bool trigger = false;
-    SceneObject* low = nullptr;
-    SceneObject* high = nullptr;
-    Handle<SceneObject> lowHandle;
-    Handle<SceneObject> highHandle;
+    // The world ids of the two objects (low < high) and the kind, in one number that
+    // sorts as the events are delivered: by the low id, then the high id, solid first.
+    std::uint64_t key = 0;
+    Handle<SceneObject> low;
+    Handle<SceneObject> high;
+    bool trigger() const { return (key & 1u) != 0; }
   };
 
   // One pair found touching in this step, in either order of the two objects.
-  void add(std::uint32_t idA, SceneObject& a, const Handle<SceneObject>& handleA, std::uint32_t idB, SceneObject& b,
-           const Handle<SceneObject>& handleB, bool trigger);
+  void add(std::uint32_t idA, const Handle<SceneObject>& a, std::uint32_t idB, const Handle<SceneObject>& b,
+           bool trigger);
   // Compares this step's pairs with the last step's: new trigger pairs enter, lasting ones
   // stay, missing ones exit; new solid pairs give collision enter. Both sides hear of each.
   void finish(std::vector<ContactEvent>& out);
@@ -38,8 +37,9 @@ class ContactTracker {
   std::size_t contactCount() const { return previous_.size(); }
 
  private:
-  static bool before(const Touch& a, const Touch& b);
-  static bool same(const Touch& a, const Touch& b);
+  static std::uint64_t keyOf(std::uint32_t low, std::uint32_t high, bool trigger) {
+    return (static_cast<std::uint64_t>(low) << 33) | (static_cast<std::uint64_t>(high) << 1) | (trigger ? 1u : 0u);
+  }
   static void emit(std::vector<ContactEvent>& out, ContactEvent::Kind kind, const Touch& touch);
 
   std::vector<Touch> current_;

@@ -59,7 +59,10 @@ BuiltShape MeshCollider::buildShape(Vector3 worldScale, const PhysicsWorld& worl
   part.m_vertexType = PHY_FLOAT;
   data->array.addIndexedMesh(part, PHY_INTEGER);
   BuiltShape built;
-  built.shape = std::make_shared<btBvhTriangleMeshShape>(&data->array, true);
+  auto shape = std::make_shared<btBvhTriangleMeshShape>(&data->array, true);
+  built.volume.kind = WorldVolume::Kind::Mesh;
+  built.volume.mesh = shape.get();
+  built.shape = std::move(shape);
   built.data = std::move(data);
   built.staticOnly = true;
   return built;

@@ -2,6 +2,11 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
+#include <cmath>
+
+#include "platform/physics/MeshCollider.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/scene/SceneObject.h"
 
 namespace bs {
@@ -14,7 +19,7 @@ Quaternion fromBullet(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z(
 
 const Collider* firstColliderOn(const SceneObject& object) {
   for (const auto& component : object.components()) {
-    if (auto* collider = dynamic_cast<const Collider*>(component.get())) return collider;
+    if (const Collider* collider = Collider::of(*component)) return collider;
   }
   return nullptr;
 }
@@ -26,15 +31,33 @@ PhysicsBody::PhysicsBody(Collider& collider, std::uint32_t id, std::uint32_t obj
 
 PhysicsBody::~PhysicsBody() = default;
 
+// A swept sphere that meets no other dynamic body needs no solver: the world flies it.
+// Its parts must be convex shapes the exact tests know.
+bool PhysicsBody::flies(const Rigidbody& owner) {
+  if (owner.kind != Rigidbody::Kind::Dynamic || owner.meetsDynamic || !owner.continuousCollision) return false;
+  if (!dynamic_cast<const SphereCollider*>(firstColliderOn(owner.object()))) return false;
+  std::vector<const SceneObject*> stack{&owner.object()};
+  while (!stack.empty()) {
+    const SceneObject* at = stack.back();
+    stack.pop_back();
+    for (const auto& component : at->components()) {
+      if (dynamic_cast<const MeshCollider*>(component.get())) return false;
+    }
+    for (const auto& child : at->children()) stack.push_back(child.get());
+  }
+  return true;
+}
+
 PhysicsBody::Motion PhysicsBody::resolveMotion(Rigidbody* owner) const {
   if (!owner) return Motion::Static;
   switch (owner->kind) {
     case Rigidbody::Kind::Kinematic: return Motion::Kinematic;
-    case Rigidbody::Kind::Dynamic:
-      if (&owner->object() == object_ && firstColliderOn(*object_) == collider_ && !shape_.staticOnly) {
-        return Motion::Dynamic;
-      }
-      return Motion::Kinematic;  // a part riding along with its object (or a mesh, which cannot fly)
+    case Rigidbody::Kind::Dynamic: {
+      bool lead = &owner->object() == object_ && firstColliderOn(*object_) == collider_ && !shape_.staticOnly;
+      if (flies(*owner)) return lead ? Motion::Projectile : Motion::ProjectilePart;
+      // Not the lead: a part riding along with its object (or a mesh, which cannot fly).
+      return lead ? Motion::Dynamic : Motion::Kinematic;
+    }
     default: return Motion::Static;
   }
 }
@@ -43,7 +66,7 @@ PhysicsBody::OwnerSettings PhysicsBody::settingsOf(const Rigidbody& owner) {
   return {owner.kind, owner.mass, owner.useGravity, owner.continuousCollision, owner.meetsDynamic};
 }
 
-bool PhysicsBody::stale(const PhysicsWorld& world) const {
+bool PhysicsBody::stale(const PhysicsWorld& world, std::uint64_t stamp) const {
   if (object_->parent() != parentSeen_) return true;
   if (collider_->isTrigger != trigger_) return true;
   if ((trigger_ && !collider_->meetsTriggers) != skipsTriggers_) return true;
@@ -53,7 +76,8 @@ bool PhysicsBody::stale(const PhysicsWorld& world) const {
     if (!(settingsOf(*owner) == ownerSettings_)) return true;
   }
   if (!(collider_->shapeKey(world) == shapeKey_)) return true;
-  return object_->transform().lossyScale() != scale_;
+  // A scale can only have changed with the chain's stamp.
+  return stamp != stampSeen_ && object_->transform().lossyScale() != scale_;
 }
 
 bool PhysicsBody::build(btDiscreteDynamicsWorld& bullet, const PhysicsWorld& world, Vector3 gravity,
@@ -83,6 +107,18 @@ bool PhysicsBody::build(btDiscreteDynamicsWorld& bullet, const PhysicsWorld& wor
   bool dynamic = motion_ == Motion::Dynamic;
   float mass = dynamic ? owner->mass : 0.0f;
 
+  const Transform& transform = object_->transform();
+  stampSeen_ = transform.chainStamp();
+  posePosition_ = transform.position();
+  poseRotation_ = transform.rotation();
+  place(shape_.volume.placed(posePosition_ + scaledCenter(poseRotation_), poseRotation_));
+  built_ = true;
+  if (projectile()) {
+    velocity_ = owner->velocity;
+    flightReach_ = volume_.reach();
+    return true;
+  }
+
   btVector3 inertia(0, 0, 0);
   if (dynamic) shape_.shape->calculateLocalInertia(mass, inertia);
   btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape_.shape.get(), inertia);
@@ -96,11 +132,9 @@ bool PhysicsBody::build(btDiscreteDynamicsWorld& bullet, const PhysicsWorld& wor
   if (motion_ == Motion::Kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
   if (trigger_) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
   body_->setCollisionFlags(flags);
-  // Moving bodies stay awake so their overlaps are reported every step.
+  // Moving bodies stay awake so that Bullet keeps their bounds up to date when it steps.
   if (motion_ != Motion::Static) body_->setActivationState(DISABLE_DEACTIVATION);
 
-  posePosition_ = object_->transform().position();
-  poseRotation_ = object_->transform().rotation();
   placeBody(posePosition_, poseRotation_);
   body_->setInterpolationWorldTransform(body_->getWorldTransform());
 
@@ -128,6 +162,9 @@ void PhysicsBody::destroy(btDiscreteDynamicsWorld& bullet) {
   if (body_) bullet.removeRigidBody(body_.get());
   body_.reset();
   shape_ = {};
+  volume_ = {};
+  built_ = false;
+  bulletBoundsStale_ = false;
 }
 
 Vector3 PhysicsBody::scaledCenter(Quaternion rotation) const {
@@ -139,15 +176,19 @@ void PhysicsBody::placeBody(Vector3 position, Quaternion rotation) {
   body_->setWorldTransform(pose);
 }
 
-bool PhysicsBody::pushPose() {
-  if (!body_) return false;
+bool PhysicsBody::pushPose(std::uint64_t stamp) {
+  if (!built_ || stamp == stampSeen_) return false;
   const Transform& transform = object_->transform();
+  stampSeen_ = stamp;
   Vector3 position = transform.position();
   Quaternion rotation = transform.rotation();
   if (position == posePosition_ && rotation == poseRotation_) return false;
   posePosition_ = position;
   poseRotation_ = rotation;
+  place(shape_.volume.placed(position + scaledCenter(rotation), rotation));
+  if (!body_) return true;
   placeBody(position, rotation);
+  bulletBoundsStale_ = true;
   if (motion_ == Motion::Dynamic) {
     // Moved by code: a jump, not a sweep.
     body_->setInterpolationWorldTransform(body_->getWorldTransform());
@@ -160,17 +201,23 @@ void PhysicsBody::pullPose() {
   if (!body_ || motion_ != Motion::Dynamic) return;
   const btTransform& pose = body_->getWorldTransform();
   Quaternion rotation = fromBullet(pose.getRotation());
-  Vector3 position = fromBullet(pose.getOrigin()) - scaledCenter(rotation);
+  Vector3 center = fromBullet(pose.getOrigin());
   Transform& transform = object_->transform();
-  transform.setPosition(position);
+  transform.setPosition(center - scaledCenter(rotation));
   transform.setRotation(rotation);
   // Read back, so a parent's rounding is not mistaken for code moving the object.
   posePosition_ = transform.position();
   poseRotation_ = transform.rotation();
+  stampSeen_ = transform.chainStamp();
+  place(shape_.volume.placed(center, rotation));
   if (Rigidbody* owner = owner_.get()) owner->velocity = fromBullet(body_->getLinearVelocity());
 }
 
 void PhysicsBody::pushVelocity(Vector3 velocity) {
+  if (motion_ == Motion::Projectile) {
+    velocity_ = velocity;
+    return;
+  }
   if (!body_ || motion_ != Motion::Dynamic) return;
   body_->setLinearVelocity(toBullet(velocity));
   body_->activate(true);
@@ -182,6 +229,66 @@ void PhysicsBody::applyGravity(Vector3 gravity) {
   bool use = owner && owner->useGravity;
   body_->setFlags(use ? 0 : BT_DISABLE_WORLD_GRAVITY);
   body_->setGravity(use ? toBullet(gravity) : btVector3(0, 0, 0));
+}
+
+// --- projectiles -----------------------------------------------------------------------------
+
+// A projectile keeps its rotation in flight, so its volume and those of the parts on its
+// own object keep their offsets from the object.
+void PhysicsBody::moveProjectile(Vector3 center, Vector3 velocity) {
+  Transform& transform = object_->transform();
+  Vector3 moved = center - volume_.center;
+  transform.setPosition(posePosition_ + moved);
+  posePosition_ = transform.position();
+  stampSeen_ = transform.chainStamp();
+  volume_.center = center;
+  low_ += moved;
+  high_ += moved;
+  velocity_ = velocity;
+  if (Rigidbody* owner = owner_.get()) owner->velocity = velocity;
+  for (PhysicsBody* part : parts_) {
+    if (part->object_ != object_) {
+      part->refreshVolume();
+      continue;
+    }
+    part->volume_.center += moved;
+    part->low_ += moved;
+    part->high_ += moved;
+    part->posePosition_ = posePosition_;
+    part->stampSeen_ = stampSeen_;
+  }
+}
+
+void PhysicsBody::refreshVolume() {
+  if (!built_) return;
+  const Transform& transform = object_->transform();
+  stampSeen_ = transform.chainStamp();
+  posePosition_ = transform.position();
+  poseRotation_ = transform.rotation();
+  place(shape_.volume.placed(posePosition_ + scaledCenter(poseRotation_), poseRotation_));
+}
+
+void PhysicsBody::place(const WorldVolume& volume) {
+  volume_ = volume;
+  volume_.bounds(low_, high_);
+}
+
+void PhysicsBody::attachTo(PhysicsBody& carrier) {
+  if (carrier_ == &carrier) return;
+  detachFromCarrier();
+  carrier_ = &carrier;
+  carrier.parts_.push_back(this);
+}
+
+void PhysicsBody::detachFromCarrier() {
+  if (!carrier_) return;
+  std::erase(carrier_->parts_, this);
+  carrier_ = nullptr;
+}
+
+void PhysicsBody::detachParts() {
+  for (PhysicsBody* part : parts_) part->carrier_ = nullptr;
+  parts_.clear();
 }
 
 }  // namespace bs

@@ -7,7 +7,9 @@
 
 #include "platform/core/Log.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/OverlapTest.h"
 #include "platform/physics/PhysicsBody.h"
+#include "platform/physics/SphereSweep.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scene.h"
@@ -17,11 +19,27 @@ namespace bs {
 
 namespace {
 
-// A pair is closer than this (world units) to count as touching.
-constexpr float kTouchDistance = 0.01f;
+constexpr float kTouchDistance = PhysicsWorld::kTouchDistance;
+// A projectile stops this far short of what it strikes (world units), so that it starts
+// the next step outside it.
+constexpr float kSkin = 0.001f;
+// How many times a projectile may strike and slide on within one step.
+constexpr int kSlides = 3;
 
-// Group and mask as Bullet's default test, colliders of one Rigidbody never meet, and a
-// trigger that skips triggers never meets another trigger.
+PhysicsBody* bodyOf(const btBroadphaseProxy* proxy) {
+  return static_cast<PhysicsBody*>(static_cast<const btCollisionObject*>(proxy->m_clientObject)->getUserPointer());
+}
+
+// Whether two bodies may meet at all, besides the groups: a trigger that skips triggers
+// never meets another trigger, and a body that passes through dynamic bodies passes
+// through everything riding on them too.
+bool mayMeet(const PhysicsBody& a, const PhysicsBody& b) {
+  if (a.trigger() && b.trigger() && (a.skipsTriggers() || b.skipsTriggers())) return false;
+  return !((a.skipsDynamic() && b.underDynamic()) || (b.skipsDynamic() && a.underDynamic()));
+}
+
+// Group and mask as Bullet's default test, colliders of one Rigidbody never meet, and the
+// rules of mayMeet.
 class PairFilter : public btOverlapFilterCallback {
  public:
   bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
@@ -33,50 +51,53 @@ class PairFilter : public btOverlapFilterCallback {
     if (ownerA != 0 && ownerA == objectB->getUserIndex()) return false;
     const auto* bodyA = static_cast<const PhysicsBody*>(objectA->getUserPointer());
     const auto* bodyB = static_cast<const PhysicsBody*>(objectB->getUserPointer());
-    if (bodyA && bodyB && bodyA->trigger() && bodyB->trigger() && (bodyA->skipsTriggers() || bodyB->skipsTriggers())) {
-      return false;
-    }
-    return true;
+    return !bodyA || !bodyB || mayMeet(*bodyA, *bodyB);
   }
 };
 
-// The nearest hit, optionally passing through triggers.
-class NearestRayHit : public btCollisionWorld::RayResultCallback {
+// Bullet's contact generation runs only for the solid pairs of the bodies it moves, where
+// its solver needs contact points; every other pair is decided by the exact overlap test.
+class SolverDispatcher : public btCollisionDispatcher {
  public:
-  explicit NearestRayHit(bool ignoreTriggers) : ignoreTriggers_(ignoreTriggers) {}
+  using btCollisionDispatcher::btCollisionDispatcher;
 
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    return !(ignoreTriggers_ && !object->hasContactResponse());
+  bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
+    const auto* bodyA = static_cast<const PhysicsBody*>(a->getUserPointer());
+    const auto* bodyB = static_cast<const PhysicsBody*>(b->getUserPointer());
+    if (!bodyA || !bodyB || bodyA->trigger() || bodyB->trigger()) return false;
+    if (!bodyA->simulated() && !bodyB->simulated()) return false;
+    return btCollisionDispatcher::needsCollision(a, b);
   }
-
-  btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
-    if (result.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
-    m_closestHitFraction = result.m_hitFraction;
-    m_collisionObject = result.m_collisionObject;
-    normal = normalInWorldSpace ? result.m_hitNormalLocal
-                                : m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
-    return m_closestHitFraction;
-  }
-
-  btVector3 normal{0, 0, 0};
-
- private:
-  bool ignoreTriggers_;
 };
 
 bool finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
+// Whether the object and everything above it is active, and the largest transform stamp
+// along the way: one walk up for both.
+bool activeWithStamp(const SceneObject& object, std::uint64_t& stamp) {
+  stamp = 0;
+  for (const SceneObject* at = &object; at; at = at->parent()) {
+    if (!at->activeSelf()) return false;
+    stamp = std::max(stamp, at->transform().stamp());
+  }
+  return true;
+}
+
 }  // namespace
+
+struct PhysicsWorld::Scratch {
+  btManifoldArray manifolds;
+};
 
 PhysicsWorld::PhysicsWorld()
     : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
-      dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
+      dispatcher_(std::make_unique<SolverDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       bullet_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                         configuration_.get())),
-      filter_(std::make_unique<PairFilter>()) {
+      filter_(std::make_unique<PairFilter>()),
+      scratch_(std::make_unique<Scratch>()) {
   bullet_->getPairCache()->setOverlapFilterCallback(filter_.get());
   bullet_->setGravity(btVector3(gravity_.x, gravity_.y, gravity_.z));
   // Static bodies get their bounds refreshed only when they move.
@@ -129,6 +150,7 @@ void PhysicsWorld::releaseObjectId(SceneObject& object) {
 }
 
 void PhysicsWorld::addCollider(Collider& collider) {
+  membershipChanged_ = true;
   if (byCollider_.count(&collider)) return;
   auto body = std::make_unique<PhysicsBody>(collider, nextBodyId_++, objectIdFor(collider.object()));
   byCollider_[&collider] = body.get();
@@ -136,8 +158,14 @@ void PhysicsWorld::addCollider(Collider& collider) {
 }
 
 void PhysicsWorld::releaseBody(PhysicsBody& body) {
-  if (Rigidbody* lead = body.leadOf()) leads_.erase(lead);
-  std::erase_if(leads_, [&](const auto& entry) { return entry.second == &body; });
+  if (Rigidbody* lead = body.leadOf()) {
+    leads_.erase(lead);
+  } else if (body.motion() == PhysicsBody::Motion::Dynamic || body.motion() == PhysicsBody::Motion::Projectile) {
+    std::erase_if(leads_, [&](const auto& entry) { return entry.second == &body; });  // its Rigidbody went first
+  }
+  if (body.motion() == PhysicsBody::Motion::Projectile) projectilesChanged_ = true;
+  if (!body.projectile()) reachableChanged_ = true;
+  unhang(body);
   body.destroy(*bullet_);
   byCollider_.erase(&body.collider());
   releaseObjectId(body.object());
@@ -146,6 +174,7 @@ void PhysicsWorld::releaseBody(PhysicsBody& body) {
 }
 
 void PhysicsWorld::dropCollider(Collider& collider, bool destroyed) {
+  membershipChanged_ = true;
   SceneObject& object = collider.object();
   if (auto found = byCollider_.find(&collider); found != byCollider_.end()) releaseBody(*found->second);
   if (!destroyed || objectIds_.count(&object)) return;
@@ -169,13 +198,14 @@ void PhysicsWorld::tellExitNow(SceneObject& self, SceneObject& other) {
 }
 
 void PhysicsWorld::rigidbodyChanged(Rigidbody& rigidbody) {
+  membershipChanged_ = true;
   leads_.erase(&rigidbody);
   std::vector<const SceneObject*> stack{&rigidbody.object()};
   while (!stack.empty()) {
     const SceneObject* at = stack.back();
     stack.pop_back();
     for (const auto& component : at->components()) {
-      auto* collider = dynamic_cast<const Collider*>(component.get());
+      const Collider* collider = Collider::of(*component);
       if (!collider) continue;
       if (auto found = byCollider_.find(collider); found != byCollider_.end()) found->second->markPending();
     }
@@ -191,31 +221,58 @@ void PhysicsWorld::pushVelocity(Rigidbody& rigidbody) {
 
 void PhysicsWorld::buildBody(PhysicsBody& body) {
   if (Rigidbody* lead = body.leadOf()) leads_.erase(lead);
+  bool wasGround = body.live() && !body.projectile();
+  if (body.motion() == PhysicsBody::Motion::Projectile && body.live()) std::erase(projectiles_, &body);
+  unhang(body);
   std::string error;
   body.build(*bullet_, *this, gravity_, error);
   if (!error.empty()) {
     body.object().scene().log().error(body.collider().typeName() + " on '" + body.object().path() + "': " + error);
   }
   if (Rigidbody* lead = body.leadOf()) leads_[lead] = &body;
+  if (body.live() && body.motion() == PhysicsBody::Motion::Projectile) {
+    projectiles_.push_back(&body);
+    projectilesChanged_ = true;  // parts built before it wait for it
+  }
+  if (body.live() && body.motion() == PhysicsBody::Motion::ProjectilePart) waitingParts_.push_back(&body);
+  if (wasGround || (body.live() && !body.projectile())) reachableChanged_ = true;
 }
 
-void PhysicsWorld::sync(bool forRay) {
+// A body taken off whatever it rode, and its parts put back to wait for a projectile.
+void PhysicsWorld::unhang(PhysicsBody& body) {
+  for (PhysicsBody* part : body.parts()) waitingParts_.push_back(part);
+  if (!body.parts().empty()) projectilesChanged_ = true;
+  body.detachParts();
+  body.detachFromCarrier();
+}
+
+// Bodies whose transforms did not change since the last exchange cost a stamp comparison.
+// A ray needs every body where it stands, but settings edited since the step can wait for
+// the next one.
+void PhysicsWorld::sync(Checks checks) {
+  int simulated = 0;
   for (std::size_t i = 0; i < bodies_.size(); ++i) {
     PhysicsBody& body = *bodies_[i];
     if (body.dead()) continue;
     SceneObject& object = body.object();
-    if (object.removed() || !object.activeInHierarchy()) {
+    std::uint64_t stamp = 0;
+    if (object.removed() || !activeWithStamp(object, stamp)) {
       // Gone from the world from now on; the missing pair reports the exit.
       releaseBody(body);
       continue;
     }
-    if (body.pending() || body.stale(*this)) {
+    if (body.pending() || (checks == Checks::Settings && body.stale(*this, stamp))) {
       buildBody(body);
-      continue;
+    } else {
+      body.pushPose(stamp);
     }
-    bool moved = body.pushPose();
-    if (moved && (forRay || body.motion() == PhysicsBody::Motion::Static)) bullet_->updateSingleAabb(body.body());
+    if (body.motion() == PhysicsBody::Motion::Dynamic && body.live()) ++simulated;
   }
+  simulated_ = simulated;
+  refreshProjectiles();  // before compact: it drops the bodies that are about to go
+  compact();
+  membershipChanged_ = false;
+  syncedThrough_ = Transform::latestStamp();
 }
 
 void PhysicsWorld::compact() {
@@ -224,34 +281,186 @@ void PhysicsWorld::compact() {
   needsCompact_ = false;
 }
 
+// Drops the projectiles that went and hangs each waiting part on its projectile.
+void PhysicsWorld::refreshProjectiles() {
+  if (!projectilesChanged_ && waitingParts_.empty()) return;
+  if (projectilesChanged_) {
+    std::erase_if(projectiles_, [](const PhysicsBody* lead) { return lead->dead(); });
+    projectilesChanged_ = false;
+  }
+  std::erase_if(waitingParts_, [&](PhysicsBody* part) {
+    if (part->dead() || !part->live() || part->motion() != PhysicsBody::Motion::ProjectilePart || part->carrier()) {
+      return true;
+    }
+    auto lead = leads_.find(part->owner());
+    if (lead == leads_.end() || lead->second->motion() != PhysicsBody::Motion::Projectile) return false;
+    part->attachTo(*lead->second);
+    return true;
+  });
+}
+
 void PhysicsWorld::pullDynamic() {
+  if (simulated_ == 0) return;
   for (auto& body : bodies_) {
     if (!body->dead() && body->motion() == PhysicsBody::Motion::Dynamic) body->pullPose();
   }
 }
 
+// Bullet's bounds of the bodies that moved, before Bullet steps.
+void PhysicsWorld::giveBulletBounds() {
+  for (const auto& body : bodies_) {
+    if (body->dead() || !body->bulletBoundsStale()) continue;
+    bullet_->updateSingleAabb(body->body());
+    body->bulletBoundsTaken();
+  }
+}
+
+void PhysicsWorld::refreshIndex() {
+  if (reachableChanged_) {
+    reachableChanged_ = false;
+    reachable_.clear();
+    for (const auto& body : bodies_) {
+      if (!body->dead() && body->live() && !body->projectile()) reachable_.add(*body);
+    }
+  }
+  reachable_.refresh();
+}
+
+void PhysicsWorld::flyProjectiles(float seconds) {
+  for (PhysicsBody* lead : projectiles_) {
+    if (!lead->dead() && lead->live()) flyProjectile(*lead, seconds);
+  }
+}
+
+// Under gravity by the same semi-implicit Euler step Bullet takes, swept through the step:
+// it stops short of the first solid body in its way, loses the speed it had into that
+// body (no bounce) and slides on with the rest. Then every part of it, at its new place,
+// is tested against what lies along its way.
+void PhysicsWorld::flyProjectile(PhysicsBody& lead, float seconds) {
+  const WorldVolume& sphere = lead.volume();
+  Vector3 from = sphere.center;
+  Vector3 velocity = lead.velocity();
+  if (lead.fallsUnderGravity()) velocity += gravity_ * seconds;
+  Vector3 motion = velocity * seconds;
+  float reach = sphere.reach();
+  for (const PhysicsBody* part : lead.parts()) {
+    reach = std::max(reach, Vector3::distance(part->volume().center, from) + part->volume().reach());
+  }
+  lead.setFlightReach(reach);
+  Vector3 to = from + motion;
+  float margin = reach + kTouchDistance;
+  Vector3 low{std::min(from.x, to.x) - margin, std::min(from.y, to.y) - margin, std::min(from.z, to.z) - margin};
+  Vector3 high{std::max(from.x, to.x) + margin, std::max(from.y, to.y) + margin, std::max(from.z, to.z) + margin};
+  candidates_.clear();
+  reachable_.find(low, high, candidates_);
+  // Mesh land along the way: its triangles there, gathered once for every test below.
+  std::size_t patches = 0;
+  patchOf_.assign(candidates_.size(), -1);
+  for (std::size_t i = 0; i < candidates_.size(); ++i) {
+    if (candidates_[i]->volume().kind != WorldVolume::Kind::Mesh) continue;
+    if (patches == patches_.size()) patches_.emplace_back();
+    patches_[patches].gather(candidates_[i]->volume(), low, high);
+    patchOf_[i] = static_cast<int>(patches++);
+  }
+  auto sweep = [&](std::size_t i, Vector3 start, Vector3 along) {
+    return patchOf_[i] < 0 ? SphereSweep::cast(start, along, sphere.radius, candidates_[i]->volume())
+                           : SphereSweep::cast(start, along, sphere.radius, patches_[patchOf_[i]]);
+  };
+  auto touches = [&](const PhysicsBody& body, std::size_t i) {
+    return patchOf_[i] < 0 ? OverlapTest::touching(body.volume(), candidates_[i]->volume(), kTouchDistance)
+                           : OverlapTest::touching(body.volume(), patches_[patchOf_[i]], kTouchDistance);
+  };
+
+  Vector3 at = from;
+  Vector3 remaining = motion;
+  for (int slide = 0; slide < kSlides && !lead.trigger() && remaining.lengthSquared() > 0.0f; ++slide) {
+    std::optional<SphereSweep::Hit> first;
+    for (std::size_t i = 0; i < candidates_.size(); ++i) {
+      const PhysicsBody* other = candidates_[i];
+      if (other->trigger() || other->underDynamic()) continue;
+      std::optional<SphereSweep::Hit> hit = sweep(i, at, remaining);
+      if (hit && (!first || hit->fraction < first->fraction)) first = hit;
+    }
+    if (!first) break;
+    float fraction = std::max(0.0f, first->fraction - kSkin / remaining.length());
+    at += remaining * fraction;
+    Vector3 normal = first->normal;
+    float into = Vector3::dot(velocity, normal);
+    if (into < 0.0f) velocity -= normal * into;
+    remaining = remaining * (1.0f - fraction);
+    float restInto = Vector3::dot(remaining, normal);
+    remaining -= normal * std::min(0.0f, restInto);
+    if (slide + 1 == kSlides) remaining = Vector3::zero();
+  }
+  lead.moveProjectile(at + remaining, velocity);
+
+  auto touchAll = [&](const PhysicsBody& body) {
+    for (std::size_t i = 0; i < candidates_.size(); ++i) {
+      if (mayMeet(body, *candidates_[i]) && touches(body, i)) addContact(body, *candidates_[i]);
+    }
+  };
+  touchAll(lead);
+  for (const PhysicsBody* part : lead.parts()) touchAll(*part);
+}
+
+void PhysicsWorld::addContact(const PhysicsBody& a, const PhysicsBody& b) {
+  contacts_.add(a.objectId(), a.objectHandle(), b.objectId(), b.objectHandle(), a.trigger() || b.trigger());
+}
+
+bool PhysicsWorld::solverTouches(const btBroadphasePair& pair) {
+  if (!pair.m_algorithm) return false;
+  btManifoldArray& manifolds = scratch_->manifolds;
+  manifolds.resize(0);
+  pair.m_algorithm->getAllContactManifolds(manifolds);
+  for (int m = 0; m < manifolds.size(); ++m) {
+    for (int p = 0; p < manifolds[m]->getNumContacts(); ++p) {
+      if (manifolds[m]->getContactPoint(p).getDistance() <= kTouchDistance) return true;
+    }
+  }
+  return false;
+}
+
+// Whether two bodies may touch at all: as Bullet's groups and the pair filter have it.
+bool PhysicsWorld::mayPair(const PhysicsBody& a, const PhysicsBody& b) {
+  if (a.motion() == PhysicsBody::Motion::Static && b.motion() == PhysicsBody::Motion::Static) return false;
+  if (a.owner() && a.owner() == b.owner()) return false;
+  return mayMeet(a, b);
+}
+
+// Solid pairs of a body Bullet moves: Bullet's contacts, which its solver works from.
+bool PhysicsWorld::solverPair(const PhysicsBody& a, const PhysicsBody& b) {
+  return (a.simulated() || b.simulated()) && !a.trigger() && !b.trigger();
+}
+
 void PhysicsWorld::gatherContacts() {
-  int manifolds = dispatcher_->getNumManifolds();
-  for (int i = 0; i < manifolds; ++i) {
-    const btPersistentManifold* manifold = dispatcher_->getManifoldByIndexInternal(i);
-    int points = manifold->getNumContacts();
-    bool touching = false;
-    for (int p = 0; p < points && !touching; ++p) touching = manifold->getContactPoint(p).getDistance() <= kTouchDistance;
-    if (!touching) continue;
-    auto* a = static_cast<PhysicsBody*>(manifold->getBody0()->getUserPointer());
-    auto* b = static_cast<PhysicsBody*>(manifold->getBody1()->getUserPointer());
-    if (!a || !b) continue;
-    contacts_.add(a->objectId(), a->object(), a->objectHandle(), b->objectId(), b->object(), b->objectHandle(),
-                  a->trigger() || b->trigger());
+  reachable_.forEachPair([this](const PhysicsBody& a, const PhysicsBody& b) {
+    if (!mayPair(a, b) || solverPair(a, b)) return;
+    if (OverlapTest::touching(a.volume(), b.volume(), kTouchDistance)) addContact(a, b);
+  });
+  if (simulated_ > 0) {
+    btBroadphasePairArray& pairs = bullet_->getPairCache()->getOverlappingPairArray();
+    for (int i = 0; i < pairs.size(); ++i) {
+      const btBroadphasePair& pair = pairs[i];
+      const PhysicsBody* a = bodyOf(pair.m_pProxy0);
+      const PhysicsBody* b = bodyOf(pair.m_pProxy1);
+      if (a && b && a->live() && b->live() && solverPair(*a, *b) && solverTouches(pair)) addContact(*a, *b);
+    }
   }
   contacts_.finish(events_);
 }
 
 void PhysicsWorld::step(Scene&, float seconds) {
-  sync(false);
-  compact();
-  if (seconds > 0.0f && std::isfinite(seconds)) bullet_->stepSimulation(seconds, 0);
-  pullDynamic();
+  sync(Checks::Settings);
+  bool moving = seconds > 0.0f && std::isfinite(seconds);
+  // Without dynamic bodies Bullet has nothing to do: no pair needs its contacts.
+  if (moving && simulated_ > 0) {
+    giveBulletBounds();
+    bullet_->stepSimulation(seconds, 0);
+    pullDynamic();
+  }
+  refreshIndex();
+  if (moving) flyProjectiles(seconds);
+  syncedThrough_ = Transform::latestStamp();  // the flights were written by the world itself
   gatherContacts();
 }
 
@@ -269,22 +478,40 @@ std::optional<RaycastHit> PhysicsWorld::raycast(Vector3 origin, Vector3 directio
       !std::isfinite(maxDistance)) {
     return std::nullopt;
   }
-  sync(true);
-  btVector3 from(origin.x, origin.y, origin.z);
-  Vector3 end = origin + unit * maxDistance;
-  btVector3 to(end.x, end.y, end.z);
-  NearestRayHit result(triggers == Triggers::Ignore);
-  bullet_->rayTest(from, to, result);
-  if (!result.hasHit()) return std::nullopt;
-  auto* body = static_cast<PhysicsBody*>(result.m_collisionObject->getUserPointer());
-  if (!body || body->dead()) return std::nullopt;
+  // Nothing moved, came or went since the last sync: the world stands as it was left.
+  if (membershipChanged_ || Transform::latestStamp() != syncedThrough_) sync(Checks::Poses);
+  refreshIndex();
+  Vector3 motion = unit * maxDistance;
+  Vector3 end = origin + motion;
+  candidates_.clear();
+  reachable_.find({std::min(origin.x, end.x), std::min(origin.y, end.y), std::min(origin.z, end.z)},
+                  {std::max(origin.x, end.x), std::max(origin.y, end.y), std::max(origin.z, end.z)}, candidates_);
   RaycastHit hit;
-  hit.object = &body->object();
-  hit.collider = &body->collider();
-  hit.distance = result.m_closestHitFraction * maxDistance;
+  float fraction = 2.0f;
+  auto consider = [&](const PhysicsBody& body) {
+    if (triggers == Triggers::Ignore && body.trigger()) return;
+    if (body.object().removed()) return;  // removed since the last sync, going at the frame's end
+    std::optional<SphereSweep::Hit> met = SphereSweep::cast(origin, motion, 0.0f, body.volume());
+    if (!met || met->fraction >= fraction) return;
+    fraction = met->fraction;
+    hit.object = &body.object();
+    hit.collider = &body.collider();
+    hit.normal = met->normal;
+  };
+  for (const PhysicsBody* body : candidates_) {
+    if (body->live()) consider(*body);
+  }
+  for (const PhysicsBody* lead : projectiles_) {
+    if (lead->dead() || !lead->live()) continue;
+    // One look at the whole projectile before its parts.
+    float reach = lead->flightReach();
+    if (OverlapTest::pointSegmentSquared(lead->volume().center, origin, origin + motion) > reach * reach) continue;
+    consider(*lead);
+    for (const PhysicsBody* part : lead->parts()) consider(*part);
+  }
+  if (!hit.object) return std::nullopt;
+  hit.distance = fraction * maxDistance;
   hit.point = origin + unit * hit.distance;
-  btVector3 n = result.normal.fuzzyZero() ? result.normal : result.normal.normalized();
-  hit.normal = {n.x(), n.y(), n.z()};
   return hit;
 }
 

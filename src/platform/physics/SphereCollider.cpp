@@ -18,6 +18,8 @@ BuiltShape SphereCollider::buildShape(Vector3 worldScale, const PhysicsWorld&, s
   BuiltShape built;
   built.shape = std::make_shared<btSphereShape>(scaled);
   built.smallestExtent = scaled;
+  built.volume.kind = WorldVolume::Kind::Sphere;
+  built.volume.radius = scaled;
   return built;
 }
 

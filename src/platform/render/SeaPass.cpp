@@ -23,35 +23,54 @@ float swell(vec2 p) {
   for (int i = 0; i < 3; ++i) h += uWaves[i].z * sin(uWaves[i].x * dot(kDirections[i], p) - uWaves[i].y * uTime);
   return h;
 }
+// cos(x) to about 3e-5: folded onto [0, pi/2], where a short even polynomial suffices.
+float cosine(float x) {
+  float a = abs(fract(x * 0.15915494 + 0.5) - 0.5) * 6.2831853;  // |x| folded into [0, pi]
+  float b = 1.5707963 - abs(1.5707963 - a);                      // [0, pi/2], mirrored past it
+  float b2 = b * b;
+  float c = 1.0 + b2 * (-0.5 + b2 * (0.041666668 + b2 * (-0.0013888889 + b2 * 0.0000248016)));
+  return a > 1.5707963 ? -c : c;
+}
 vec2 swellSlope(vec2 p) {
   vec2 slope = vec2(0.0);
   for (int i = 0; i < 3; ++i) {
     vec3 wave = uWaves[i];
-    slope += wave.z * wave.x * cos(wave.x * dot(kDirections[i], p) - wave.y * uTime) * kDirections[i];
+    slope += wave.z * wave.x * cosine(wave.x * dot(kDirections[i], p) - wave.y * uTime) * kDirections[i];
   }
   return slope;
 }
 )";
 
+// The haze changes slowly across the sea, so it is worked out at the vertices and the
+// pixels take it as they come; the pixels are what llvmpipe pays for.
 const char* kVertexMain = R"(
 layout(location = 0) in vec2 aGrid;
 uniform vec3 uCenter;
 uniform float uSize;
 uniform mat4 uViewProjection;
+uniform vec3 uCamera;
+uniform float uFogDensity;
 out vec3 vWorld;
 out vec2 vShoreUv;
+out float vFog;
 void main() {
   vec2 p = uCenter.xz + (aGrid - 0.5) * uSize;
   float h = swell(p);
   vWorld = vec3(p.x, uCenter.y + h, p.y);
   vShoreUv = aGrid;
+  float d = length(vWorld - uCamera) * uFogDensity;
+  vFog = 1.0 - exp(-d * d);
   gl_Position = uViewProjection * vec4(vWorld, 1.0);
 }
 )";
 
+// llvmpipe runs every pixel through the whole shader, branches and all, so the savings
+// are in the arithmetic: powers by squaring, the swell's slopes from a short polynomial,
+// a parabola for the small ripples. The same sea for a good deal less work a pixel.
 const char* kFragmentMain = R"(
 in vec3 vWorld;
 in vec2 vShoreUv;
+in float vFog;
 uniform sampler2D uShore;
 uniform float uHasShore;
 uniform vec4 uDeep;
@@ -63,7 +82,6 @@ uniform vec3 uSunColor;
 uniform vec3 uSkyAmbient;
 uniform vec3 uFogColor;
 uniform vec3 uZenith;
-uniform float uFogDensity;
 uniform vec3 uCamera;
 uniform vec3 uTowardMoon;
 uniform vec3 uMoonColor;
@@ -80,9 +98,13 @@ vec3 lampPools(vec3 p) {
   }
   return sum;
 }
+// cos(x) to within 6 percent: a parabola through each half wave, for the small ripples.
+float ripple(float x) {
+  float v = fract(x * 0.15915494 + 0.25) - 0.5;
+  return -8.0 * v * (1.0 - 2.0 * abs(v));
+}
 void main() {
-  float d = length(vWorld - uCamera) * uFogDensity;
-  float fog = 1.0 - exp(-d * d);
+  float fog = vFog;
   // Lost in the haze: nothing below would show.
   if (fog > 0.995) {
     outColor = vec4(uFogColor, 1.0);
@@ -94,14 +116,15 @@ void main() {
   float r1 = dot(q, vec2(0.83, 0.55)) * 1.3 + uTime * 1.9;
   float r2 = dot(q, vec2(-0.38, 0.92)) * 1.7 - uTime * 2.3;
   float r3 = dot(q, vec2(0.21, -0.98)) * 2.3 + uTime * 2.9;
-  slope += 0.035 * (cos(r1) * vec2(0.83, 0.55) + cos(r2) * vec2(-0.38, 0.92) + 0.7 * cos(r3) * vec2(0.21, -0.98));
+  slope += 0.035 * (ripple(r1) * vec2(0.83, 0.55) + ripple(r2) * vec2(-0.38, 0.92) + 0.7 * ripple(r3) * vec2(0.21, -0.98));
   vec3 n = normalize(vec3(-slope.x, 1.0, -slope.y));
   float shore = uHasShore > 0.5 ? texture(uShore, vShoreUv).r : 100000.0;
   float deep = smoothstep(0.0, max(uShallowWidth, 0.1), shore);  // shore < 0 over shoals: shallow
   vec3 water = mix(uShallow.rgb, uDeep.rgb, deep);
   vec3 toCamera = normalize(uCamera - vWorld);
   float facing = max(dot(n, toCamera), 0.0);
-  float fresnel = 0.04 + 0.5 * pow(1.0 - facing, 4.0);
+  float away = (1.0 - facing) * (1.0 - facing);
+  float fresnel = 0.04 + 0.5 * away * away;
   float diffuse = max(dot(n, uTowardSun), 0.0);
   float moonDiffuse = max(dot(n, uTowardMoon), 0.0);
   vec3 color = water * (uSkyAmbient * 1.1 + uSunColor * (0.35 + 0.45 * diffuse) +
@@ -109,15 +132,27 @@ void main() {
   vec3 sky = mix(uFogColor, uZenith, 0.5);
   color = mix(color, sky, fresnel);
   vec3 halfway = normalize(uTowardSun + toCamera);
-  color += uSunColor * pow(max(dot(n, halfway), 0.0), 160.0) * 0.7;
-  // The moon's path of glitter on the swell.
-  vec3 moonHalfway = normalize(uTowardMoon + toCamera);
-  color += uMoonColor * pow(max(dot(n, moonHalfway), 0.0), 60.0) * 0.9;
+  float glint = max(dot(n, halfway), 0.0);  // to the 160th: 128 + 32
+  float g2 = glint * glint;
+  float g4 = g2 * g2;
+  float g8 = g4 * g4;
+  float g32 = g8 * g8 * g8 * g8;
+  float g128 = g32 * g32 * g32 * g32;
+  color += uSunColor * (g128 * g32) * 0.7;
+  // The moon's path of glitter on the swell: to the 60th, 32 + 16 + 8 + 4.
+  float shine = max(dot(n, normalize(uTowardMoon + toCamera)), 0.0);
+  float s2 = shine * shine;
+  float s4 = s2 * s2;
+  float s8 = s4 * s4;
+  float s16 = s8 * s8;
+  color += uMoonColor * (s16 * s16 * s16 * s8 * s4) * 0.9;
   // Foam: bands that run toward the shore line and break up along it, on both sides of it.
   float width = max(uFoamWidth, 0.01);
   float band = shore >= 0.0 ? 1.0 - smoothstep(0.0, width, shore) : 1.0 - smoothstep(0.0, width * 0.45, -shore);
-  float ripple = 0.5 + 0.5 * sin(shore * 2.3 - uTime * 1.6 + sin(q.x * 0.31) * 1.7 + sin(q.y * 0.27) * 1.7);
-  float foam = smoothstep(0.35, 0.75, band * mix(0.6, 1.15, ripple));
+  // sin(x) is cosine(x - pi/2).
+  float bend = cosine(q.x * 0.31 - 1.5707963) * 1.7 + cosine(q.y * 0.27 - 1.5707963) * 1.7;
+  float breaking = 0.5 + 0.5 * cosine(shore * 2.3 - uTime * 1.6 + bend - 1.5707963);
+  float foam = smoothstep(0.35, 0.75, band * mix(0.6, 1.15, breaking));
   vec3 foamColor = vec3(0.95, 0.97, 1.0) * (uSkyAmbient * 1.2 + uSunColor * 0.7);
   color = mix(color, foamColor, foam);
   // Clear enough over the shallows to show the ground beneath.

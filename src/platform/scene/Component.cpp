@@ -9,7 +9,9 @@ namespace bs {
 
 Component::Component() : slot_(SlotTable::instance().acquire(this)) {}
 
-Component::Component(const Component& other) : type_(other.type_), slot_(SlotTable::instance().acquire(this)) {}
+// What a class overrides is the same for every copy.
+Component::Component(const Component& other)
+    : type_(other.type_), skips_(other.skips_), slot_(SlotTable::instance().acquire(this)) {}
 
 Component::~Component() { SlotTable::instance().release(slot_); }
 

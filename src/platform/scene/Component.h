@@ -19,6 +19,10 @@ struct TypeInfo;
 // A behaviour attached to a scene object. The engine calls the hooks below at fixed
 // moments of the frame (see Scene); public fields registered with the type registry are
 // scene configuration.
+//
+// The frame, fixed-step and contact hooks a class does not override cost nothing after
+// their first call: the default marks the component, and the engine stops calling it.
+// Overrides therefore never call these defaults.
 class Component {
  public:
   Component();
@@ -31,18 +35,30 @@ class Component {
   virtual void onCreate() {}
   // Before the component's first frame.
   virtual void onStart() {}
-  virtual void onFrame() {}
-  virtual void onFixedStep() {}
+  virtual void onFrame() { skips_ |= kSkipsFrame; }
+  virtual void onFixedStep() { skips_ |= kSkipsFixedStep; }
   // Whenever the object becomes active or inactive in the hierarchy (after onCreate).
   virtual void onActivate() {}
   virtual void onDeactivate() {}
   // Once, when the object is destroyed.
   virtual void onRemove() {}
   // Contacts, delivered after the physics step; `other` is the other object.
-  virtual void onTriggerEnter(SceneObject& other) { (void)other; }
-  virtual void onTriggerStay(SceneObject& other) { (void)other; }
-  virtual void onTriggerExit(SceneObject& other) { (void)other; }
-  virtual void onCollisionEnter(SceneObject& other) { (void)other; }
+  virtual void onTriggerEnter(SceneObject& other) {
+    (void)other;
+    skips_ |= kSkipsTriggerEnter;
+  }
+  virtual void onTriggerStay(SceneObject& other) {
+    (void)other;
+    skips_ |= kSkipsTriggerStay;
+  }
+  virtual void onTriggerExit(SceneObject& other) {
+    (void)other;
+    skips_ |= kSkipsTriggerExit;
+  }
+  virtual void onCollisionEnter(SceneObject& other) {
+    (void)other;
+    skips_ |= kSkipsCollisionEnter;
+  }
 
   SceneObject& object() const { return *object_; }
   Transform& transform() const;
@@ -77,8 +93,19 @@ class Component {
   friend class Scene;
   friend class TypeRegistry;
 
+  // Hooks found not overridden.
+  enum : std::uint8_t {
+    kSkipsFrame = 1,
+    kSkipsFixedStep = 2,
+    kSkipsTriggerEnter = 4,
+    kSkipsTriggerStay = 8,
+    kSkipsTriggerExit = 16,
+    kSkipsCollisionEnter = 32,
+  };
+
   SceneObject* object_ = nullptr;
   const TypeInfo* type_ = nullptr;
+  std::uint8_t skips_ = 0;
   std::uint32_t slot_ = 0;
   bool created_ = false;
   bool started_ = false;

@@ -2,11 +2,6 @@
 
 namespace bs {
 
-SlotTable& SlotTable::instance() {
-  static SlotTable table;
-  return table;
-}
-
 std::uint32_t SlotTable::acquire(void* pointer) {
   std::uint32_t index;
   if (!free_.empty()) {

@@ -20,7 +20,10 @@ class SlotTable {
     std::uint32_t generation = 1;
   };
 
-  static SlotTable& instance();
+  static SlotTable& instance() {
+    static SlotTable table;
+    return table;
+  }
 
   std::uint32_t acquire(void* pointer);
   void release(std::uint32_t index);

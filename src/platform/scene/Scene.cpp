@@ -27,7 +27,8 @@ Scene::~Scene() {
     Component* component = handle.get();
     if (component && component->created_) invoke(*component, "onRemove", [&] { component->onRemove(); });
   }
-  live_.clear();
+  frameCalls_.clear();
+  fixedStepCalls_.clear();
   roots_.clear();
 }
 
@@ -44,6 +45,7 @@ void Scene::reportFailure(Component& component, const char* hookName, const char
 SceneObject& Scene::createObject(std::string name, SceneObject* parent) {
   auto object = std::make_unique<SceneObject>(*this, std::move(name));
   SceneObject& ref = *object;
+  ref.joined_ = ++lastJoin_;
   if (parent) {
     ref.parent_ = parent;
     parent->children_.push_back(std::move(object));
@@ -107,7 +109,8 @@ void Scene::refreshComponent(Component& component) {
   if (shouldBeActive()) {
     if (!component.created_) {
       component.created_ = true;
-      live_.push_back(&component);
+      frameCalls_.push_back(&component);
+      fixedStepCalls_.push_back(&component);
       pendingStart_.emplace_back(&component);
       invoke(component, "onCreate", [&] { component.onCreate(); });
     }
@@ -126,7 +129,7 @@ void Scene::copyInto(const SceneObject& original, SceneObject* parent, RemapTabl
                      std::vector<Component*>& copies, SceneObject*& root) {
   SceneObject& copy = createObject(original.name(), parent);
   if (!root) root = &copy;
-  copy.tag_ = original.tag_;
+  copy.setTag(original.tag_);
   copy.activeSelf_ = original.activeSelf_;
   copy.transform_.setLocalPosition(original.transform_.localPosition());
   copy.transform_.setLocalRotation(original.transform_.localRotation());
@@ -227,27 +230,95 @@ Component* Scene::findComponentOfType(std::string_view typeName, int index, bool
   return found;
 }
 
+// --- the tag index ---------------------------------------------------------------------
+
+void Scene::tag(SceneObject& object) {
+  TagList& list = tags_[object.tag()];
+  list.objects.push_back(&object);
+  list.sorted = list.objects.size() < 2;
+}
+
+void Scene::untag(SceneObject& object, const std::string& tag) {
+  auto found = tags_.find(tag);
+  if (found != tags_.end()) std::erase(found->second.objects, &object);
+}
+
+void Scene::orderChanged(SceneObject&) {
+  for (auto& entry : tags_) entry.second.sorted = entry.second.objects.size() < 2;
+}
+
+bool Scene::inSceneOrder(const SceneObject* a, const SceneObject* b) {
+  if (a == b) return false;
+  auto depth = [](const SceneObject* at) {
+    int levels = 0;
+    for (; at->parent(); at = at->parent()) ++levels;
+    return levels;
+  };
+  int da = depth(a);
+  int db = depth(b);
+  for (; da > db; --da) {
+    a = a->parent();
+    if (a == b) return false;  // b is above a: b comes first
+  }
+  for (; db > da; --db) {
+    b = b->parent();
+    if (b == a) return true;
+  }
+  while (a->parent() != b->parent()) {
+    a = a->parent();
+    b = b->parent();
+  }
+  return a->joined_ < b->joined_;
+}
+
+const std::vector<SceneObject*>* Scene::tagged(std::string_view tag) const {
+  auto found = tags_.find(tag);
+  if (found == tags_.end()) return nullptr;
+  TagList& list = found->second;
+  if (!list.sorted) {
+    std::sort(list.objects.begin(), list.objects.end(), inSceneOrder);
+    list.sorted = true;
+  }
+  return &list.objects;
+}
+
 SceneObject* Scene::findWithTag(std::string_view tag, bool includeInactive) const {
   engine_->checkLookupTag(tag);
-  SceneObject* found = nullptr;
-  forEachObject(
-      [&](SceneObject& object) {
-        if (object.tag() == tag) found = &object;
-        return found == nullptr;
-      },
-      includeInactive);
-  return found;
+  if (tag.empty()) {
+    SceneObject* found = nullptr;
+    forEachObject(
+        [&](SceneObject& object) {
+          if (object.tag().empty()) found = &object;
+          return found == nullptr;
+        },
+        includeInactive);
+    return found;
+  }
+  if (const std::vector<SceneObject*>* objects = tagged(tag)) {
+    for (SceneObject* object : *objects) {
+      if (!object->removed() && (includeInactive || object->activeInHierarchy())) return object;
+    }
+  }
+  return nullptr;
 }
 
 std::vector<SceneObject*> Scene::findAllWithTag(std::string_view tag, bool includeInactive) const {
   engine_->checkLookupTag(tag);
   std::vector<SceneObject*> found;
-  forEachObject(
-      [&](SceneObject& object) {
-        if (object.tag() == tag) found.push_back(&object);
-        return true;
-      },
-      includeInactive);
+  if (tag.empty()) {
+    forEachObject(
+        [&](SceneObject& object) {
+          if (object.tag().empty()) found.push_back(&object);
+          return true;
+        },
+        includeInactive);
+    return found;
+  }
+  if (const std::vector<SceneObject*>* objects = tagged(tag)) {
+    for (SceneObject* object : *objects) {
+      if (!object->removed() && (includeInactive || object->activeInHierarchy())) found.push_back(object);
+    }
+  }
   return found;
 }
 
@@ -303,18 +374,33 @@ std::size_t Scene::objectCount() const {
 
 // --- the frame's phases ----------------------------------------------------------------
 
-void Scene::runFixedStep(PhysicsStep* physics) {
-  for (std::size_t i = 0; i < live_.size(); ++i) {
-    Component* c = live_[i];
-    if (c->started_ && c->active_ && !c->removed()) invoke(*c, "onFixedStep", [c] { c->onFixedStep(); });
+namespace {
+// Calls `hook` on each component of the list that has it, and drops those found without.
+template <typename Call>
+void callEach(std::vector<Component*>& list, std::uint8_t skipBit, std::uint8_t Component::*skips, Call&& call) {
+  bool dropped = false;
+  for (std::size_t i = 0; i < list.size(); ++i) {  // the list may grow during the calls
+    Component* c = list[i];
+    if (c->*skips & skipBit) {
+      dropped = true;
+      continue;
+    }
+    if (c->started() && !c->removed()) call(*c);
   }
+  if (dropped) std::erase_if(list, [&](const Component* c) { return (c->*skips & skipBit) != 0; });
+}
+}  // namespace
+
+void Scene::runFixedStep(PhysicsStep* physics) {
+  callEach(fixedStepCalls_, Component::kSkipsFixedStep, &Component::skips_, [this](Component& c) {
+    if (c.active_) invoke(c, "onFixedStep", [&c] { c.onFixedStep(); });
+  });
   if (physics) {
     physics->step(*this, Time::kFixedStep);
     events_.clear();
     physics->takeEvents(events_);
-    std::vector<ContactEvent> events = std::move(events_);
+    for (std::size_t i = 0; i < events_.size(); ++i) deliver(events_[i]);
     events_.clear();
-    for (const ContactEvent& event : events) deliver(event);
   }
   routines_.resumeFixedStep(time(), log());
 }
@@ -323,12 +409,21 @@ void Scene::deliver(const ContactEvent& event) {
   SceneObject* self = event.self.get();
   SceneObject* other = event.other.get();
   if (!self || !other || self->removed() || !self->activeInHierarchy()) return;
-  std::vector<Handle<Component>> components;
-  for (const auto& component : self->components()) components.emplace_back(component.get());
-  for (const Handle<Component>& handle : components) {
-    Component* c = handle.get();
+  std::uint8_t skip = 0;
+  switch (event.kind) {
+    case ContactEvent::Kind::TriggerEnter: skip = Component::kSkipsTriggerEnter; break;
+    case ContactEvent::Kind::TriggerStay: skip = Component::kSkipsTriggerStay; break;
+    case ContactEvent::Kind::TriggerExit: skip = Component::kSkipsTriggerExit; break;
+    case ContactEvent::Kind::CollisionEnter: skip = Component::kSkipsCollisionEnter; break;
+  }
+  // The components there when the event came; handlers may add more, but none goes
+  // before the removal phase.
+  std::size_t count = self->components().size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = self->components()[i].get();
+    if (c->skips_ & skip) continue;
     other = event.other.get();
-    if (!c || !other || !c->created_ || !c->active_ || c->removed()) continue;
+    if (!other || !c->created_ || !c->active_ || c->removed()) continue;
     switch (event.kind) {
       case ContactEvent::Kind::TriggerEnter: invoke(*c, "onTriggerEnter", [&] { c->onTriggerEnter(*other); }); break;
       case ContactEvent::Kind::TriggerStay: invoke(*c, "onTriggerStay", [&] { c->onTriggerStay(*other); }); break;
@@ -356,10 +451,9 @@ void Scene::runStarts() {
 }
 
 void Scene::runFrames() {
-  for (std::size_t i = 0; i < live_.size(); ++i) {
-    Component* c = live_[i];
-    if (c->started_ && c->active_ && !c->removed()) invoke(*c, "onFrame", [c] { c->onFrame(); });
-  }
+  callEach(frameCalls_, Component::kSkipsFrame, &Component::skips_, [this](Component& c) {
+    if (c.active_) invoke(c, "onFrame", [&c] { c.onFrame(); });
+  });
 }
 
 void Scene::runRoutines() { routines_.resumeFrame(time(), log()); }
@@ -381,7 +475,8 @@ void Scene::destroyRemovedComponents() {
     c->created_ = false;
     invoke(*c, "onRemove", [c] { c->onRemove(); });
   }
-  std::erase_if(live_, [](Component* c) { return c->removedFromObject(); });
+  std::erase_if(frameCalls_, [](Component* c) { return c->removedFromObject(); });
+  std::erase_if(fixedStepCalls_, [](Component* c) { return c->removedFromObject(); });
   for (const Handle<Component>& handle : queue) {
     if (Component* c = handle.get()) c->object().destroyComponent(*c);
   }
@@ -430,7 +525,8 @@ void Scene::runRemovals() {
       c->active_ = false;
       invoke(*c, "onRemove", [c] { c->onRemove(); });
     }
-    std::erase_if(live_, [](Component* c) { return c->removed(); });
+    std::erase_if(frameCalls_, [](Component* c) { return c->removed(); });
+    std::erase_if(fixedStepCalls_, [](Component* c) { return c->removed(); });
     for (const Handle<SceneObject>& handle : queue) {
       if (SceneObject* object = handle.get()) detach(*object);
     }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Quaternion.h"
@@ -88,8 +90,9 @@ class Scene {
   template <typename T>
   std::vector<T*> findComponents(bool includeInactive = false) const;
   Component* findComponentOfType(std::string_view typeName, int index = 0, bool includeInactive = false) const;
-  // Active objects with the tag, as the engine's tag lookups are. A tag the engine does not
-  // know is logged as an error, once per tag.
+  // Active objects with the tag, as the engine's tag lookups are. Read from an index kept
+  // by tag, not a walk over every object. A tag the engine does not know is logged as an
+  // error, once per tag.
   SceneObject* findWithTag(std::string_view tag, bool includeInactive = false) const;
   std::vector<SceneObject*> findAllWithTag(std::string_view tag, bool includeInactive = false) const;
   // The active object with the tag nearest to a point (straight-line distance); of equally
@@ -141,14 +144,33 @@ class Scene {
   void deliver(const ContactEvent& event);
   void detach(SceneObject& object);
   std::vector<std::unique_ptr<SceneObject>>& siblingsOf(SceneObject& object);
+  // The tag index, told by SceneObject.
+  void tag(SceneObject& object);
+  void untag(SceneObject& object, const std::string& tag);
+  void orderChanged(SceneObject& object);
+  // Tagged objects in scene order (depth-first, siblings in the order they joined).
+  const std::vector<SceneObject*>* tagged(std::string_view tag) const;
+  static bool inSceneOrder(const SceneObject* a, const SceneObject* b);
 
   Engine* engine_;
   std::string name_;
   int number_ = -1;
   bool dormant_;
   std::vector<std::unique_ptr<SceneObject>> roots_;
-  // Components whose onCreate ran, in that order; the frame and fixed-step calls walk it.
-  std::vector<Component*> live_;
+  // Components whose onCreate ran, in that order, less those found to have no frame (or
+  // fixed-step) work: the frame and fixed-step calls walk these.
+  std::vector<Component*> frameCalls_;
+  std::vector<Component*> fixedStepCalls_;
+  struct StringHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+  };
+  struct TagList {
+    std::vector<SceneObject*> objects;
+    bool sorted = true;
+  };
+  mutable std::unordered_map<std::string, TagList, StringHash, std::equal_to<>> tags_;
+  std::uint64_t lastJoin_ = 0;
   std::vector<Handle<Component>> pendingStart_;
   std::vector<Handle<SceneObject>> removeQueue_;
   std::vector<Handle<Component>> componentRemoveQueue_;

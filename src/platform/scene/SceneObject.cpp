@@ -15,7 +15,15 @@ SceneObject::~SceneObject() {
   // Children first, then components, then the slot, so nothing reads a half-gone object.
   children_.clear();
   components_.clear();
+  if (!tag_.empty()) scene_->untag(*this, tag_);
   SlotTable::instance().release(slot_);
+}
+
+void SceneObject::setTag(std::string tag) {
+  if (tag == tag_) return;
+  if (!tag_.empty()) scene_->untag(*this, tag_);
+  tag_ = std::move(tag);
+  if (!tag_.empty()) scene_->tag(*this);
 }
 
 bool SceneObject::activeInHierarchy() const {
@@ -53,7 +61,9 @@ void SceneObject::setParent(SceneObject* newParent, bool keepWorld) {
   from.erase(it);
   parent_ = newParent;
   (newParent ? newParent->children_ : scene_->roots_).push_back(std::move(self));
-
+  joined_ = ++scene_->lastJoin_;  // the last of its new siblings
+  transform_.touch();             // a new chain above: whatever followed the old pose looks again
+  scene_->orderChanged(*this);
   if (keepWorld) {
     transform_.setPosition(position);
     transform_.setRotation(rotation);

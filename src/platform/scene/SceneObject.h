@@ -25,7 +25,7 @@ class SceneObject {
   const std::string& name() const { return name_; }
   void setName(std::string name) { name_ = std::move(name); }
   const std::string& tag() const { return tag_; }
-  void setTag(std::string tag) { tag_ = std::move(tag); }
+  void setTag(std::string tag);
   bool compareTag(std::string_view tag) const { return tag_ == tag; }
 
   bool activeSelf() const { return activeSelf_; }
@@ -82,6 +82,7 @@ class SceneObject {
   Scene* scene_;
   std::string name_;
   std::string tag_;
+  std::uint64_t joined_ = 0;  // when it joined its parent's children (or the roots): sibling order
   bool activeSelf_ = true;
   bool removed_ = false;
   Transform transform_;

@@ -1,15 +1,29 @@
 #include "platform/scene/Transform.h"
 
+#include <algorithm>
+
 #include "platform/scene/SceneObject.h"
 
 namespace bs {
 
 namespace {
+std::uint64_t lastStamp = 0;  // one game thread
+
 Vector3 divideSafe(Vector3 a, Vector3 b) {
   auto div = [](float x, float y) { return y == 0.0f ? 0.0f : x / y; };
   return {div(a.x, b.x), div(a.y, b.y), div(a.z, b.z)};
 }
 }  // namespace
+
+void Transform::touch() { stamp_ = ++lastStamp; }
+
+std::uint64_t Transform::latestStamp() { return lastStamp; }
+
+std::uint64_t Transform::chainStamp() const {
+  std::uint64_t latest = stamp_;
+  for (const SceneObject* at = owner_->parent(); at; at = at->parent()) latest = std::max(latest, at->transform().stamp_);
+  return latest;
+}
 
 const Transform* Transform::parent() const {
   SceneObject* p = owner_->parent();
@@ -24,6 +38,7 @@ Vector3 Transform::position() const {
 void Transform::setPosition(Vector3 world) {
   const Transform* p = parent();
   localPosition_ = p ? p->inverseTransformPoint(world) : world;
+  touch();
 }
 
 Quaternion Transform::rotation() const {
@@ -34,6 +49,7 @@ Quaternion Transform::rotation() const {
 void Transform::setRotation(Quaternion world) {
   const Transform* p = parent();
   localRotation_ = p ? (p->rotation().inverse() * world).normalized() : world.normalized();
+  touch();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -62,6 +78,7 @@ void Transform::rotate(Vector3 eulerDegrees, Space space) {
   Quaternion turn = Quaternion::euler(eulerDegrees);
   if (space == Space::Self) {
     localRotation_ = (localRotation_ * turn).normalized();
+    touch();
   } else {
     setRotation(turn * rotation());
   }
@@ -71,6 +88,7 @@ void Transform::rotate(Vector3 axis, float degrees, Space space) {
   Quaternion turn = Quaternion::angleAxis(degrees, axis);
   if (space == Space::Self) {
     localRotation_ = (localRotation_ * turn).normalized();
+    touch();
   } else {
     setRotation(turn * rotation());
   }

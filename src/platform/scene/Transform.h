@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/core/Quaternion.h"
 #include "platform/core/Vector3.h"
 
@@ -16,13 +18,25 @@ class Transform {
   explicit Transform(SceneObject& owner) : owner_(&owner) {}
 
   Vector3 localPosition() const { return localPosition_; }
-  void setLocalPosition(Vector3 value) { localPosition_ = value; }
+  void setLocalPosition(Vector3 value) {
+    localPosition_ = value;
+    touch();
+  }
   Quaternion localRotation() const { return localRotation_; }
-  void setLocalRotation(Quaternion value) { localRotation_ = value.normalized(); }
+  void setLocalRotation(Quaternion value) {
+    localRotation_ = value.normalized();
+    touch();
+  }
   Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-  void setLocalEulerAngles(Vector3 degrees) { localRotation_ = Quaternion::euler(degrees); }
+  void setLocalEulerAngles(Vector3 degrees) {
+    localRotation_ = Quaternion::euler(degrees);
+    touch();
+  }
   Vector3 localScale() const { return localScale_; }
-  void setLocalScale(Vector3 value) { localScale_ = value; }
+  void setLocalScale(Vector3 value) {
+    localScale_ = value;
+    touch();
+  }
 
   Vector3 position() const;
   void setPosition(Vector3 world);
@@ -54,14 +68,24 @@ class Transform {
 
   SceneObject& object() const { return *owner_; }
 
+  // A stamp that rises whenever this transform is set or its object changes parent. Stamps
+  // only grow, across all transforms, so the largest along the chain to the root changes
+  // exactly when the world pose may have: code that saw the same chain stamp can skip work.
+  std::uint64_t stamp() const { return stamp_; }
+  std::uint64_t chainStamp() const;
+  // The latest stamp given to any transform.
+  static std::uint64_t latestStamp();
+
  private:
   friend class SceneObject;
   const Transform* parent() const;
+  void touch();
 
   SceneObject* owner_;
   Vector3 localPosition_;
   Quaternion localRotation_;
   Vector3 localScale_ = Vector3::one();
+  std::uint64_t stamp_ = 0;
 };
 
 }  // namespace bs

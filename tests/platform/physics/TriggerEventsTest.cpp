@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
+#include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/PhysicsFixture.h"
 
 namespace bs::test {
@@ -162,5 +164,67 @@ TEST_F(TriggerEventsTest, HandlersMayRemoveTheOtherObjectAndAddBodies) {
   EXPECT_EQ(world.bodyCount(), 2u);  // the zone and the splash
 }
 
+
+// A kinematic hull (4 x 2.2 x 13) sailing out of a broadside sensor, a capsule along x of
+// radius 5 whose cap centres are 12 either side of the origin. Its distance to the capsule
+// is known along each path, so every step can be checked: inside or touching, the sensor
+// hears the hull; apart, it does not.
+struct SensorExit {
+  const char* name;
+  Vector3 start;
+  Vector3 perStep;
+  float (*gap)(Vector3 hull);  // distance from the hull to the capsule, negative inside
+};
+
+void PrintTo(const SensorExit& path, std::ostream* out) { *out << path.name; }
+
+class SensorExitTest : public PhysicsFixture, public ::testing::WithParamInterface<SensorExit> {};
+
+TEST_P(SensorExitTest, TheSensorHearsTheHullExactlyWhileTheyTouch) {
+  const SensorExit& path = GetParam();
+  SceneObject& sensor = scene().createObject("sensor");
+  auto& capsule = sensor.addComponent<CapsuleCollider>();
+  capsule.radius = 5.0f;
+  capsule.height = 34.0f;
+  capsule.direction = CapsuleCollider::Axis::X;
+  capsule.isTrigger = true;
+  capsule.meetsTriggers = false;
+  makeKinematic(sensor);
+  sensor.addComponent<ContactRecorder>();
+  SceneObject& hull = box("hull", path.start, {4, 2.2f, 13});
+  makeKinematic(hull);
+  constexpr float kTouch = 0.01f;  // closer than this counts as touching
+  int wrong = 0;
+  int heardSteps = 0;
+  for (int step = 0; step < 700; ++step) {
+    hull.transform().translate(path.perStep, Space::World);
+    std::size_t before = contactLog().size();
+    frames(1);
+    bool heard = false;
+    for (std::size_t i = before; i < contactLog().size(); ++i) {
+      heard = heard || contactLog()[i] == "sensor: enter hull" || contactLog()[i] == "sensor: stay hull";
+    }
+    float gap = path.gap(hull.transform().position());
+    if (std::fabs(gap - kTouch) < 0.005f) continue;  // too close to the line to call
+    heardSteps += heard ? 1 : 0;
+    if (heard != (gap <= kTouch)) {
+      ++wrong;
+      ADD_FAILURE() << "step " << step << ": gap " << gap << (heard ? " but heard" : " but not heard");
+    }
+  }
+  EXPECT_GT(heardSteps, 50) << "the path starts inside the sensor";
+  EXPECT_EQ(wrong, 0);
+  EXPECT_EQ(heard("sensor").back(), "exit hull");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, SensorExitTest,
+    ::testing::Values(
+        // Out through the end cap, along the axis: the nearest face is x + 2 from the cap at -12.
+        SensorExit{"AlongTheAxisThroughTheEndCap", {16, 0, 0}, {-0.06f, 0, 0},
+                   [](Vector3 p) { return -12.0f - (p.x + 2.0f) - 5.0f; }},
+        SensorExit{"SidewaysOutOfTheSide", {0, 0, 0}, {0, 0, 0.06f}, [](Vector3 p) { return p.z - 6.5f - 5.0f; }},
+        SensorExit{"UpwardOutOfTheTop", {0, 0, 0}, {0, 0.05f, 0}, [](Vector3 p) { return p.y - 1.1f - 5.0f; }}),
+    [](const auto& info) { return std::string(info.param.name); });
 }  // namespace
 }  // namespace bs::test
