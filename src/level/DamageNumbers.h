@@ -17,7 +17,7 @@ class DamageNumbers : public Component {
   TemplateRef numberTemplate;
   Color hullColor{1.0f, 0.32f, 0.25f, 1.0f};
   Color enemyColor{1.0f, 0.85f, 0.3f, 1.0f};
-  float spread = 1.6f;
+  float spread = 3.0f;
 
   enum class Struck { OwnHull, OtherShip };
   void show(Vector3 at, float damage, Struck struck);
