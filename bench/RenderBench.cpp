@@ -52,6 +52,28 @@ void addBattleEffects(Scene& scene) {
   }
 }
 
+// Each frame timed after `warmUp` untimed ones; `beforeFrame` runs ahead of every frame.
+template <typename BeforeFrame>
+void timeFrames(benchmark::State& state, GameWindow& window, int warmUp, BeforeFrame beforeFrame) {
+  // Vsync would measure the display's rate, not the drawing.
+  SDL_GL_SetSwapInterval(0);
+  window.session->finishPendingIcons();
+  for (int i = 0; i < warmUp; ++i) {
+    beforeFrame();
+    window.frame();
+  }
+  std::vector<double> times;
+  for (auto _ : state) {
+    beforeFrame();
+    BenchClock::time_point start = BenchClock::now();
+    window.frame();
+    double elapsed = millisecondsSince(start);
+    times.push_back(elapsed);
+    state.SetIterationTime(elapsed / 1000.0);
+  }
+  state.counters["median_ms"] = median(times);
+}
+
 void DrawnGalleryFrame1280x720With500Particles(benchmark::State& state) {
   BenchFolder data;
   GameWindow window(data.path, "gallery");
@@ -60,20 +82,8 @@ void DrawnGalleryFrame1280x720With500Particles(benchmark::State& state) {
     return;
   }
   addBattleEffects(window.application->engine().scene());
-  // Vsync would measure the display's rate, not the drawing.
-  SDL_GL_SetSwapInterval(0);
-  window.session->finishPendingIcons();
-  for (int i = 0; i < 300; ++i) window.frame();  // five seconds: every effect reaches its full count
-
-  std::vector<double> times;
-  for (auto _ : state) {
-    BenchClock::time_point start = BenchClock::now();
-    window.frame();
-    double elapsed = millisecondsSince(start);
-    times.push_back(elapsed);
-    state.SetIterationTime(elapsed / 1000.0);
-  }
-  state.counters["median_ms"] = median(times);
+  // Five seconds first: every effect reaches its full count.
+  timeFrames(state, window, 300, [] {});
   // The gallery's own and the battle's.
   state.counters["particles"] =
       static_cast<double>(window.session->renderer().sceneRenderer().particles().particleCount());
@@ -90,24 +100,11 @@ void DrawnLevelOneFrame1280x720(benchmark::State& state) {
     state.SkipWithError(window.error.c_str());
     return;
   }
-  SDL_GL_SetSwapInterval(0);
-  window.session->finishPendingIcons();
   auto* level = window.application->engine().scene().findComponent<GameManager>();
   float timeOfDay = static_cast<float>(state.range(0)) / 100.0f;
-  for (int i = 0; i < 120; ++i) {
+  timeFrames(state, window, 120, [&] {
     if (level) level->TimeOfDay = timeOfDay;
-    window.frame();
-  }
-  std::vector<double> times;
-  for (auto _ : state) {
-    if (level) level->TimeOfDay = timeOfDay;
-    BenchClock::time_point start = BenchClock::now();
-    window.frame();
-    double elapsed = millisecondsSince(start);
-    times.push_back(elapsed);
-    state.SetIterationTime(elapsed / 1000.0);
-  }
-  state.counters["median_ms"] = median(times);
+  });
 }
 BENCHMARK(DrawnLevelOneFrame1280x720)->Arg(25)->Arg(75)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
