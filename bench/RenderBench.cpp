@@ -14,6 +14,7 @@
 #include <SDL.h>
 
 #include "GameWindow.h"
+#include "level/GameManager.h"
 #include "platform/render/ParticleEmitter.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scene.h"
@@ -51,6 +52,28 @@ void addBattleEffects(Scene& scene) {
   }
 }
 
+// Each frame timed after `warmUp` untimed ones; `beforeFrame` runs ahead of every frame.
+template <typename BeforeFrame>
+void timeFrames(benchmark::State& state, GameWindow& window, int warmUp, BeforeFrame beforeFrame) {
+  // Vsync would measure the display's rate, not the drawing.
+  SDL_GL_SetSwapInterval(0);
+  window.session->finishPendingIcons();
+  for (int i = 0; i < warmUp; ++i) {
+    beforeFrame();
+    window.frame();
+  }
+  std::vector<double> times;
+  for (auto _ : state) {
+    beforeFrame();
+    BenchClock::time_point start = BenchClock::now();
+    window.frame();
+    double elapsed = millisecondsSince(start);
+    times.push_back(elapsed);
+    state.SetIterationTime(elapsed / 1000.0);
+  }
+  state.counters["median_ms"] = median(times);
+}
+
 void DrawnGalleryFrame1280x720With500Particles(benchmark::State& state) {
   BenchFolder data;
   GameWindow window(data.path, "gallery");
@@ -59,25 +82,31 @@ void DrawnGalleryFrame1280x720With500Particles(benchmark::State& state) {
     return;
   }
   addBattleEffects(window.application->engine().scene());
-  // Vsync would measure the display's rate, not the drawing.
-  SDL_GL_SetSwapInterval(0);
-  window.session->finishPendingIcons();
-  for (int i = 0; i < 300; ++i) window.frame();  // five seconds: every effect reaches its full count
-
-  std::vector<double> times;
-  for (auto _ : state) {
-    BenchClock::time_point start = BenchClock::now();
-    window.frame();
-    double elapsed = millisecondsSince(start);
-    times.push_back(elapsed);
-    state.SetIterationTime(elapsed / 1000.0);
-  }
-  state.counters["median_ms"] = median(times);
+  // Five seconds first: every effect reaches its full count.
+  timeFrames(state, window, 300, [] {});
   // The gallery's own and the battle's.
   state.counters["particles"] =
       static_cast<double>(window.session->renderer().sceneRenderer().particles().particleCount());
 }
 BENCHMARK(DrawnGalleryFrame1280x720With500Particles)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// Level 1 as a player sees it, with its screen, the minimap and the ships' lanterns: by day
+// (0.25 of the day) and at midnight (0.75), when the moon and the eight nearest lanterns
+// light every pixel of hull and sea.
+void DrawnLevelOneFrame1280x720(benchmark::State& state) {
+  BenchFolder data;
+  GameWindow window(data.path, "2");
+  if (!window.error.empty()) {
+    state.SkipWithError(window.error.c_str());
+    return;
+  }
+  auto* level = window.application->engine().scene().findComponent<GameManager>();
+  float timeOfDay = static_cast<float>(state.range(0)) / 100.0f;
+  timeFrames(state, window, 120, [&] {
+    if (level) level->TimeOfDay = timeOfDay;
+  });
+}
+BENCHMARK(DrawnLevelOneFrame1280x720)->Arg(25)->Arg(75)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 // The art kit gallery, with every model and icon.
 void ColdStartToFirstDrawnFrame(benchmark::State& state) { timeColdStarts(state, "gallery"); }

@@ -48,6 +48,8 @@ Application::~Application() {
 
 std::optional<std::string> Application::start() {
   Log& log = engine_.log();
+  // A player's run shows what went wrong; the developer's notes wait for --verbose.
+  log.setEcho(options_.verbose ? Log::Echo::All : Log::Echo::Errors);
   assets_ = AssetFolder(AssetFolder::locate(binaryPath_, BROADSIDE_SOURCE_ASSETS));
   engine_.setAssets(&assets_);
   GameSettings::Read settings = GameSettings::load(assets_);

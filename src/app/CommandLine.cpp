@@ -55,6 +55,7 @@ std::string CommandLine::usage() {
   --frame-time SECONDS        game time per frame (headless default 1/60; in a window it
                               fast-forwards: 0.16 at 60 frames a second is about 10x)
   --list-types                print every component type with its fields, as Markdown
+  --verbose                   print every line of the debug log (default: only errors)
   --help                      show this text
   --version                   show the version
 )";
@@ -136,8 +137,8 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& arguments
        }},
   };
   const std::map<std::string, bool*> flags = {
-      {"--headless", &o.headless}, {"--fullscreen", &o.fullscreen}, {"--help", &o.help}, {"--version", &o.version},
-      {"--list-types", &o.listTypes}};
+      {"--headless", &o.headless}, {"--fullscreen", &o.fullscreen}, {"--help", &o.help},
+      {"--version", &o.version},   {"--list-types", &o.listTypes},  {"--verbose", &o.verbose}};
 
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     std::string name = arguments[i];

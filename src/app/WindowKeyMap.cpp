@@ -27,7 +27,8 @@ constexpr std::array kKeys = {
     KeyBinding{SDL_SCANCODE_1, A::kElevation1}, KeyBinding{SDL_SCANCODE_KP_1, A::kElevation1},
     KeyBinding{SDL_SCANCODE_2, A::kElevation2}, KeyBinding{SDL_SCANCODE_KP_2, A::kElevation2},
     KeyBinding{SDL_SCANCODE_3, A::kElevation3}, KeyBinding{SDL_SCANCODE_KP_3, A::kElevation3},
-    KeyBinding{SDL_SCANCODE_I, A::kIslandMenu}, KeyBinding{SDL_SCANCODE_ESCAPE, A::kBack},
+    KeyBinding{SDL_SCANCODE_I, A::kIslandMenu}, KeyBinding{SDL_SCANCODE_M, A::kMinimap},
+    KeyBinding{SDL_SCANCODE_ESCAPE, A::kBack},
 };
 
 struct ButtonBinding {
@@ -46,11 +47,12 @@ constexpr std::array kButtons = {
     ButtonBinding{SDL_CONTROLLER_BUTTON_B, A::kElevation2},
     ButtonBinding{SDL_CONTROLLER_BUTTON_X, A::kElevation3},
     ButtonBinding{SDL_CONTROLLER_BUTTON_Y, A::kIslandMenu},
+    ButtonBinding{SDL_CONTROLLER_BUTTON_LEFTSTICK, A::kMinimap},
     ButtonBinding{SDL_CONTROLLER_BUTTON_BACK, A::kBack},
     ButtonBinding{SDL_CONTROLLER_BUTTON_START, A::kBack},
 };
 
-constexpr std::array<WindowKeyMap::Binding, 11> kBindings = {{
+constexpr std::array<WindowKeyMap::Binding, 12> kBindings = {{
     {A::kAhead, "W, Up arrow", "D-pad up, left stick up"},
     {A::kStop, "S, Down arrow", "D-pad down, left stick down"},
     {A::kLeft, "A, Left arrow", "D-pad left, left stick left"},
@@ -61,6 +63,7 @@ constexpr std::array<WindowKeyMap::Binding, 11> kBindings = {{
     {A::kElevation2, "2", "B"},
     {A::kElevation3, "3", "X"},
     {A::kIslandMenu, "I", "Y"},
+    {A::kMinimap, "M", "left stick press"},
     {A::kBack, "Esc", "Back, Start"},
 }};
 

@@ -85,7 +85,8 @@ int runWindow(Application& application) {
       if (ready) {
         std::string failure = Screenshot::writePng(session.capture(), *options.screenshot);
         if (!failure.empty()) return fail(failure);
-        engine.log().info("screenshot written to " + *options.screenshot);
+        // The answer to the command, so it is printed whatever the log shows.
+        std::printf("screenshot written to %s\n", options.screenshot->c_str());
         return 0;
       }
     }

@@ -5,6 +5,8 @@
 
 #include "enemy/EnemySpawner.h"
 #include "enemy/ShipHull.h"
+#include "level/BattleTally.h"
+#include "level/DamageNumbers.h"
 #include "level/GameManager.h"
 #include "platform/core/Log.h"
 #include "platform/navigation/NavigationAgent.h"
@@ -89,7 +91,15 @@ void StateNPCAtackPlayer::TakeDamage(float damag) {
   setUp();
   if (sunk_) return;
   loseHealth(damag);
+  showDamage(damag);
   EnemyDie();
+}
+
+// The number floats up through the health bar, where the eye already is.
+void StateNPCAtackPlayer::showDamage(float damag) {
+  SceneObject* bar = CanvasHealthNPC_.get();
+  Vector3 at = bar ? bar->transform().position() : transform().position();
+  DamageNumbers::showIn(scene(), at, damag, DamageNumbers::Struck::OtherShip);
 }
 
 void StateNPCAtackPlayer::loseHealth(float amount) {
@@ -112,6 +122,7 @@ void StateNPCAtackPlayer::EnemyDie() {
   int sunk = plresobj.plSumEnemyDie;
   if (sunk > 0 && sunk % 100 == 0 && plresobj.plSumEnemyDie100 < INT_MAX) ++plresobj.plSumEnemyDie100;
   Profile::SaveProfile();
+  if (BattleTally* tally = scene().findComponent<BattleTally>()) tally->EnemySunk();
   scene().remove(object());
 }
 

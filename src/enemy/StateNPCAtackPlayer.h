@@ -59,6 +59,7 @@ class StateNPCAtackPlayer : public Damageable {
  private:
   void setUp();
   void loseHealth(float amount);
+  void showDamage(float damag);
   void lowerEnemyCount();
 
   float startHealth_ = 120.0f;    // full hit points

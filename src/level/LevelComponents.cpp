@@ -1,8 +1,15 @@
 #include "level/LevelComponents.h"
 
+#include "level/BattleTally.h"
 #include "level/ClickActions.h"
+#include "level/DamageNumbers.h"
+#include "level/DayPhaseIcon.h"
+#include "level/FloatingNumber.h"
 #include "level/GameManager.h"
+#include "level/MapMark.h"
 #include "level/MenuPause.h"
+#include "level/Minimap.h"
+#include "level/NoticeFeed.h"
 #include "level/ShowHide.h"
 #include "level/buttonExit.h"
 #include "platform/scene/TypeRegistry.h"
@@ -11,6 +18,13 @@ namespace bs {
 
 void registerLevelComponents(TypeRegistry& registry) {
   GameManager::registerType(registry);
+  NoticeFeed::registerType(registry);
+  BattleTally::registerType(registry);
+  DamageNumbers::registerType(registry);
+  FloatingNumber::registerType(registry);
+  DayPhaseIcon::registerType(registry);
+  MapMark::registerType(registry);
+  Minimap::registerType(registry);
   registry.add<MenuPause>("MenuPause").operation("PauseOn", &MenuPause::PauseOn).operation("PauseOff", &MenuPause::PauseOff);
   registry.add<buttonExit>("buttonExit").operation("ExitGame", &buttonExit::ExitGame);
   registry.add<ClickActions>("ClickActions")

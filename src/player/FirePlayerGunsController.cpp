@@ -98,8 +98,10 @@ void FirePlayerGunsController::readGunInput() {
   };
   if (input->pressed(InputActions::kFireRight)) fire(true);
   if (input->pressed(InputActions::kFireLeft)) fire(false);
-  if (input->pressed(InputActions::kElevation1)) isClickDistMin();
-  if (input->pressed(InputActions::kElevation2)) isClickDistNorm();
+  // By range: the normal preset lays the guns flat and carries shortest, the low one's 3
+  // degrees farther, the long one's 5 farthest.
+  if (input->pressed(InputActions::kElevation1)) isClickDistNorm();
+  if (input->pressed(InputActions::kElevation2)) isClickDistMin();
   if (input->pressed(InputActions::kElevation3)) isClickDistMax();
 }
 

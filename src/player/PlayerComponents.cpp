@@ -1,7 +1,9 @@
 #include "player/PlayerComponents.h"
 
 #include "player/Boundary.h"
+#include "player/ElevationIndicator.h"
 #include "player/FirePlayerGunsController.h"
+#include "player/HullHitFeedback.h"
 #include "player/Kompas.h"
 #include "player/MovePlayerController.h"
 #include "player/OneShotGunsLeft.h"
@@ -28,6 +30,8 @@ void registerPlayerComponents(TypeRegistry& registry) {
   detectCollisionDamage::registerType(registry);
   warningCollision::registerType(registry);
   moveButPanel::registerType(registry);
+  ElevationIndicator::registerType(registry);
+  HullHitFeedback::registerType(registry);
 }
 
 }  // namespace bs

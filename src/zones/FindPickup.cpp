@@ -1,6 +1,7 @@
 #include "zones/FindPickup.h"
 
 #include "level/GameManager.h"
+#include "level/NoticeFeed.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scene.h"
 #include "zones/ShipTags.h"
@@ -22,6 +23,7 @@ void FindPickup::touch(SceneObject& other) {
   }
   taken_ = true;
   pickUp(*level);
+  NoticeFeed::postTextIn(scene(), noticeKey());
   engine().setTimeScale(0.0f);
   scene().remove(object());
 }

@@ -27,6 +27,8 @@ class FindPickup : public Component {
  protected:
   // Counts the find and asks for its panel; time is stopped and the find removed after.
   virtual void pickUp(GameManager& level) = 0;
+  // The key of the notice the level screen shows for it.
+  virtual const char* noticeKey() const = 0;
 
   bool taken_ = false;
 

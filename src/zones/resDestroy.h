@@ -13,6 +13,7 @@ class resDestroy : public FindPickup {
 
  protected:
   void pickUp(GameManager& level) override;
+  const char* noticeKey() const override { return "notice.resource"; }
 };
 
 }  // namespace bs

@@ -26,6 +26,7 @@ class resWreckage : public FindPickup {
 
  protected:
   void pickUp(GameManager& level) override;
+  const char* noticeKey() const override { return "notice.wreck"; }
 };
 
 }  // namespace bs

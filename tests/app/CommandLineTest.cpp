@@ -14,9 +14,27 @@ namespace {
 using ::testing::HasSubstr;
 
 TEST(CommandLine, EveryOptionParses) {
-  auto r = CommandLine::parse({"--headless", "--script", "a.scn", "--scene", "2", "--seed", "7", "--clock",
-                               "2026-01-01T00:00:00Z", "--data-dir", "saves", "--language", "ru_RU", "--window",
-                               "1920x1080", "--ads=fail", "--services", "offline", "--frame-time", "0.02"});
+  auto r = CommandLine::parse({"--headless",
+                               "--script",
+                               "a.scn",
+                               "--scene",
+                               "2",
+                               "--seed",
+                               "7",
+                               "--clock",
+                               "2026-01-01T00:00:00Z",
+                               "--data-dir",
+                               "saves",
+                               "--language",
+                               "ru_RU",
+                               "--window",
+                               "1920x1080",
+                               "--ads=fail",
+                               "--services",
+                               "offline",
+                               "--frame-time",
+                               "0.02",
+                               "--verbose"});
   ASSERT_TRUE(r.ok()) << r.error;
   const CommandLine& o = r.options;
   EXPECT_TRUE(o.headless);
@@ -28,6 +46,7 @@ TEST(CommandLine, EveryOptionParses) {
   EXPECT_EQ(o.ads, "fail");
   EXPECT_EQ(o.services, "offline");
   EXPECT_FLOAT_EQ(*o.frameTime, 0.02f);
+  EXPECT_TRUE(o.verbose);
   auto w = CommandLine::parse({"--fullscreen", "--screenshot", "shot.png", "--screenshot-after", "2.5", "--scene",
                                "gallery"});
   ASSERT_TRUE(w.ok()) << w.error;
@@ -105,6 +124,20 @@ TEST(Binary, ExitStatusesForUsageAndBadInput) {
   assets.write("scenes/broken.json", R"({"objects": [{"name": "A", "components": [{"type": "Sextant"}]}]})");
   EXPECT_EQ(runBinary("--headless --scene broken" + folder, &output, environment), 2);
   EXPECT_THAT(output, HasSubstr("assets/scenes/broken.json: /objects/0/components/0/type: unknown component type"));
+}
+
+// A player's run prints only what went wrong; the developer's notes (a scene loaded, say)
+// wait for --verbose, and the in-memory log keeps them either way.
+TEST(Binary, OnlyErrorsReachTheTerminalUnlessVerbose) {
+  TempFolder data;
+  TestAssets scripts;
+  scripts.write("quiet.scn", "load 2\nframes 3\nexpect log contains \"scene 2 loaded\"\n");
+  std::string common = "--headless --data-dir " + data.path().string() + " --script " + scripts.root().string();
+  std::string output;
+  EXPECT_EQ(runBinary(common + "/quiet.scn", &output), 0) << output;
+  EXPECT_EQ(output, "");
+  EXPECT_EQ(runBinary(common + "/quiet.scn --verbose", &output), 0) << output;
+  EXPECT_THAT(output, HasSubstr("scene 2 loaded"));
 }
 
 TEST(Binary, ScriptExitStatuses) {

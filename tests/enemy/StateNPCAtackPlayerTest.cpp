@@ -97,8 +97,10 @@ TEST_F(StateNPCAtackPlayerTest, TwoHitsInOneStepSinkTheShipOnce) {
   SceneObject* ball = engine.templates().find("YadroNPC");
   ASSERT_NE(ball, nullptr);
   Vector3 at = ship.transform().position();
+  // Five steps' flight from the hull's side (0.85 off the middle) at 0.8 a step: each ball's
+  // volume and its solid meet the hull in the same step.
   for (float offset : {-1.0f, 1.0f}) {
-    SceneObject& copy = scene().spawn(*ball, at + Vector3{6.0f, 1.3f, offset}, Quaternion::identity());
+    SceneObject& copy = scene().spawn(*ball, at + Vector3{4.85f, 0.5f, offset}, Quaternion::identity());
     copy.getComponent<Rigidbody>()->useGravity = false;
     copy.getComponent<Rigidbody>()->setVelocity({-40.0f, 0.0f, 0.0f});
   }
@@ -182,7 +184,7 @@ TEST_F(StateNPCAtackPlayerTest, CollisionsCostFiftyExceptWithTheSea) {
     float before = ship.health;
     SceneObject& rock = scene().createObject("Rock");
     rock.setTag(std::string(c.tag));
-    rock.transform().setPosition(ship.transform().position() + Vector3{0, 1, 9});
+    rock.transform().setPosition(ship.transform().position() + Vector3{0, 1, 4.5f});
     auto& box = rock.addComponent<BoxCollider>();
     box.size = {6, 4, 6};
     if (c.kinematic) rock.addComponent<Rigidbody>().kind = Rigidbody::Kind::Kinematic;

@@ -30,7 +30,7 @@ PlResObj EscortFixture::inService(int order, int stock) {
 StateUnitAtack& EscortFixture::escort() { return component<StateUnitAtack>(kEscort); }
 
 void EscortFixture::quietSea() {
-  for (const char* path : {"/Enemy1", "/Enemy2", "/EnemySpawner"}) object(path).setActive(false);
+  for (const char* path : {"/Enemy1", "/Enemy2", "/EnemySpawner", "/ResourceSpot5"}) object(path).setActive(false);
 }
 
 void EscortFixture::commission() {

@@ -28,7 +28,8 @@ class EscortFixture : public IslandFixture {
   static PlResObj inService(int order, int stock = 0);
 
   StateUnitAtack& escort();
-  // The enemy ships placed in the level and the spawner out of the way.
+  // The enemy ships placed in the level, the spawner and the cargo just ahead of the start
+  // (whose find would stop time) out of the way.
   void quietSea();
   // Opens the island menu, presses the commission button and closes the menu again.
   void commission();

@@ -148,7 +148,7 @@ TEST_F(EscortMotionTest, BatteriesAimOnlyAtEnemiesButTheirBallsHurtTheEscort) {
   quietSea();
   // In the south-west battery's range with no enemy about.
   escort().statusActiveShipUnit = false;
-  ship().getComponent<NavigationAgent>()->warp({-40, 0, -110});
+  ship().getComponent<NavigationAgent>()->warp({-60, 0, -95});
   run(8);
   const BattaryFireTrigger& battery = component<BattaryFireTrigger>("/BatterySouthWest");
   EXPECT_EQ(battery.curTargetUnit.get(), nullptr);
@@ -162,7 +162,7 @@ TEST_F(EscortMotionTest, BatteriesAimOnlyAtEnemiesButTheirBallsHurtTheEscort) {
 
   SceneObject* ball = engine.templates().find("YadroBattery");
   ASSERT_NE(ball, nullptr);
-  SceneObject& shot = scene().spawn(*ball, at(kEscort) + Vector3{8.0f, 1.3f, 0.0f}, Quaternion::identity());
+  SceneObject& shot = scene().spawn(*ball, at(kEscort) + Vector3{4.65f, 0.5f, 0.0f}, Quaternion::identity());
   shot.getComponent<Rigidbody>()->useGravity = false;
   shot.getComponent<Rigidbody>()->setVelocity({-40.0f, 0.0f, 0.0f});
   frames(20);

@@ -103,7 +103,7 @@ TEST_F(StateUnitAtackTest, CollisionsCostFiftyExceptWithTheSea) {
     escort().healthShipUnit = escort().startHealth();
     SceneObject& rock = scene().createObject("Rock");
     rock.setTag(std::string(c.tag));
-    rock.transform().setPosition(at(kEscort) + Vector3{0, 1, 9});
+    rock.transform().setPosition(at(kEscort) + Vector3{0, 1, 4});
     auto& box = rock.addComponent<BoxCollider>();
     box.size = {6, 4, 6};
     if (c.kinematic) rock.addComponent<Rigidbody>().kind = Rigidbody::Kind::Kinematic;
@@ -124,7 +124,7 @@ TEST_F(StateUnitAtackTest, TwoHitsInOneStepSinkTheEscortOnce) {
   Vector3 hull = at(kEscort);
   std::vector<Handle<SceneObject>> balls;
   for (float offset : {-1.0f, 1.0f}) {
-    SceneObject& copy = scene().spawn(*ball, hull + Vector3{6.0f, 1.3f, offset}, Quaternion::identity());
+    SceneObject& copy = scene().spawn(*ball, hull + Vector3{4.65f, 0.5f, offset}, Quaternion::identity());
     copy.getComponent<Rigidbody>()->useGravity = false;
     copy.getComponent<Rigidbody>()->setVelocity({-40.0f, 0.0f, 0.0f});
     balls.push_back(copy.handle());

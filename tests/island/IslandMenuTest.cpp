@@ -254,7 +254,8 @@ TEST_F(IslandMenuTest, AfterAGameOverTheMenuNeitherOpensNorStartsTimeAgain) {
   object("/Screen/IslandMenu/OpenButton").setActive(true);
   island().GameOver();
   EXPECT_TRUE(shown("/Screen/GameOverPanel"));
-  EXPECT_FALSE(component<Button>("/Screen/IslandMenu/OpenButton").press()) << "the control is disabled";
+  // The game-over panel takes every press; the menu's own guard holds behind it too.
+  EXPECT_FALSE(component<Button>("/Screen/IslandMenu/OpenButton").press());
   tap("IslandMenu");
   island().OpenMenuOstrov();
   EXPECT_FALSE(shown(kMenu));

@@ -59,6 +59,8 @@ TEST_F(MarketPanelTest, EveryPairThroughThePanelButtons) {
         if (from != to && r == to) expected += fetched[from][to];
         EXPECT_EQ(Resources::stockIn(after, Resources::kAll[static_cast<std::size_t>(r)]), expected) << kResources[r];
       }
+      // A resource for itself is refused with a notice, which is dismissed as a player must.
+      if (from == to) press("/Screen/IslandNotices/SameResource/Box/OK");
       slide(0);  // the next movement is a new one
     }
   }
@@ -177,7 +179,8 @@ TEST_F(MarketPanelTest, ReceiveBeforeGiveWarnsTheSameResourceTwiceIsNotSold) {
   EXPECT_TRUE(shown("/Screen/IslandNotices/SameResource"));
   EXPECT_FALSE(coinsShown());
   EXPECT_EQ(storedText(), text);
-  // Picking again works normally.
+  // Picking again works normally, once the notice is dismissed.
+  press("/Screen/IslandNotices/SameResource/Box/OK");
   receive("Gold");
   slide(11);
   sell();

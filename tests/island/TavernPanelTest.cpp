@@ -71,6 +71,7 @@ TEST_F(TavernPanelTest, HiringWithExactlyThePriceAndThenTheSameCrewAgain) {
   hire();
   EXPECT_TRUE(shown("/Screen/IslandNotices/CrewAboard"));
   EXPECT_FALSE(hireClickable());
+  press("/Screen/IslandNotices/CrewAboard/Box/OK");
   look(2);
   EXPECT_TRUE(hireClickable());
 }

@@ -3,14 +3,17 @@
 #include <map>
 #include <vector>
 
+#include "island/InterfaceOstrov.h"
 #include "level/GameManager.h"
 #include "level/LevelFixture.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/ui/Label.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/SceneRenderer.h"
+#include "platform/render/artkit/ArtKit.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 #include "player/BroadsideGun.h"
 #include "player/FirePlayerGunsController.h"
-#include "island/InterfaceOstrov.h"
 #include "player/MovePlayerController.h"
 #include "player/PlayerFixture.h"
 #include "profile/Profile.h"
@@ -53,6 +56,28 @@ TEST_F(Level1SceneTest, TheLevelStartsWithTheStoredDayAndStocksOnScreen) {
   EXPECT_EQ(engine.timeScale(), 1.0f);
   EXPECT_NE(scene().findWithTag(Tags::kMainCamera), nullptr);
   EXPECT_GE(scene().findAllWithTag(Tags::kGrund).size(), 5u);
+}
+
+// Sailing reads as sailing: at the first crew's top speed the hull passes its own length
+// in a few seconds, and the camera shows the sea out to the attack points either side,
+// where enemy ships come to fight.
+TEST_F(Level1SceneTest, TheShipCrossesItsLengthInAFewSecondsAndAFightIsInView) {
+  MeshResult hull = ArtKit::build(component<MeshRenderer>("/Player").mesh);
+  ASSERT_TRUE(hull.ok());
+  float seconds = hull.mesh.bounds.size().z / helm().speedShip;
+  EXPECT_GT(seconds, 3.0f);
+  EXPECT_LT(seconds, 7.0f);
+  press("/Screen/Controls/Helm/Ahead");
+  run(5.0);  // the camera settles behind the moving ship
+  for (Vector2 window : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+    ViewProjection view = SceneRenderer::viewOf(scene(), window);
+    for (const char* point : {"/Player/PosAtackEnemyP", "/Player/PosAtackEnemyZ"}) {
+      auto seen = view.toWindow(object(point).transform().position(), window);
+      ASSERT_TRUE(seen.has_value()) << point;
+      EXPECT_GT(seen->pixel.x, 0.05f * window.x) << point << " at " << window.x << " wide";
+      EXPECT_LT(seen->pixel.x, 0.95f * window.x) << point << " at " << window.x << " wide";
+    }
+  }
 }
 
 TEST_F(Level1SceneTest, KeysReachTheHelmAndTheGuns) {
@@ -147,8 +172,8 @@ TEST_F(Level1SceneTest, TheScreenButtonsSteerAndFire) {
   EXPECT_TRUE(helm().isTernedLeft);
   press("/Screen/Controls/Helm/Left");
   EXPECT_FALSE(helm().isTernedLeft) << "a second tap centres the rudder";
-  press("/Screen/Controls/Guns/Elevation1");
-  EXPECT_TRUE(panel().isDistMin);
+  press("/Screen/Controls/Guns/Elevation2");
+  EXPECT_TRUE(panel().isDistMin) << "the middle button's preset carries farther than the flat one";
   press("/Screen/Controls/Guns/FireLeft");
   EXPECT_TRUE(panel().clickFireLeft);
   EXPECT_TRUE(helm()._canFireGunPlLeft);

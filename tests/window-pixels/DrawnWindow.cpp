@@ -58,11 +58,11 @@ void DrawnWindow::run(int frames) {
 
 Image DrawnWindow::still(Inspector* inspector) {
   application_->frame(0.0f);
+  // Drawn twice: icons first asked for in the first drawing (a bar at a new size) may be
+  // finished and uploaded by its end already, so "none pending" does not mean all were there.
   session_->drawFrame(application_->engine(), widgets(), inspector);
-  if (session_->iconsPending()) {
-    session_->finishPendingIcons();
-    session_->drawFrame(application_->engine(), widgets(), inspector);
-  }
+  session_->finishPendingIcons();
+  session_->drawFrame(application_->engine(), widgets(), inspector);
   Image image = session_->capture();
   session_->show();
   return image;

@@ -75,7 +75,8 @@ TEST_F(NightSalute, TheSaluteBurstsOverTheIslandAndTheBeamSweepsTheSea) {
   auto burstArea = view.toWindow({salutePoint.x, SalutFire::kTopHeight, salutePoint.z}, size);
   ASSERT_TRUE(burstArea);
   const PixelRect around{burstArea->pixel.x - 90, burstArea->pixel.y - 90, 180, 180};
-  int sparksBefore = countPixels(w.still(), around, looksLikeSpark);
+  // The dawn sky behind the burst is bright and orange too: count only what the salute adds.
+  Image before = w.still();
 
   SalutFire* salute = nullptr;
   for (int frame = 0; frame < 5 * 60 && !salute; ++frame) {
@@ -89,9 +90,7 @@ TEST_F(NightSalute, TheSaluteBurstsOverTheIslandAndTheBeamSweepsTheSea) {
   Image frame = w.still();
   keep(frame, "salute-night.png");
 
-  int sparks = countPixels(frame, around, looksLikeSpark);
-  EXPECT_GT(sparks, 300) << "bursts over the salute point (before the launch: " << sparksBefore << ")";
-  EXPECT_LT(sparksBefore, 60);
+  EXPECT_GT(countChanged(before, frame, around, 60, looksLikeSpark), 300) << "bursts over the salute point";
 
   // The beam lights a long cone from the lamp out over the water.
   SceneObject* beam = w.object("/Island/Mayak/Lamp/Beam");

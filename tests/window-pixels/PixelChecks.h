@@ -33,6 +33,18 @@ struct Rgb {
 PixelBox changedPixels(const Image& before, const Image& after, int tolerance = 24);
 // Pixels inside `area` (clamped to the image) for which the test holds.
 int countPixels(const Image& image, const PixelRect& area, const std::function<bool(Rgb)>& test);
+// Pixels inside `area` (clamped) that differ between the frames by more than `tolerance`
+// and whose colour in `after` passes the test.
+int countChanged(
+    const Image& before, const Image& after, const PixelRect& area, int tolerance,
+    const std::function<bool(Rgb)>& test = [](Rgb) { return true; });
+// Mean luminance (Rec. 709 weights, 0 black to 1 white) of the pixels inside `area`, or of
+// the pixels of `mask` (the changed pixels between two frames) when one is given.
+float meanLuminance(const Image& image, const PixelRect& area);
+// How far the two frames lie apart where they differ: the mean of the channels' absolute
+// differences over the changed pixels, 0 to 1 (a red sail on a blue sea counts, however alike
+// their brightness).
+float meanDifference(const Image& before, const Image& after, int tolerance = 24);
 // The number of different colours, at five bits a channel.
 int distinctColours(const Image& image);
 

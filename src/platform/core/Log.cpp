@@ -10,7 +10,7 @@ void Log::error(std::string text) { add(Level::Error, std::move(text)); }
 
 void Log::add(Level level, std::string text) {
   if (level == Level::Error) ++errorCount_;
-  if (echo_) {
+  if (echo_ == Echo::All || (echo_ == Echo::Errors && level == Level::Error)) {
     std::fprintf(stderr, "%s%s\n", level == Level::Error ? "error: " : "", text.c_str());
   }
   lines_.push_back({level, std::move(text)});

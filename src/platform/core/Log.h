@@ -8,7 +8,8 @@
 namespace bs {
 
 // The debug log: plain lines, ordinary or error. Lines are kept in memory (the most recent
-// ones) so tests and scripts can read them, and echoed to stderr unless told otherwise.
+// ones) so tests and scripts can read them, and echoed to stderr as far as told: the game
+// echoes only errors unless run with --verbose.
 class Log {
  public:
   enum class Level { Ordinary, Error };
@@ -26,7 +27,9 @@ class Log {
   std::string text() const;
   std::size_t errorCount() const { return errorCount_; }
   void clear();
-  void setEcho(bool echo) { echo_ = echo; }
+  enum class Echo { None, Errors, All };
+  void setEcho(bool echo) { echo_ = echo ? Echo::All : Echo::None; }
+  void setEcho(Echo echo) { echo_ = echo; }
 
   // Oldest lines are dropped beyond this many.
   static constexpr std::size_t kKeptLines = 20000;
@@ -36,7 +39,7 @@ class Log {
 
   std::deque<Line> lines_;
   std::size_t errorCount_ = 0;
-  bool echo_ = true;
+  Echo echo_ = Echo::All;
 };
 
 }  // namespace bs

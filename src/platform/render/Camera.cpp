@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/MathConstants.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Time.h"
 #include "platform/scene/Transform.h"
@@ -12,6 +13,14 @@ namespace bs {
 void Camera::onStart() { follow(0.0f, true); }
 
 void Camera::onFrame() { follow(time().unscaledDeltaTime, false); }
+
+float Camera::verticalFieldOfView(float aspect) const {
+  constexpr float kWidest = 16.0f / 9.0f;
+  float degrees = std::clamp(fieldOfView, 10.0f, 120.0f);
+  if (!(aspect > 0.0f) || aspect >= kWidest) return degrees;
+  float halfTangent = std::tan(degrees * 0.5f * kRadiansPerDegree) * kWidest / aspect;
+  return std::min(2.0f * std::atan(halfTangent) / kRadiansPerDegree, 150.0f);
+}
 
 void Camera::zoomBy(float steps) {
   float low = std::min(minZoom, maxZoom);

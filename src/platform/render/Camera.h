@@ -25,12 +25,17 @@ class Camera : public Component {
   float maxZoom = 2.2f;
   float zoomStep = 0.12f;
   float orbitSpeed = 0.0f;
-  float fieldOfView = 50.0f;
+  float fieldOfView = 50.0f;  // vertical, for a window 16:9 or wider
   float nearClip = 0.5f;
   float farClip = 2500.0f;
 
   void onStart() override;
   void onFrame() override;
+
+  // The vertical angle for a window of that width to height: a window narrower than 16:9
+  // keeps the sides a 16:9 one shows (the fight abeam of the ship) and sees more above and
+  // below instead.
+  float verticalFieldOfView(float aspect) const;
 
   void zoomIn() { zoomBy(-1.0f); }
   void zoomOut() { zoomBy(1.0f); }

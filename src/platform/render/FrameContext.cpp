@@ -1,5 +1,7 @@
 #include "platform/render/FrameContext.h"
 
+#include <string>
+
 #include "platform/render/ShaderProgram.h"
 
 namespace bs {
@@ -20,6 +22,15 @@ void FrameContext::applyTo(ShaderProgram& program) const {
   program.set("uFogDensity", light.fogDensity);
   program.set("uNight", light.night);
   program.set("uTime", seconds);
+  program.set("uTowardMoon", light.towardMoon);
+  program.set("uMoonColor", rgb(light.moon));
+  program.set("uLampCount", lampCount);
+  for (int i = 0; i < lampCount; ++i) {
+    const Lamp& lamp = lamps[static_cast<std::size_t>(i)];
+    std::string index = "[" + std::to_string(i) + "]";
+    program.set(("uLamps" + index).c_str(), Color{lamp.position.x, lamp.position.y, lamp.position.z, lamp.range});
+    program.set(("uLampColors" + index).c_str(), rgb(lamp.color));
+  }
 }
 
 }  // namespace bs

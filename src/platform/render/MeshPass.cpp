@@ -39,14 +39,34 @@ uniform vec3 uGroundAmbient;
 uniform vec3 uFogColor;
 uniform float uFogDensity;
 uniform vec3 uCamera;
+uniform vec3 uTowardMoon;
+uniform vec3 uMoonColor;
+uniform vec4 uLamps[8];  // position, range
+uniform vec3 uLampColors[8];
+uniform int uLampCount;
 out vec4 outColor;
+// Lanterns light what is near them, faces turned away a little too: a sail is thin.
+vec3 lampLight(vec3 p, vec3 n) {
+  vec3 sum = vec3(0.0);
+  for (int i = 0; i < uLampCount; ++i) {
+    vec3 d = uLamps[i].xyz - p;
+    float dist = length(d);
+    float reach = clamp(1.0 - dist / uLamps[i].w, 0.0, 1.0);
+    float facing = 0.35 + 0.65 * max(dot(n, d / max(dist, 1e-3)), 0.0);
+    sum += uLampColors[i] * reach * reach * facing;
+  }
+  return sum;
+}
 void main() {
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;
   vec3 base = vColor.rgb * uTint.rgb;
   float sun = max(dot(n, uTowardSun), 0.0);
+  // Moonlight wraps a little round the shapes, so hulls keep an outline from every side.
+  float moon = clamp(dot(n, uTowardMoon) * 0.7 + 0.3, 0.0, 1.0);
   vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
-  vec3 color = mix(base * (ambient + uSunColor * sun), base, uEmission);
+  vec3 lit = ambient + uSunColor * sun + uMoonColor * moon + lampLight(vWorld, n);
+  vec3 color = mix(base * lit, base, uEmission);
   float d = length(vWorld - uCamera) * uFogDensity;
   float fog = 1.0 - exp(-d * d);
   outColor = vec4(mix(color, uFogColor, fog), vColor.a * uTint.a);

@@ -9,10 +9,12 @@ namespace bs {
 
 void registerRenderComponents(TypeRegistry& registry) {
   registry.add<Light>("Light")
-      .field("kind", &Light::kind, "sun lights the scene along the object's forward axis; beam is a light cone")
+      .field("kind", &Light::kind,
+             "sun lights the scene along the object's forward axis; beam is a light cone; lantern a small "
+             "light at the object, lit from dusk to dawn")
       .field("color", &Light::color, "colour of the light")
       .field("intensity", &Light::intensity, {"brightness", "x", between(0, 8)})
-      .field("range", &Light::range, {"length of a beam", "units", between(1, 2000)})
+      .field("range", &Light::range, {"length of a beam; how far a lantern lights", "units", between(1, 2000)})
       .field("angle", &Light::angle, {"full opening angle of a beam", "degrees", between(1, 120)});
   registry.add<SeaSurface>("SeaSurface")
       .field("size", &SeaSurface::size, {"side of the square of water", "units", between(10, 20000)})
@@ -53,7 +55,9 @@ void registerRenderComponents(TypeRegistry& registry) {
       .field("zoomStep", &Camera::zoomStep,
              {"share of the zoom changed per wheel notch or key press", "fraction", between(0, 1)})
       .field("orbitSpeed", &Camera::orbitSpeed, {"turning round the target", "degrees/s", between(-90, 90)})
-      .field("fieldOfView", &Camera::fieldOfView, {"vertical opening angle", "degrees", between(10, 120)})
+      .field("fieldOfView", &Camera::fieldOfView,
+             {"vertical opening angle in a window 16:9 or wider; narrower ones keep the width", "degrees",
+              between(10, 120)})
       .field("nearClip", &Camera::nearClip, {"nearest distance drawn", "units", between(0.01, 100)})
       .field("farClip", &Camera::farClip, {"farthest distance drawn", "units", between(1, 100000)})
       .operation("ZoomIn", &Camera::zoomIn)

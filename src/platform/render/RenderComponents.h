@@ -12,7 +12,7 @@ class TypeRegistry;
 
 template <>
 struct EnumNames<Light::Kind> {
-  static constexpr std::array<const char*, 2> names = {"sun", "beam"};
+  static constexpr std::array<const char*, 3> names = {"sun", "beam", "lantern"};
 };
 
 template <>

@@ -38,7 +38,7 @@ void Renderer::paintWidgets(Scene& scene, const WidgetSystem& widgets, const Fon
   WidgetPainter painter(fonts, icons_.get());
   Vector2 window = widgets.windowSize();
   ViewProjection view = SceneRenderer::viewOf(scene, window);
-  painter.paintWorld(scene, view, window, list);
+  painter.paintWorld(scene, view, window, list, WidgetPainter::screenSurfaces(scene, widgets));
   painter.paintScreen(scene, widgets, list);
 }
 

@@ -19,6 +19,10 @@
 
 namespace bs {
 
+namespace {
+Color brighter(Color c, float by) { return {c.r * by, c.g * by, c.b * by, c.a}; }
+}  // namespace
+
 SceneRenderer::SceneRenderer(const GlFunctions& gl, Log& log) : gl_(gl), log_(log), meshes_(gl, log) {}
 
 std::string SceneRenderer::init() {
@@ -40,8 +44,8 @@ ViewProjection SceneRenderer::viewOf(Scene& scene, Vector2 drawableSize) {
   float aspect = drawableSize.y > 0 ? drawableSize.x / drawableSize.y : 16.0f / 9.0f;
   if (Camera* camera = mainCamera(scene)) {
     const Transform& at = camera->transform();
-    return ViewProjection::fromPose(at.position(), at.rotation(), camera->fieldOfView, aspect, camera->nearClip,
-                                    camera->farClip);
+    return ViewProjection::fromPose(at.position(), at.rotation(), camera->verticalFieldOfView(aspect), aspect,
+                                    camera->nearClip, camera->farClip);
   }
   Vector3 eye{0.0f, 40.0f, -60.0f};
   return ViewProjection::fromPose(eye, Quaternion::lookRotation(-eye), 50.0f, aspect, 0.5f, 2500.0f);
@@ -59,6 +63,7 @@ void SceneRenderer::gather(Scene& scene) {
   opaque_.clear();
   translucent_.clear();
   beams_.clear();
+  lanterns_.clear();
   covering_.clear();
   glowing_.clear();
   sea_ = nullptr;
@@ -78,6 +83,12 @@ void SceneRenderer::gather(Scene& scene) {
             const Transform& at = object.transform();
             particles_.update(*emitter, at.position(), at.rotation(), true, step);
           } else if (auto* light = dynamic_cast<Light*>(component)) {
+            if (light->kind == Light::Kind::Lantern) {
+              lanterns_.push_back({object.transform().position(),
+                                   brighter(light->color, std::clamp(light->intensity, 0.0f, 8.0f)),
+                                   std::clamp(light->range, 1.0f, 2000.0f)});
+              continue;
+            }
             if (light->kind != Light::Kind::Beam) continue;
             float range = std::clamp(light->range, 1.0f, 2000.0f);
             float angle = std::clamp(light->angle, 1.0f, 120.0f);
@@ -135,12 +146,37 @@ void SceneRenderer::bakeShore(Scene& scene, SeaSurface& sea) {
   bakedSea_ = Handle<Component>(&sea);
 }
 
+void SceneRenderer::lightLanterns() {
+  float lit = frame_.light.lamplight;
+  frame_.lampCount = 0;
+  if (lit <= 0.01f) return;
+  Vector3 eye = frame_.view.position;
+  auto nearer = [&](const FrameContext::Lamp& a, const FrameContext::Lamp& b) {
+    return Vector3::distance(a.position, eye) < Vector3::distance(b.position, eye);
+  };
+  std::size_t slots = std::min<std::size_t>(lanterns_.size(), FrameContext::kLamps);
+  std::partial_sort(lanterns_.begin(), lanterns_.begin() + static_cast<std::ptrdiff_t>(slots), lanterns_.end(), nearer);
+  for (std::size_t i = 0; i < slots; ++i) {
+    FrameContext::Lamp lamp = lanterns_[i];
+    lamp.color = brighter(lamp.color, lit);
+    frame_.lamps[i] = lamp;
+  }
+  frame_.lampCount = static_cast<int>(slots);
+  // Every lantern glows, the far ones too: that is how a ship is seen coming at night.
+  for (const FrameContext::Lamp& lamp : lanterns_) {
+    Color glow = brighter(lamp.color, 0.55f * lit);
+    glow.a = std::min(1.0f, lit);
+    glowing_.push_back({lamp.position, std::clamp(lamp.range * 0.14f, 0.5f, 4.0f), glow});
+  }
+}
+
 void SceneRenderer::draw(Scene& scene, Vector2 drawableSize) {
   gather(scene);
   frame_.view = viewOf(scene, drawableSize);
   frame_.light = lightOf(scene);
   frame_.seconds = static_cast<float>(std::fmod(scene.time().unscaledSinceStart, 3600.0));
   frame_.drawableSize = drawableSize;
+  lightLanterns();
 
   const GlFunctions& gl = gl_;
   gl.viewport(0, 0, static_cast<int>(drawableSize.x), static_cast<int>(drawableSize.y));

@@ -46,6 +46,9 @@ class SceneRenderer {
  private:
   void gather(Scene& scene);
   void bakeShore(Scene& scene, SeaSurface& sea);
+  // The lanterns nearest the view into the frame's slots, dimmed by the hour, each with a
+  // glow of its own.
+  void lightLanterns();
 
   const GlFunctions& gl_;
   Log& log_;
@@ -62,6 +65,7 @@ class SceneRenderer {
   std::vector<MeshPass::Item> opaque_;
   std::vector<MeshPass::Item> translucent_;
   std::vector<BeamPass::Item> beams_;
+  std::vector<FrameContext::Lamp> lanterns_;
   std::vector<ParticleSimulation::Sprite> covering_;
   std::vector<ParticleSimulation::Sprite> glowing_;
   SeaSurface* sea_ = nullptr;

@@ -83,7 +83,21 @@ uniform vec3 uSkyAmbient;
 uniform vec3 uFogColor;
 uniform vec3 uZenith;
 uniform vec3 uCamera;
+uniform vec3 uTowardMoon;
+uniform vec3 uMoonColor;
+uniform vec4 uLamps[8];  // position, range
+uniform vec3 uLampColors[8];
+uniform int uLampCount;
 out vec4 outColor;
+// A lantern's pool of light on the water round it.
+vec3 lampPools(vec3 p) {
+  vec3 sum = vec3(0.0);
+  for (int i = 0; i < uLampCount; ++i) {
+    float reach = clamp(1.0 - length(uLamps[i].xyz - p) / uLamps[i].w, 0.0, 1.0);
+    sum += uLampColors[i] * reach * reach;
+  }
+  return sum;
+}
 // cos(x) to within 6 percent: a parabola through each half wave, for the small ripples.
 float ripple(float x) {
   float v = fract(x * 0.15915494 + 0.25) - 0.5;
@@ -112,7 +126,9 @@ void main() {
   float away = (1.0 - facing) * (1.0 - facing);
   float fresnel = 0.04 + 0.5 * away * away;
   float diffuse = max(dot(n, uTowardSun), 0.0);
-  vec3 color = water * (uSkyAmbient * 1.1 + uSunColor * (0.35 + 0.45 * diffuse));
+  float moonDiffuse = max(dot(n, uTowardMoon), 0.0);
+  vec3 color = water * (uSkyAmbient * 1.1 + uSunColor * (0.35 + 0.45 * diffuse) +
+                        uMoonColor * (0.3 + 0.4 * moonDiffuse) + lampPools(vWorld) * 0.8);
   vec3 sky = mix(uFogColor, uZenith, 0.5);
   color = mix(color, sky, fresnel);
   vec3 halfway = normalize(uTowardSun + toCamera);
@@ -123,6 +139,13 @@ void main() {
   float g32 = g8 * g8 * g8 * g8;
   float g128 = g32 * g32 * g32 * g32;
   color += uSunColor * (g128 * g32) * 0.7;
+  // The moon's path of glitter on the swell: to the 60th, 32 + 16 + 8 + 4.
+  float shine = max(dot(n, normalize(uTowardMoon + toCamera)), 0.0);
+  float s2 = shine * shine;
+  float s4 = s2 * s2;
+  float s8 = s4 * s4;
+  float s16 = s8 * s8;
+  color += uMoonColor * (s16 * s16 * s16 * s8 * s4) * 0.9;
   // Foam: bands that run toward the shore line and break up along it, on both sides of it.
   float width = max(uFoamWidth, 0.01);
   float band = shore >= 0.0 ? 1.0 - smoothstep(0.0, width, shore) : 1.0 - smoothstep(0.0, width * 0.45, -shore);

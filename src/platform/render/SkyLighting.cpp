@@ -20,8 +20,8 @@ constexpr Mood kDay{{1.00f, 0.97f, 0.90f}, {0.46f, 0.52f, 0.62f}, {0.30f, 0.33f,
                        {0.30f, 0.52f, 0.82f}, {0.72f, 0.83f, 0.92f}};
 constexpr Mood kDusk{{1.00f, 0.58f, 0.30f}, {0.40f, 0.34f, 0.42f}, {0.22f, 0.18f, 0.20f},
                         {0.26f, 0.30f, 0.52f}, {0.95f, 0.58f, 0.38f}};
-constexpr Mood kNight{{0.00f, 0.00f, 0.00f}, {0.13f, 0.17f, 0.30f}, {0.06f, 0.08f, 0.13f},
-                         {0.02f, 0.03f, 0.08f}, {0.07f, 0.10f, 0.19f}};
+constexpr Mood kNight{
+    {0.00f, 0.00f, 0.00f}, {0.30f, 0.36f, 0.52f}, {0.14f, 0.17f, 0.25f}, {0.03f, 0.05f, 0.12f}, {0.11f, 0.16f, 0.28f}};
 
 float smooth(float edge0, float edge1, float x) {
   float t = std::clamp((x - edge0) / (edge1 - edge0), 0.0f, 1.0f);
@@ -58,6 +58,12 @@ SkyLighting SkyLighting::fromSun(Vector3 sunForward, Color sunColor, float inten
   out.horizon = mood.horizon;
   out.night = nightWeight;
   out.fogDensity = 0.0016f;
+  // The moon rises as the sun sets, opposite it across the sky and never lower than 40
+  // degrees, so its light reaches every side of the hulls and sails.
+  Vector3 moon{-toward.x, std::max(-toward.y, 0.64f), -toward.z};
+  out.towardMoon = moon.normalized();
+  out.moon = scaled(kMoonlight, nightWeight);
+  out.lamplight = elevation >= 0.0f ? 1.0f - dayWeight : 1.0f;
   return out;
 }
 

@@ -23,6 +23,8 @@ uniform vec3 uFogColor;
 uniform vec3 uTowardSun;
 uniform vec3 uSunColor;
 uniform float uNight;
+uniform vec3 uTowardMoon;
+uniform vec3 uMoonColor;
 out vec4 outColor;
 float hash(vec3 p) { return fract(sin(dot(p, vec3(12.9898, 78.233, 37.719))) * 43758.5453); }
 void main() {
@@ -33,6 +35,8 @@ void main() {
   vec3 color = mix(uFogColor, uZenith, pow(up, 0.5));
   float toward = max(dot(dir, uTowardSun), 0.0);
   color += uSunColor * (pow(toward, 1200.0) * 3.0 + pow(toward, 16.0) * 0.25);
+  float towardMoon = max(dot(dir, uTowardMoon), 0.0);
+  color += uMoonColor * (step(0.99985, towardMoon) * 2.2 + pow(towardMoon, 24.0) * 0.18);
   if (uNight > 0.01 && dir.y > 0.02) {
     vec3 cell = floor(dir * 220.0);
     float star = step(0.9975, hash(cell));

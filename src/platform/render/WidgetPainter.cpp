@@ -15,6 +15,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/MapView.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/WidgetSystem.h"
@@ -90,7 +91,58 @@ void WidgetPainter::paintScreen(Scene& scene, const WidgetSystem& widgets, ImDra
   for (Canvas* canvas : canvases) paintCanvas(canvas->object(), widgets.canvasSize(), mapping, list);
 }
 
-void WidgetPainter::paintWorld(Scene& scene, const ViewProjection& view, Vector2 windowSize, ImDrawList& list) {
+namespace {
+void gatherSurfaces(SceneObject& object, Vector2 canvasSize, float scale, std::vector<PixelRect>& out) {
+  if (object.removed() || !object.activeSelf()) return;
+  if (const WidgetRect* rect = object.getComponent<WidgetRect>()) {
+    const Picture* picture = object.getComponent<Picture>();
+    bool surface = (picture && picture->tint.a > 0.0f) || object.getComponent<Slider>() ||
+                   object.getComponent<MapView>() || (!picture && object.getComponent<Button>());
+    if (surface) {
+      PixelRect r = rect->canvasRect(canvasSize);
+      if (r.width > 0.0f && r.height > 0.0f)
+        out.push_back({r.x * scale, r.y * scale, r.width * scale, r.height * scale});
+    }
+  }
+  for (const auto& child : object.children()) gatherSurfaces(*child, canvasSize, scale, out);
+}
+}  // namespace
+
+std::vector<PixelRect> WidgetPainter::screenSurfaces(Scene& scene, const WidgetSystem& widgets) {
+  std::vector<PixelRect> surfaces;
+  for (Canvas* canvas : scene.findComponents<Canvas>()) {
+    if (!canvas->worldSpace) gatherSurfaces(canvas->object(), widgets.canvasSize(), widgets.scale(), surfaces);
+  }
+  return surfaces;
+}
+
+std::vector<PixelRect> WidgetPainter::uncovered(const PixelRect& area, const std::vector<PixelRect>& covered,
+                                                std::size_t limit) {
+  std::vector<PixelRect> pieces{area};
+  for (const PixelRect& c : covered) {
+    std::vector<PixelRect> next;
+    for (const PixelRect& p : pieces) {
+      float left = std::max(p.x, c.x), right = std::min(p.x + p.width, c.x + c.width);
+      float top = std::max(p.y, c.y), bottom = std::min(p.y + p.height, c.y + c.height);
+      if (left >= right || top >= bottom) {
+        next.push_back(p);
+        continue;
+      }
+      // The strips above and below the cover, then those beside it between them.
+      if (top > p.y) next.push_back({p.x, p.y, p.width, top - p.y});
+      if (bottom < p.y + p.height) next.push_back({p.x, bottom, p.width, p.y + p.height - bottom});
+      if (left > p.x) next.push_back({p.x, top, left - p.x, bottom - top});
+      if (right < p.x + p.width) next.push_back({right, top, p.x + p.width - right, bottom - top});
+    }
+    pieces = std::move(next);
+    if (pieces.size() > limit) pieces.resize(limit);
+    if (pieces.empty()) break;
+  }
+  return pieces;
+}
+
+void WidgetPainter::paintWorld(Scene& scene, const ViewProjection& view, Vector2 windowSize, ImDrawList& list,
+                               const std::vector<PixelRect>& covered) {
   std::vector<WorldCanvas> shown;
   for (Canvas* canvas : scene.findComponents<Canvas>()) {
     if (!canvas->worldSpace) continue;
@@ -105,7 +157,17 @@ void WidgetPainter::paintWorld(Scene& scene, const ViewProjection& view, Vector2
     shown.push_back({&object, size, mapping, point->depth});
   }
   std::stable_sort(shown.begin(), shown.end(), [](const WorldCanvas& a, const WorldCanvas& b) { return a.depth > b.depth; });
-  for (const WorldCanvas& c : shown) paintCanvas(*c.object, c.size, c.mapping, list);
+  for (const WorldCanvas& c : shown) {
+    PixelRect area = c.mapping.apply({0.0f, 0.0f, c.size.x, c.size.y});
+    // Outlines and text may reach a little beyond the canvas's own rectangle.
+    float margin = 4.0f * c.mapping.scale + 2.0f;
+    area = {area.x - margin, area.y - margin, area.width + 2 * margin, area.height + 2 * margin};
+    for (const PixelRect& piece : uncovered(area, covered)) {
+      list.PushClipRect(at(piece.x, piece.y), at(piece.x + piece.width, piece.y + piece.height), true);
+      paintCanvas(*c.object, c.size, c.mapping, list);
+      list.PopClipRect();
+    }
+  }
 }
 
 void WidgetPainter::paintCanvas(SceneObject& canvas, Vector2 canvasSize, const Mapping& mapping, ImDrawList& list) {
@@ -131,6 +193,7 @@ void WidgetPainter::paintObject(SceneObject& object, const PixelRect& rect, floa
   } else if (button) {
     paintButtonFace(*button, rect, scale, list);
   }
+  if (const MapView* map = object.getComponent<MapView>()) paintMap(*map, rect, scale, list);
   if (const Slider* slider = object.getComponent<Slider>()) paintSlider(*slider, rect, list);
   if (const Label* label = object.getComponent<Label>()) paintLabel(*label, rect, scale, list);
 }
@@ -231,6 +294,66 @@ void WidgetPainter::paintSlider(const Slider& slider, const PixelRect& r, ImDraw
   ImVec2 handle(r.x + r.width * fraction, r.y + r.height * 0.5f);
   list.AddCircleFilled(handle, radius, packed(Color{0.96f, 0.94f, 0.88f, 1.0f} * dim), 32);
   list.AddCircle(handle, radius, packed(Color{0.10f, 0.10f, 0.12f, 0.9f}), 32, std::max(1.0f, radius * 0.12f));
+}
+
+void WidgetPainter::paintMap(const MapView& map, const PixelRect& r, float scale, ImDrawList& list) {
+  if (r.width <= 0.0f || r.height <= 0.0f) return;
+  Vector2 c = r.center();
+  float radius = std::min(r.width, r.height) * 0.5f;
+  float edge = std::max(1.5f, 3.0f * scale);
+  if (map.round) {
+    list.AddCircleFilled(at(c.x, c.y), radius, packed(map.background), 64);
+  } else {
+    list.AddRectFilled(at(r.x, r.y), at(r.x + r.width, r.y + r.height), packed(map.background), 12.0f * scale);
+  }
+  list.PushClipRect(at(r.x, r.y), at(r.x + r.width, r.y + r.height), true);
+  auto place = [&](Vector2 fraction) { return ImVec2(r.x + fraction.x * r.width, r.y + fraction.y * r.height); };
+  for (const MapView::Mark& mark : map.marks) {
+    ImVec2 p = place(mark.at);
+    // A round map shows what lies inside its circle only.
+    if (map.round && std::hypot(p.x - c.x, p.y - c.y) > radius + 1.0f && mark.shape != MapView::Mark::Shape::Ring)
+      continue;
+    ImU32 color = packed(mark.color);
+    float turn = mark.turnDegrees * kRadiansPerDegree;
+    float cs = std::cos(turn), sn = std::sin(turn);
+    switch (mark.shape) {
+      case MapView::Mark::Shape::Ellipse: {
+        float a = std::max(mark.radii.x * r.width, 1.0f), b = std::max(mark.radii.y * r.width, 1.0f);
+        constexpr int kCorners = 24;
+        ImVec2 corners[kCorners];
+        for (int i = 0; i < kCorners; ++i) {
+          float t = kTwoPi * static_cast<float>(i) / kCorners;
+          float x = a * std::cos(t), y = b * std::sin(t);
+          corners[i] = ImVec2(p.x + x * cs - y * sn, p.y + x * sn + y * cs);
+        }
+        list.AddConvexPolyFilled(corners, kCorners, color);
+        break;
+      }
+      case MapView::Mark::Shape::Ring: list.AddCircle(p, mark.radii.x * r.width, color, 64, edge); break;
+      case MapView::Mark::Shape::Dot: {
+        float size = std::max(2.0f, mark.radii.x * scale * 0.5f);
+        list.AddCircleFilled(p, size + 1.2f, packed(Color{0.02f, 0.03f, 0.05f, 0.9f * mark.color.a}), 16);
+        list.AddCircleFilled(p, size, color, 16);
+        break;
+      }
+      case MapView::Mark::Shape::Arrow: {
+        float size = std::max(4.0f, mark.radii.x * scale * 0.5f);
+        auto corner = [&](float x, float y) { return ImVec2(p.x + x * cs - y * sn, p.y + x * sn + y * cs); };
+        ImVec2 tip = corner(0, -size * 1.3f), left = corner(-size * 0.8f, size), right = corner(size * 0.8f, size),
+               notch = corner(0, size * 0.45f);
+        ImU32 ink = packed(Color{0.02f, 0.03f, 0.05f, 0.95f});
+        list.AddQuadFilled(tip, right, notch, left, color);
+        list.AddQuad(tip, right, notch, left, ink, std::max(1.0f, 1.5f * scale));
+        break;
+      }
+    }
+  }
+  list.PopClipRect();
+  if (map.round) {
+    list.AddCircle(at(c.x, c.y), radius - edge * 0.5f, packed(map.rim), 64, edge);
+  } else {
+    list.AddRect(at(r.x, r.y), at(r.x + r.width, r.y + r.height), packed(map.rim), 12.0f * scale, 0, edge);
+  }
 }
 
 std::vector<WidgetPainter::Line> WidgetPainter::breakLines(ImFont& font, float pixels, std::string_view text,

@@ -16,6 +16,7 @@ class Button;
 class FontSet;
 class IconTextures;
 class Label;
+class MapView;
 class Picture;
 class Scene;
 class SceneObject;
@@ -35,8 +36,17 @@ class WidgetPainter {
   // Every screen canvas of the scene, lowest sort order first, then scene order.
   void paintScreen(Scene& scene, const WidgetSystem& widgets, ImDrawList& list);
   // Every world canvas (health bars) centred on its object and facing the camera, far ones
-  // first. `windowSize` in window pixels.
-  void paintWorld(Scene& scene, const ViewProjection& view, Vector2 windowSize, ImDrawList& list);
+  // first. `windowSize` in window pixels. Nothing is drawn inside `covered` (window pixels):
+  // the screen's panels lie over the world's bars, however see-through they are.
+  void paintWorld(Scene& scene, const ViewProjection& view, Vector2 windowSize, ImDrawList& list,
+                  const std::vector<PixelRect>& covered = {});
+  // The window rectangles of the shown screen widgets that draw a surface (pictures,
+  // sliders, button faces, maps), which world canvases go under.
+  static std::vector<PixelRect> screenSurfaces(Scene& scene, const WidgetSystem& widgets);
+  // What is left of a rectangle outside the covering ones, as rectangles (at most `limit`;
+  // beyond it the rest is left out, not drawn over a panel).
+  static std::vector<PixelRect> uncovered(const PixelRect& area, const std::vector<PixelRect>& covered,
+                                          std::size_t limit = 32);
 
   // Canvas pixels to window pixels: window = offset + canvas x scale.
   struct Mapping {
@@ -66,6 +76,7 @@ class WidgetPainter {
   void paintButtonFace(const Button& button, const PixelRect& rect, float scale, ImDrawList& list);
   void paintSlider(const Slider& slider, const PixelRect& rect, ImDrawList& list);
   void paintLabel(const Label& label, const PixelRect& rect, float scale, ImDrawList& list);
+  void paintMap(const MapView& map, const PixelRect& rect, float scale, ImDrawList& list);
 
   const FontSet& fonts_;
   IconTextures* icons_;

@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/ModalPanel.h"
 
 namespace bs {
 
@@ -14,6 +15,10 @@ bool Button::press() {
   }
   if (!clickable) {
     log.info("button '" + object().name() + "' not pressed: it is not clickable");
+    return false;
+  }
+  if (const ModalPanel* panel = ModalPanel::blocking(object())) {
+    log.info("button '" + object().name() + "' not pressed: the panel '" + panel->object().name() + "' is up");
     return false;
   }
   if (onClick.empty()) {

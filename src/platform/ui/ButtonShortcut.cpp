@@ -7,13 +7,17 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/InputActions.h"
+#include "platform/ui/ModalPanel.h"
 
 namespace bs {
 
 Button* ButtonShortcut::target() const {
   for (const Handle<Button>& handle : buttons) {
     Button* button = handle.get();
-    if (button && button->clickable && button->object().activeInHierarchy()) return button;
+    if (button && button->clickable && button->object().activeInHierarchy() &&
+        !ModalPanel::blocking(button->object())) {
+      return button;
+    }
   }
   return nullptr;
 }

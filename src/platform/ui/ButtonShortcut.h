@@ -11,7 +11,8 @@ namespace bs {
 class Button;
 
 // A key for on-screen buttons: when its input action is pressed, the first of its buttons
-// that is shown and clickable is pressed as a pointer would press it. Listing the pause
+// that is shown, clickable and not behind a modal panel is pressed as a pointer would
+// press it. Listing the pause
 // panel's resume button before the pause button lets one key pause and resume.
 class ButtonShortcut : public Component {
  public:

@@ -18,10 +18,11 @@ struct InputActions {
   static constexpr std::string_view kElevation2 = "Elevation2";  // middle range
   static constexpr std::string_view kElevation3 = "Elevation3";  // long range
   static constexpr std::string_view kIslandMenu = "IslandMenu";
+  static constexpr std::string_view kMinimap = "Minimap";  // the level screen's map, on and off
   static constexpr std::string_view kBack = "Back";  // pause, resume, back
 
   static constexpr std::array kAll = {kAhead,      kStop,       kLeft,       kRight,      kFireLeft, kFireRight,
-                                      kElevation1, kElevation2, kElevation3, kIslandMenu, kBack};
+                                      kElevation1, kElevation2, kElevation3, kIslandMenu, kMinimap,  kBack};
   static bool known(std::string_view action) {
     for (std::string_view name : kAll) {
       if (name == action) return true;

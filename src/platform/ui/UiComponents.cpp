@@ -4,6 +4,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ButtonShortcut.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/MapView.h"
+#include "platform/ui/ModalPanel.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/WidgetRect.h"
 
@@ -50,6 +52,11 @@ void registerUiComponents(TypeRegistry& registry) {
   registry.add<ButtonShortcut>("ButtonShortcut")
       .field("action", &ButtonShortcut::action, "the input action that presses a button, e.g. Back")
       .field("buttons", &ButtonShortcut::buttons, "tried in order; the first shown and clickable is pressed");
+  registry.add<ModalPanel>("ModalPanel");
+  registry.add<MapView>("MapView")
+      .field("background", &MapView::background, "colour of the map's backdrop")
+      .field("rim", &MapView::rim, "colour of its edge")
+      .field("round", &MapView::round, "a round map; false: the whole rectangle");
   registry.add<Slider>("Slider")
       .field("minValue", &Slider::minValue, "value at the left end")
       .field("maxValue", &Slider::maxValue, "value at the right end")

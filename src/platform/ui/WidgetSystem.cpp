@@ -6,6 +6,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/ModalPanel.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/Slider.h"
 
@@ -61,6 +62,14 @@ WidgetSystem::Hit WidgetSystem::hitTest(Scene& scene, Vector2 point) const {
     hit.object = &object;
     hit.button = button && button->clickable ? button : nullptr;
     hit.slider = slider && slider->interactable ? slider : nullptr;
+  }
+  // Behind a modal panel the pointer touches the panel: nothing there acts, and nothing
+  // behind it (the sea) hears the click either.
+  const ModalPanel* modal = ModalPanel::topmost(scene);
+  if (modal && (!hit.object || ModalPanel::blocking(*hit.object))) {
+    hit.object = &modal->object();
+    hit.button = nullptr;
+    hit.slider = nullptr;
   }
   return hit;
 }

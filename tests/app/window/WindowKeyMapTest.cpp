@@ -5,8 +5,9 @@
 #include "app/WindowKeyMap.h"
 #include "localization/GameTexts.h"
 #include "platform/store/AssetFolder.h"
-#include "support/TestAssets.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/InputActions.h"
+#include "support/TestAssets.h"
 
 namespace bs {
 namespace {
@@ -17,15 +18,16 @@ TEST(WindowKeyMap, EveryActionHasKeysAndTheSuggestedOnesWork) {
     const char* action;
   };
   const Case cases[] = {
-      {SDL_SCANCODE_W, "Ahead"},       {SDL_SCANCODE_UP, "Ahead"},       {SDL_SCANCODE_S, "Stop"},
-      {SDL_SCANCODE_DOWN, "Stop"},     {SDL_SCANCODE_A, "Left"},         {SDL_SCANCODE_LEFT, "Left"},
-      {SDL_SCANCODE_D, "Right"},       {SDL_SCANCODE_RIGHT, "Right"},    {SDL_SCANCODE_Q, "FireLeft"},
-      {SDL_SCANCODE_E, "FireRight"},   {SDL_SCANCODE_1, "Elevation1"},   {SDL_SCANCODE_2, "Elevation2"},
-      {SDL_SCANCODE_3, "Elevation3"},  {SDL_SCANCODE_I, "IslandMenu"},   {SDL_SCANCODE_ESCAPE, "Back"},
+      {SDL_SCANCODE_W, "Ahead"},      {SDL_SCANCODE_UP, "Ahead"},     {SDL_SCANCODE_S, "Stop"},
+      {SDL_SCANCODE_DOWN, "Stop"},    {SDL_SCANCODE_A, "Left"},       {SDL_SCANCODE_LEFT, "Left"},
+      {SDL_SCANCODE_D, "Right"},      {SDL_SCANCODE_RIGHT, "Right"},  {SDL_SCANCODE_Q, "FireLeft"},
+      {SDL_SCANCODE_E, "FireRight"},  {SDL_SCANCODE_1, "Elevation1"}, {SDL_SCANCODE_2, "Elevation2"},
+      {SDL_SCANCODE_3, "Elevation3"}, {SDL_SCANCODE_I, "IslandMenu"}, {SDL_SCANCODE_ESCAPE, "Back"},
+      {SDL_SCANCODE_M, "Minimap"},
   };
   for (const Case& c : cases) EXPECT_EQ(WindowKeyMap::actionForKey(c.key), c.action) << c.action;
   EXPECT_EQ(WindowKeyMap::actionForKey(SDL_SCANCODE_Z), "");
-  EXPECT_EQ(WindowKeyMap::bindings().size(), 11u);
+  EXPECT_EQ(WindowKeyMap::bindings().size(), InputActions::kAll.size()) << "every action has its keys";
   for (const auto& binding : WindowKeyMap::bindings()) {
     bool bound = false;
     for (int code = 0; code < SDL_NUM_SCANCODES && !bound; ++code) bound = WindowKeyMap::actionForKey(code) == binding.action;

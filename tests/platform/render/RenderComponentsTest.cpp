@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
@@ -164,6 +166,22 @@ TEST_F(CameraTest, FollowsTheHeadingWhenAsked) {
   camera->transform().setPosition({1, 2, 3});
   engine.frame(1.0f / 60.0f);
   EXPECT_EQ(position(), (Vector3{1, 2, 3}));
+}
+
+// Narrower windows keep the width a 16:9 one shows; wider ones keep the height.
+TEST(CameraView, ANarrowWindowKeepsTheSidesOfAWideOne) {
+  Camera camera;
+  camera.fieldOfView = 50.0f;
+  auto halfWidth = [&](float aspect) {
+    return std::tan(camera.verticalFieldOfView(aspect) * 0.5f * 3.14159265f / 180.0f) * aspect;
+  };
+  EXPECT_FLOAT_EQ(camera.verticalFieldOfView(16.0f / 9.0f), 50.0f);
+  EXPECT_FLOAT_EQ(camera.verticalFieldOfView(21.0f / 9.0f), 50.0f);
+  for (float aspect : {4.0f / 3.0f, 1.0f, 9.0f / 16.0f}) {
+    EXPECT_NEAR(halfWidth(aspect), halfWidth(16.0f / 9.0f), 1e-4f) << aspect;
+    EXPECT_GT(camera.verticalFieldOfView(aspect), 50.0f);
+  }
+  EXPECT_FLOAT_EQ(camera.verticalFieldOfView(0.0f), 50.0f) << "no window yet";
 }
 
 }  // namespace

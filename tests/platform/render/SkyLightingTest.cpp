@@ -20,7 +20,8 @@ TEST(SkyLighting, TheDayRunsFromDawnThroughNoonAndDuskIntoNight) {
   EXPECT_NEAR(night.towardSun.y, -1.0f, 1e-4);
   EXPECT_GT(brightness(noon.sun), brightness(dawn.sun));
   EXPECT_EQ(brightness(night.sun), 0.0f);  // no direct light from below the horizon
-  EXPECT_GT(brightness(noon.skyAmbient), brightness(night.skyAmbient) * 2.5f);
+  EXPECT_GT(brightness(noon.skyAmbient) + brightness(noon.sun),
+            1.3f * (brightness(night.skyAmbient) + brightness(night.moon)));
   EXPECT_GT(brightness(noon.zenith), brightness(night.zenith) * 4.0f);
   EXPECT_EQ(noon.night, 0.0f);
   EXPECT_EQ(night.night, 1.0f);
@@ -29,12 +30,30 @@ TEST(SkyLighting, TheDayRunsFromDawnThroughNoonAndDuskIntoNight) {
   EXPECT_LT(noon.horizon.r, noon.horizon.b);
 }
 
+// Night is dark but readable: a moon high opposite the sun lights the scene, and lanterns
+// burn from sunset to dawn.
+TEST(SkyLighting, AtNightAHighMoonLightsTheSceneAndTheLanternsBurn) {
+  SkyLighting noon = atTimeOfDay(0.25f), dusk = atTimeOfDay(0.5f), night = atTimeOfDay(0.75f);
+  EXPECT_EQ(brightness(noon.moon), 0.0f);
+  EXPECT_EQ(noon.lamplight, 0.0f);
+  EXPECT_GT(night.towardMoon.y, 0.6f);
+  EXPECT_GT(brightness(night.moon), 1.5f);
+  // Enough light from above that a dark hull stands apart from a darker sea.
+  EXPECT_GT(brightness(night.skyAmbient) + brightness(night.moon), 2.5f);
+  EXPECT_LT(night.moon.r, night.moon.b) << "moonlight is cool";
+  EXPECT_EQ(dusk.lamplight, 1.0f) << "lit as the sun goes down";
+  EXPECT_EQ(night.lamplight, 1.0f);
+  EXPECT_GT(atTimeOfDay(0.02f).lamplight, 0.0f) << "still burning at first light";
+}
+
 TEST(SkyLighting, LightChangesSmoothlyThroughTheDay) {
   SkyLighting previous = atTimeOfDay(0.0f);
   for (int step = 1; step <= 400; ++step) {
     SkyLighting now = atTimeOfDay(static_cast<float>(step) / 400.0f);
     EXPECT_NEAR(brightness(now.skyAmbient), brightness(previous.skyAmbient), 0.08f) << step;
     EXPECT_NEAR(brightness(now.sun), brightness(previous.sun), 0.45f) << step;  // of about 3 at noon
+    EXPECT_NEAR(brightness(now.moon), brightness(previous.moon), 0.2f) << step;
+    EXPECT_NEAR(now.lamplight, previous.lamplight, 0.2f) << step;
     previous = now;
   }
 }

@@ -290,6 +290,44 @@ TEST_F(WidgetPainterTest, LabelTextSitsInsideItsRectangleByAlignment) {
   }
 }
 
+// What a world bar keeps of itself outside the screen's panels: every point of the bar
+// outside the covers, once, and none inside them.
+TEST(WidgetPainterCover, TheUncoveredPartOfARectangleIsExactlyWhatLiesOutsideTheCovers) {
+  struct Case {
+    const char* what;
+    std::vector<PixelRect> covers;
+    float keptArea;
+  };
+  const PixelRect bar{100, 100, 100, 20};
+  const Case cases[] = {
+      {"nothing over it", {{0, 0, 50, 50}}, 2000},
+      {"a panel over all of it", {{0, 0, 400, 400}}, 0},
+      {"the top bar over its upper half", {{0, 0, 800, 110}}, 1000},
+      {"a button over its middle", {{140, 90, 20, 40}}, 1600},
+      {"a corner", {{180, 110, 50, 50}}, 1800},
+      {"two panels, overlapping each other", {{0, 0, 150, 200}, {120, 0, 40, 200}}, 800},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<PixelRect> kept = WidgetPainter::uncovered(bar, c.covers);
+    float area = 0;
+    for (const PixelRect& piece : kept) area += piece.width * piece.height;
+    EXPECT_FLOAT_EQ(area, c.keptArea);
+    // Sampled: a point is kept exactly when no cover holds it.
+    for (float y = 100.5f; y < 120; y += 1) {
+      for (float x = 100.5f; x < 200; x += 1) {
+        bool covered = std::any_of(c.covers.begin(), c.covers.end(), [&](const PixelRect& r) {
+          return r.contains({x, y});
+        });
+        int holders = static_cast<int>(std::count_if(kept.begin(), kept.end(), [&](const PixelRect& r) {
+          return r.contains({x, y});
+        }));
+        ASSERT_EQ(holders, covered ? 0 : 1) << x << "," << y;
+      }
+    }
+  }
+}
+
 TEST(FontSet, PicksTheRasterAtOrAboveTheSizeAndHasCyrillic) {
   ImGuiContext* context = ImGui::CreateContext();
   FontSet fonts;

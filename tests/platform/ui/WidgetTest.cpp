@@ -8,6 +8,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/InputActions.h"
+#include "platform/ui/ModalPanel.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/UiComponents.h"
@@ -174,6 +175,49 @@ TEST_F(WidgetTest, ShortcutPressesTheFirstShownClickableButtonOncePerKeyPress) {
   EXPECT_EQ(resumed.presses, 1);
   EXPECT_EQ(settings->presses, 2);
   EXPECT_EQ(engine.log().errorCount(), 0u) << engine.log().text();
+  engine.services().input = nullptr;
+}
+
+// While a modal panel is up only what is inside the top-most one acts: a press, a key or
+// the pointer on anything else does nothing, and the pointer reaches nothing behind it.
+TEST_F(WidgetTest, AModalPanelTakesEveryPressWhileItIsUp) {
+  Input input;
+  engine.services().input = &input;
+  Button& pause = button(widget("Pause", {0, 0}, {100, 100}, {0, 0}));
+  SceneObject& find = widget("Find", {0.5f, 0.5f}, {400, 300}, {0, 0});
+  find.addComponent<ModalPanel>();
+  Button& close = button(widget("Close", {0, 0}, {100, 100}, {0, 0}, &find));
+  SceneObject& notice = widget("Notice", {1, 1}, {200, 200}, {0, 0});
+  notice.addComponent<ModalPanel>();
+  Button& ok = button(widget("OK", {0, 0}, {100, 100}, {0, 0}, &notice));
+  notice.setActive(false);
+  auto& shortcut = engine.scene().createObject("Keys").addComponent<ButtonShortcut>();
+  shortcut.action = InputActions::kBack;
+  shortcut.buttons = {Handle<Button>(&pause), Handle<Button>(&close)};
+  WidgetSystem widgets;
+  widgets.setWindowSize(1920, 1080);
+
+  EXPECT_FALSE(pause.press());
+  EXPECT_TRUE(engine.log().contains("button 'Pause' not pressed: the panel 'Find' is up")) << engine.log().text();
+  EXPECT_EQ(shortcut.target(), &close) << "the key passes over what the panel covers";
+  auto hit = widgets.hitTest(engine.scene(), {50, 50});
+  EXPECT_EQ(hit.button, nullptr);
+  EXPECT_EQ(hit.object, &find) << "the click ends at the panel";
+  EXPECT_EQ(widgets.hitTest(engine.scene(), {1000, 1000}).object, &find) << "even over open sea";
+  EXPECT_EQ(widgets.hitTest(engine.scene(), {770, 400}).button, &close);
+  EXPECT_TRUE(close.press());
+
+  // A second panel shown over the first takes the presses from it.
+  notice.setActive(true);
+  EXPECT_FALSE(close.press());
+  EXPECT_TRUE(ok.press());
+  EXPECT_EQ(shortcut.target(), nullptr);
+
+  notice.setActive(false);
+  find.setActive(false);
+  EXPECT_TRUE(pause.press());
+  EXPECT_EQ(widgets.hitTest(engine.scene(), {50, 50}).button, &pause);
+  EXPECT_EQ(settings->presses, 3);
   engine.services().input = nullptr;
 }
 

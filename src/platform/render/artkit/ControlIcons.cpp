@@ -288,4 +288,69 @@ void ControlIcons::collisionWarning(IconCanvas& canvas) {
   canvas.fill(mark, IconStyle::kInk);
 }
 
+void ControlIcons::resume(IconCanvas& canvas) {
+  S mark = S::polygon({{30, 18}, {82, 50}, {30, 82}}).grown(3.0f);
+  IconStyle::shadow(canvas, mark);
+  canvas.fillOutlined(mark, Paint(kGlyph, IconStyle::darker(kGlyph, 0.2f), {50, 18}, {50, 82}), IconStyle::kInk, 2.5f);
+}
+
+void ControlIcons::leave(IconCanvas& canvas) {
+  const Color wood{0.62f, 0.42f, 0.24f};
+  S frame = S::rectangle({14, 10}, {58, 90}, 3);
+  IconStyle::shadow(canvas, frame);
+  canvas.fillOutlined(frame, Color{0.10f, 0.10f, 0.14f}, IconStyle::kInk, 2.5f);
+  // The door stands open toward the viewer: a leaf narrower than its frame.
+  S leaf = S::polygon({{14, 10}, {40, 18}, {40, 84}, {14, 90}});
+  IconStyle::draw(canvas, leaf, wood, 2.5f);
+  canvas.fill(S::circle({34, 52}, 3), Palette::gold);
+  S arrow = S::line({48, 50}, {78, 50}, 10) | S::polygon({{72, 32}, {92, 50}, {72, 68}});
+  glyph(canvas, arrow);
+}
+
+void ControlIcons::selectionRing(IconCanvas& canvas) {
+  const Vector2 c{50, 50};
+  for (int i = 0; i < 4; ++i) {
+    float spread = 2.0f + 2.0f * static_cast<float>(i);
+    canvas.fill(S::ring(c, 44, 8 + spread), Color{1.0f, 0.82f, 0.25f, 0.12f});
+  }
+  canvas.fillOutlined(S::ring(c, 44, 7), Paint(Color{1.0f, 0.93f, 0.55f}, Palette::gold, {50, 6}, {50, 94}),
+                      IconStyle::kInk, 1.5f);
+}
+
+void ControlIcons::sunkShip(IconCanvas& canvas) {
+  const Color hull{0.42f, 0.26f, 0.18f}, sea{0.18f, 0.46f, 0.72f};
+  // The hull and its mast, tilted bow up; the sea cuts it below.
+  S ship = (S::polygon({{14, 58}, {86, 58}, {76, 74}, {24, 74}}) | S::rectangle({47, 18}, {53, 58}) |
+            S::polygon({{53, 24}, {74, 38}, {53, 46}}))
+               .rotated({50, 62}, -32);
+  S water = S::rectangle({4, 66}, {96, 96}, 8);
+  IconStyle::shadow(canvas, ship);
+  IconStyle::draw(canvas, ship - water, hull, 2.5f);
+  canvas.fillOutlined(water, Paint(IconStyle::lighter(sea, 0.2f), IconStyle::darker(sea, 0.3f), {50, 66}, {50, 96}),
+                      IconStyle::kInk, 2.5f);
+  for (float x : {22.0f, 50.0f, 78.0f}) canvas.fill(S::arc({x, 74}, 8, 200, 340, 2.5f), Color{1, 1, 1, 0.8f});
+  for (Vector2 bubble : {Vector2{30, 50}, Vector2{24, 38}, Vector2{34, 30}}) {
+    canvas.fill(S::ring(bubble, 3.2f, 1.4f), Color{1, 1, 1, 0.85f});
+  }
+}
+
+void ControlIcons::daySun(IconCanvas& canvas) {
+  const Vector2 c{50, 50};
+  S rays = S::star(c, 12, 46, 30);
+  S disc = S::circle(c, 26);
+  IconStyle::shadow(canvas, rays);
+  canvas.fillOutlined(rays, Color{1.0f, 0.70f, 0.20f}, IconStyle::kInk, 2.0f);
+  canvas.fillOutlined(disc, Paint(Color{1.0f, 0.95f, 0.55f}, Palette::gold, {50, 24}, {50, 76}), IconStyle::kInk, 2.0f);
+}
+
+void ControlIcons::nightMoon(IconCanvas& canvas) {
+  S crescent = S::circle({46, 52}, 36) - S::circle({64, 40}, 30);
+  IconStyle::shadow(canvas, crescent);
+  canvas.fillOutlined(crescent, Paint(Color{0.95f, 0.96f, 1.0f}, Color{0.70f, 0.76f, 0.92f}, {30, 20}, {60, 90}),
+                      IconStyle::kInk, 2.0f);
+  for (Vector2 star : {Vector2{76, 66}, Vector2{84, 24}, Vector2{62, 84}}) {
+    canvas.fill(S::star(star, 4, 7, 2.5f), Color{1.0f, 0.95f, 0.7f});
+  }
+}
+
 }  // namespace bs

@@ -32,6 +32,18 @@ class ControlIcons {
   static void panel(IconCanvas& canvas);
   static void button(IconCanvas& canvas);
   static void collisionWarning(IconCanvas& canvas);
+  // The pause panel's choices: sail on (a play mark) and leave the level (a door with an
+  // arrow going out of it).
+  static void resume(IconCanvas& canvas);
+  static void leave(IconCanvas& canvas);
+  // A glowing gold ring laid over the chosen round button (the manned broadside, the
+  // elevation in force); its inner edge at 40 of the picture's 100 units.
+  static void selectionRing(IconCanvas& canvas);
+  // The enemy ships sunk: a hull going down by the stern, bow up out of the waves.
+  static void sunkShip(IconCanvas& canvas);
+  // The hour on the top bar: the sun by day, a crescent moon with stars by night.
+  static void daySun(IconCanvas& canvas);
+  static void nightMoon(IconCanvas& canvas);
 };
 
 }  // namespace bs

@@ -346,6 +346,8 @@ ShipStyle ShipModels::escortStyle() {
 
 MeshData ShipModels::ship(const std::string& name, const ShipStyle& style) {
   MeshBuilder b(name);
+  auto scaled = b.scope();
+  b.scale(Vector3{1, 1, 1} * std::clamp(style.modelScale, 0.1f, 2.0f));
   HullLines lines(style);
   hullBoth(b, lines, style, 0.0f, 1.0f);
   for (float mirror : {1.0f, -1.0f}) {
@@ -413,6 +415,9 @@ MeshData ShipModels::cannonball() {
 MeshData ShipModels::wreck() {
   MeshBuilder b("wreck");
   ShipStyle style = playerStyle();
+  // What is left of a ship of the same size.
+  auto scaled = b.scope();
+  b.scale(Vector3{1, 1, 1} * style.modelScale);
   style.hull = Color::lerp(Palette::darkWood, Palette::stone, 0.25f);
   style.topside = Color::lerp(Palette::wood, Palette::stone, 0.3f);
   style.trim = Palette::tarredWood;

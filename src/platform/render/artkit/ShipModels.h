@@ -9,9 +9,12 @@
 
 namespace bs {
 
-// How one faction's ship looks. Lengths in world units; the hull's waterline is y = 0 and
-// its bow points along +z.
+// How one faction's ship looks. Lengths are the design's, in units at a scale of 1; the hull's
+// waterline is y = 0 and its bow points along +z.
 struct ShipStyle {
+  // The ship is built at this share of every length below: small enough that a crew's top
+  // speed of one unit a second carries the hull its own length in a few seconds. 0.1 to 2.
+  float modelScale = 0.36f;
   float hullLength = 12.4f;                             // stern to stem at the waterline, 6 to 20
   float halfBeam = 2.0f;                                // half the widest breadth, 0.8 to 4
   float draft = 1.2f;                                   // keel below the waterline, 0.4 to 3

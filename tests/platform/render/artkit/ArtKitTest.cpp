@@ -99,7 +99,9 @@ TEST_F(ArtKitModels, NoTwoModelsAreTheSame) {
   }
 }
 
-// Sizes in world units, so that a ship, a gun and a building look right side by side.
+// Sizes in world units, so that a ship, a gun and a building look right side by side. Ships
+// are small beside the island: a crew's top speed of one unit a second carries a hull its
+// length in about five seconds.
 TEST_F(ArtKitModels, SizesAreConsistentWithEachOther) {
   struct Size {
     const char* name;
@@ -108,12 +110,12 @@ TEST_F(ArtKitModels, SizesAreConsistentWithEachOther) {
     float minHeight, maxHeight;  // along y
   };
   const Size sizes[] = {
-      {"ship_player", 13, 16, 4, 7, 12, 16},
-      {"ship_enemy", 12, 16, 4, 7, 11, 15},
-      {"ship_escort", 9, 13, 3, 6, 9, 13},
+      {"ship_player", 4.7f, 5.8f, 1.4f, 2.5f, 4.3f, 5.8f},
+      {"ship_enemy", 4.3f, 5.8f, 1.4f, 2.5f, 4, 5.4f},
+      {"ship_escort", 3.2f, 4.7f, 1.1f, 2.2f, 3.2f, 4.7f},
       {"gun", 1.2f, 2.5f, 0.4f, 1.2f, 0.4f, 1.2f},
       {"cannonball", 0.3f, 0.6f, 0.3f, 0.6f, 0.3f, 0.6f},
-      {"wreck", 8, 16, 6, 14, 2, 8},
+      {"wreck", 3, 6, 2.2f, 5, 0.7f, 3},
       {"crate", 1, 2, 1, 2, 1, 2},
       {"sea_boundary_buoy", 1, 2, 1, 2, 3.5f, 5},
       {"firework_shell", 0.8f, 1.8f, 0.2f, 0.8f, 0.2f, 0.8f},
@@ -159,8 +161,8 @@ TEST_F(ArtKitModels, ShipsAreSymmetricFloatAtTheWaterlineAndPointForward) {
     EXPECT_EQ(MeshChecks::unmirroredVertices(ship, 2e-3f), 0u);
     EXPECT_NEAR(ship.bounds.center().x, 0.0f, 1e-3f);
     // The keel is a little under water and most of the ship is above it.
-    EXPECT_LT(ship.bounds.min.y, -0.5f);
-    EXPECT_GT(ship.bounds.min.y, -2.5f);
+    EXPECT_LT(ship.bounds.min.y, -0.2f);
+    EXPECT_GT(ship.bounds.min.y, -1.0f);
     EXPECT_GT(ship.bounds.max.y, 4.0f * -ship.bounds.min.y);
     // Long along z, with the bow (bowsprit) forward.
     EXPECT_GT(ship.bounds.size().z, 2.0f * ship.bounds.size().x);
@@ -179,15 +181,15 @@ TEST_F(ArtKitModels, GunPortsComeInMirroredPairsFacingOutward) {
     ASSERT_GE(left.size(), 3u);
     ASSERT_EQ(left.size(), right.size());
     for (std::size_t i = 0; i < left.size(); ++i) {
-      EXPECT_LT(left[i].position.x, -1.0f);
+      EXPECT_LT(left[i].position.x, -0.4f);
       EXPECT_EQ(left[i].direction, Vector3::left());
       EXPECT_EQ(right[i].direction, Vector3::right());
       EXPECT_NEAR(left[i].position.x, -right[i].position.x, 1e-4f);
       EXPECT_EQ(left[i].position.y, right[i].position.y);
       EXPECT_EQ(left[i].position.z, right[i].position.z);
       // Above the water, below the rail.
-      EXPECT_GT(left[i].position.y, 0.3f);
-      EXPECT_LT(left[i].position.y, 2.0f);
+      EXPECT_GT(left[i].position.y, 0.1f);
+      EXPECT_LT(left[i].position.y, 0.8f);
     }
   }
   EXPECT_GT(model("ship_player").anchorsWithPrefix("gun_left_").size(),

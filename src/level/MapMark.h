@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+
+#include "platform/core/Vector3.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/FieldCodec.h"
+
+namespace bs {
+
+class TypeRegistry;
+
+// How an object of the level shows on the minimap: land, a shoal or rock, a find at sea, or
+// the boundary ring. Ships need none: the map finds them by their tags.
+class MapMark : public Component {
+ public:
+  enum class Kind { Land, Shoal, Find, Wreck, Boundary };
+
+  Kind kind = Kind::Land;
+  // Across (x) and along (z) of the object's own axes, before its scale; the ring's radius
+  // is `size.x`.
+  Vector2 size{10.0f, 10.0f};
+
+  static void registerType(TypeRegistry& registry);
+};
+
+template <>
+struct EnumNames<MapMark::Kind> {
+  static constexpr std::array<const char*, 5> names = {"land", "shoal", "find", "wreck", "boundary"};
+};
+
+}  // namespace bs

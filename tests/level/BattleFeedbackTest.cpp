@@ -1,0 +1,134 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "enemy/StateNPCAtackPlayer.h"
+#include "level/BattleTally.h"
+#include "level/FloatingNumber.h"
+#include "level/GameManager.h"
+#include "level/LevelFixture.h"
+#include "level/NoticeFeed.h"
+#include "localization/LanguageLoader.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/WidgetRect.h"
+#include "player/HullHitFeedback.h"
+#include "player/MovePlayerController.h"
+
+namespace bs::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+// Level 1 as the game loads it, in English.
+class BattleFeedbackTest : public LevelFixture {
+ protected:
+  void SetUp() override {
+    useRepositoryAssets();
+    preferences->setText(std::string(LanguageLoader::kKey), "en_US");
+    load("2");
+  }
+  NoticeFeed& notices() { return *scene().findComponent<NoticeFeed>(); }
+  BattleTally& tally() { return *scene().findComponent<BattleTally>(); }
+  StateNPCAtackPlayer& enemy() { return *scene().findComponent<StateNPCAtackPlayer>(); }
+  MovePlayerController& hull() { return component<MovePlayerController>("/Player"); }
+  std::string text(const std::string& path) { return component<Label>(path).text; }
+  // The floating numbers now in the air: their texts.
+  std::vector<std::string> numbers() {
+    std::vector<std::string> texts;
+    for (FloatingNumber* number : scene().findComponents<FloatingNumber>()) texts.push_back(number->label->text);
+    return texts;
+  }
+};
+
+TEST_F(BattleFeedbackTest, EverySinkingIsCountedAndNoticedAndEveryHitFloatsItsDamage) {
+  EXPECT_EQ(text("/Screen/Sunk/Count"), "0");
+  enemy().TakeDamage(20.0f);
+  EXPECT_THAT(numbers(), ElementsAre("-20"));
+  EXPECT_THAT(notices().shown(), IsEmpty()) << "a hit alone is no notice";
+  // A second ball of the same broadside: its number starts aside from the first.
+  enemy().TakeDamage(20.0f);
+  std::vector<FloatingNumber*> pair = scene().findComponents<FloatingNumber>();
+  ASSERT_EQ(pair.size(), 2u);
+  EXPECT_GT(Vector3::distance(pair[0]->transform().position(), pair[1]->transform().position()), 1.0f);
+  enemy().TakeDamage(500.0f);
+  frames(1);
+  EXPECT_EQ(tally().sunk(), 1);
+  EXPECT_EQ(text("/Screen/Sunk/Count"), "1");
+  EXPECT_THAT(notices().shown(), ElementsAre("Enemy ship sunk!"));
+  EXPECT_TRUE(shown("/Screen/Notices/Slot0"));
+  EXPECT_EQ(text("/Screen/Notices/Slot0/Text"), "Enemy ship sunk!");
+
+  // The next one stacks under it; both go once their time is up, with the numbers.
+  run(1.0);
+  enemy().TakeDamage(500.0f);
+  frames(1);
+  EXPECT_EQ(text("/Screen/Sunk/Count"), "2");
+  EXPECT_THAT(notices().shown(), ElementsAre("Enemy ship sunk!", "Enemy ship sunk!"));
+  run(4.0);
+  EXPECT_THAT(notices().shown(), IsEmpty());
+  EXPECT_FALSE(shown("/Screen/Notices/Slot0"));
+  EXPECT_THAT(numbers(), IsEmpty());
+}
+
+// A find stops time as its panel opens; its notice waits with it and is read after.
+TEST_F(BattleFeedbackTest, AFindIsNoticedAndItsNoticeOutlastsThePanel) {
+  struct Case {
+    const char* find;
+    const char* notice;
+    const char* panel;
+    void (GameManager::*close)();
+  };
+  for (const Case& c :
+       {Case{"/ResourceSpot1", "Floating cargo found", "/Screen/FindResource", &GameManager::CloseMenuFindResourse},
+        Case{"/Wreck1", "A wreck found! Two enemy ships come for you", "/Screen/FindWreckage",
+             &GameManager::CloseMenuFindResourseWreckage}}) {
+    SCOPED_TRACE(c.find);
+    object("/Player").transform().setPosition(object(c.find).transform().position());
+    frames(3);
+    ASSERT_TRUE(shown(c.panel));
+    EXPECT_EQ(notices().shown().front(), c.notice);
+    run(10.0);
+    EXPECT_EQ(notices().shown().front(), c.notice) << "time stands still behind the panel";
+    (component<GameManager>("/Level").*c.close)();
+    run(1.0);
+    EXPECT_EQ(notices().shown().front(), c.notice);
+    run(4.0);
+    EXPECT_THAT(notices().shown(), IsEmpty());
+  }
+}
+
+TEST_F(BattleFeedbackTest, AHitOnTheHullFlashesAndShakesTheBarAndFloatsTheDamageWhereTheBallStruck) {
+  SceneObject& ship = object("/Player");
+  Vector3 side = ship.transform().position() + ship.transform().right() * 8.0f + Vector3{0, 1.3f, 0};
+  SceneObject* ball = engine.templates().find("YadroNPC");
+  ASSERT_NE(ball, nullptr);
+  SceneObject& shot = scene().spawn(*ball, side, Quaternion::identity());
+  shot.getComponent<Rigidbody>()->setVelocity(ship.transform().right() * -40.0f);
+  Vector2 rest = component<WidgetRect>("/Screen/Health").position;
+  for (int frame = 0; frame < 30 && hull().healthcheckCurrent == 100.0f; ++frame) frames(1);
+  ASSERT_FLOAT_EQ(hull().healthcheckCurrent, 95.0f);
+  frames(1);
+  EXPECT_TRUE(shown("/Screen/Health/HitFlash"));
+  EXPECT_NE(component<WidgetRect>("/Screen/Health").position, rest) << "the bar shakes";
+  std::vector<FloatingNumber*> floating = scene().findComponents<FloatingNumber>();
+  ASSERT_EQ(floating.size(), 1u);
+  EXPECT_EQ(floating[0]->label->text, "-5");
+  // Where the ball struck the side, not the ship's middle.
+  Vector3 offset = floating[0]->transform().position() - ship.transform().position();
+  EXPECT_GT(Vector3::dot(offset, ship.transform().right()), 0.3f);
+
+  // A hazard has no ball: its number floats over the ship.
+  hull().TakeDamagePlayerCol(10.0f);
+  frames(1);
+  EXPECT_EQ(component<HullHitFeedback>("/Player").hits(), 2);
+  run(0.6);
+  EXPECT_FALSE(shown("/Screen/Health/HitFlash"));
+  EXPECT_EQ(component<WidgetRect>("/Screen/Health").position, rest);
+}
+
+}  // namespace
+}  // namespace bs::test

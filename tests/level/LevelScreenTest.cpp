@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "level/GameManager.h"
+#include "level/LevelFixture.h"
+#include "localization/LanguageLoader.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/InputActions.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Picture.h"
+#include "platform/ui/WidgetSystem.h"
+#include "player/MovePlayerController.h"
+
+namespace bs::test {
+namespace {
+
+// Level 1 as the game loads it, in the language stored before the load.
+class LevelScreenTest : public LevelFixture {
+ protected:
+  void start(const std::string& language = "en_US") {
+    useRepositoryAssets();
+    preferences->setText(std::string(LanguageLoader::kKey), language);
+    load("2");
+  }
+  Button& button(const std::string& path) { return component<Button>(path); }
+  std::string text(const std::string& path) { return component<Label>(path).text; }
+  GameManager& level() { return component<GameManager>("/Level"); }
+  // As a pickup opens a find: the panel is asked for and time stops.
+  void findResource() {
+    level()._openMenuFindResource = true;
+    engine.setTimeScale(0.0f);
+    frames(1);
+    ASSERT_TRUE(shown("/Screen/FindResource"));
+  }
+};
+
+TEST_F(LevelScreenTest, ThePausePanelSaysWhatItsButtonsDoInBothLanguages) {
+  struct Case {
+    const char* language;
+    const char* resume;
+    const char* leave;
+  };
+  for (const Case& c : {Case{"en_US", "Resume", "Leave the level"}, Case{"ru_RU", "Продолжить", "Покинуть уровень"}}) {
+    SCOPED_TRACE(c.language);
+    start(c.language);
+    ASSERT_TRUE(button("/Screen/Controls/PauseButton").press());
+    frames(1);
+    EXPECT_TRUE(shown("/Screen/PausePanel"));
+    EXPECT_EQ(text("/Screen/PausePanel/Resume/Text"), c.resume);
+    EXPECT_EQ(text("/Screen/PausePanel/Exit/Text"), c.leave);
+    EXPECT_FALSE(component<Picture>("/Screen/PausePanel/Resume/Icon").image.empty());
+    EXPECT_FALSE(component<Picture>("/Screen/PausePanel/Exit/Icon").image.empty());
+  }
+}
+
+// No control of the level screen starts time again behind a panel that stopped it, and
+// none opens a second such panel over the first.
+TEST_F(LevelScreenTest, TimeNeverRunsBehindAPanelThatStopsIt) {
+  start();
+  findResource();
+  EXPECT_FALSE(button("/Screen/Controls/PauseButton").press()) << "no pause over an open find";
+  EXPECT_FALSE(shown("/Screen/PausePanel"));
+  tap(std::string(InputActions::kBack));
+  EXPECT_FALSE(shown("/Screen/FindResource")) << "Esc closes the find first";
+  EXPECT_FALSE(shown("/Screen/PausePanel"));
+  EXPECT_EQ(engine.timeScale(), 1.0f);
+
+  // Paused: neither the island menu's button nor its key opens the menu, which would start
+  // time again as it closes; the helm behind the panel takes no orders.
+  object("/Screen/IslandMenu/OpenButton").setActive(true);
+  tap(std::string(InputActions::kBack));
+  ASSERT_TRUE(shown("/Screen/PausePanel"));
+  EXPECT_EQ(engine.timeScale(), 0.0f);
+  EXPECT_FALSE(button("/Screen/IslandMenu/OpenButton").press());
+  tap(std::string(InputActions::kIslandMenu));
+  EXPECT_FALSE(shown("/Screen/IslandMenu/Menu"));
+  EXPECT_FALSE(button("/Screen/Controls/Helm/Ahead").press());
+  WidgetSystem widgets;
+  SceneObject& ahead = object("/Screen/Controls/Helm/Ahead");
+  Vector2 middle = widgets.rectOf(*ahead.getComponent<WidgetRect>()).center();
+  EXPECT_EQ(widgets.hitTest(scene(), middle).button, nullptr);
+  tap(std::string(InputActions::kBack));
+  EXPECT_FALSE(shown("/Screen/PausePanel"));
+  EXPECT_EQ(engine.timeScale(), 1.0f);
+}
+
+// Once the ship is lost only the game-over panel's own button acts: nothing behind it pauses,
+// resumes, sails, fires or repairs.
+TEST_F(LevelScreenTest, BehindTheGameOverPanelNothingActs) {
+  start();
+  component<MovePlayerController>("/Player").TakeDamagePlayerCol(300.0f);
+  frames(2);
+  ASSERT_TRUE(shown("/Screen/GameOverPanel"));
+  EXPECT_EQ(engine.timeScale(), 0.0f);
+  for (const char* control : {"/Screen/Controls/PauseButton", "/Screen/Controls/Helm/Ahead",
+                              "/Screen/Controls/Guns/FireRight", "/Screen/Controls/Repair"}) {
+    EXPECT_FALSE(button(control).press()) << control;
+  }
+  tap(std::string(InputActions::kIslandMenu));
+  EXPECT_FALSE(shown("/Screen/PausePanel"));
+  EXPECT_FALSE(shown("/Screen/IslandMenu/Menu"));
+  EXPECT_EQ(engine.timeScale(), 0.0f);
+  EXPECT_TRUE(button("/Screen/GameOverPanel/Exit").press()) << "its own button leaves the level";
+}
+
+}  // namespace
+}  // namespace bs::test

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "enemy/StateNPCAtackPlayer.h"
+#include "level/GameManager.h"
+#include "platform/navigation/NavigationAgent.h"
+#include "platform/render/Screenshot.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "player/MovePlayerController.h"
+#include "window-pixels/DrawnWindow.h"
+
+namespace bs::test {
+namespace {
+
+void moveShip(SceneObject& ship, Vector3 at, float yaw) {
+  ship.transform().setPosition(at);
+  ship.transform().setEulerAngles({0, yaw, 0});
+  if (auto* agent = ship.getComponent<NavigationAgent>()) agent->warp(at);
+}
+
+// Writes the pictures of a fight in level 1, by day and by night, in docs/screenshots (or
+// BROADSIDE_SCREENSHOT_DIR):
+//   build/<yours>/tests/broadside_window_tests --gtest_also_run_disabled_tests
+//       --gtest_filter='LevelScreenshots.*'
+TEST(LevelScreenshots, DISABLED_WritesAFightByDayAndByNight) {
+  const char* chosen = std::getenv("BROADSIDE_SCREENSHOT_DIR");
+  std::filesystem::path folder =
+      chosen ? chosen : std::filesystem::path(BROADSIDE_SOURCE_ASSETS_FOR_TESTS) / ".." / "docs" / "screenshots";
+  struct Picture {
+    const char* file;
+    float timeOfDay;
+  };
+  for (Picture picture : {Picture{"level1.png", 0.22f}, Picture{"level1-night.png", 0.8f}}) {
+    DrawnWindow window("2", 1280, 720, "en_US");
+    ASSERT_EQ(window.error(), "");
+    window.run(10);
+    Scene& scene = window.scene();
+    scene.findComponent<MovePlayerController>()->healthcheckCurrent = 1000.0f;
+    SceneObject& player = *window.object("/Player");
+    Vector3 at = player.transform().position();
+    // Two enemy ships closing on the right, one already burning; a third goes down first.
+    moveShip(*window.object("/Enemy1"), at + Vector3{20, 0, 16}, 200);
+    moveShip(*window.object("/Enemy2"), at + Vector3{-24, 0, 26}, 150);
+    window.object("/Screen/Controls/Guns/Elevation3")->getComponent<Button>()->press();
+    window.object("/Screen/Controls/Guns/FireRight")->getComponent<Button>()->press();
+    scene.findComponent<GameManager>()->TimeOfDay = picture.timeOfDay;
+    // Long-range hits of 30 each: four sink the one, three set the other burning.
+    for (int hit = 0; hit < 4; ++hit) {
+      window.object("/Enemy2")->getComponent<StateNPCAtackPlayer>()->TakeDamage(30.0f);
+      window.run(15);
+    }
+    for (int hit = 0; hit < 3; ++hit) {
+      window.object("/Enemy1")->getComponent<StateNPCAtackPlayer>()->TakeDamage(30.0f);
+      window.run(hit < 2 ? 25 : 12);
+    }
+    EXPECT_EQ(Screenshot::writePng(window.still(), (folder / picture.file).string()), "");
+  }
+}
+
+}  // namespace
+}  // namespace bs::test
