@@ -47,19 +47,32 @@ const char* kVertexMain = R"(
 layout(location = 0) in vec2 aGrid;
 uniform vec3 uCenter;
 uniform float uSize;
+uniform vec2 uOrigin;   // the grid's middle, under the camera
+uniform float uReach;   // from the middle to the grid's edge, world units
+uniform float uLinear;  // the linear share of the spread: the rest grows with the cube
 uniform mat4 uViewProjection;
 uniform vec3 uCamera;
 uniform float uFogDensity;
+uniform vec3 uTowardSun;
+uniform vec3 uTowardMoon;
 out vec3 vWorld;
 out vec2 vShoreUv;
 out float vFog;
+out vec3 vSunHalf;   // halfway between the sun and the camera, for the glint
+out vec3 vMoonHalf;  // and for the moon's glitter
 void main() {
-  vec2 p = uCenter.xz + (aGrid - 0.5) * uSize;
+  vec2 t = aGrid * 2.0 - 1.0;
+  vec2 spread = uReach * (uLinear * t + (1.0 - uLinear) * t * t * t);
+  vec2 low = uCenter.xz - vec2(0.5 * uSize);
+  vec2 p = clamp(uOrigin + spread, low, low + vec2(uSize));  // cells past the sea's edge fold onto it
   float h = swell(p);
   vWorld = vec3(p.x, uCenter.y + h, p.y);
-  vShoreUv = aGrid;
+  vShoreUv = (p - low) / uSize;
   float d = length(vWorld - uCamera) * uFogDensity;
   vFog = 1.0 - exp(-d * d);
+  vec3 toCamera = normalize(uCamera - vWorld);
+  vSunHalf = normalize(uTowardSun + toCamera);
+  vMoonHalf = normalize(uTowardMoon + toCamera);
   gl_Position = uViewProjection * vec4(vWorld, 1.0);
 }
 )";
@@ -71,6 +84,8 @@ const char* kFragmentMain = R"(
 in vec3 vWorld;
 in vec2 vShoreUv;
 in float vFog;
+in vec3 vSunHalf;
+in vec3 vMoonHalf;
 uniform sampler2D uShore;
 uniform float uHasShore;
 uniform vec4 uDeep;
@@ -92,10 +107,17 @@ out vec4 outColor;
 // A lantern's pool of light on the water round it.
 vec3 lampPools(vec3 p) {
   vec3 sum = vec3(0.0);
+#if NIGHT_LIGHTS
   for (int i = 0; i < uLampCount; ++i) {
-    float reach = clamp(1.0 - length(uLamps[i].xyz - p) / uLamps[i].w, 0.0, 1.0);
-    sum += uLampColors[i] * reach * reach;
+    // Most of the sea lies beyond every lantern's range: a squared distance tells, no root.
+    vec3 d = uLamps[i].xyz - p;
+    float far2 = dot(d, d);
+    if (far2 < uLamps[i].w * uLamps[i].w) {
+      float reach = 1.0 - sqrt(far2) / uLamps[i].w;
+      sum += uLampColors[i] * reach * reach;
+    }
   }
+#endif
   return sum;
 }
 // cos(x) to within 6 percent: a parabola through each half wave, for the small ripples.
@@ -131,28 +153,41 @@ void main() {
                         uMoonColor * (0.3 + 0.4 * moonDiffuse) + lampPools(vWorld) * 0.8);
   vec3 sky = mix(uFogColor, uZenith, 0.5);
   color = mix(color, sky, fresnel);
-  vec3 halfway = normalize(uTowardSun + toCamera);
-  float glint = max(dot(n, halfway), 0.0);  // to the 160th: 128 + 32
-  float g2 = glint * glint;
-  float g4 = g2 * g2;
-  float g8 = g4 * g4;
-  float g32 = g8 * g8 * g8 * g8;
-  float g128 = g32 * g32 * g32 * g32;
-  color += uSunColor * (g128 * g32) * 0.7;
+#if SUN_GLINT
+  // The halfway vectors change little across a cell, so they come from the vertices. Below
+  // 0.95 (the sun's) and 0.85 (the moon's) the powers are under a 255th: nothing to add.
+  float glint = dot(n, vSunHalf);  // to the 160th: 128 + 32
+  if (glint > 0.95) {
+    float g2 = glint * glint;
+    float g4 = g2 * g2;
+    float g8 = g4 * g4;
+    float g32 = g8 * g8 * g8 * g8;
+    float g128 = g32 * g32 * g32 * g32;
+    color += uSunColor * (g128 * g32) * 0.7;
+  }
+#endif
+#if NIGHT_LIGHTS
   // The moon's path of glitter on the swell: to the 60th, 32 + 16 + 8 + 4.
-  float shine = max(dot(n, normalize(uTowardMoon + toCamera)), 0.0);
-  float s2 = shine * shine;
-  float s4 = s2 * s2;
-  float s8 = s4 * s4;
-  float s16 = s8 * s8;
-  color += uMoonColor * (s16 * s16 * s16 * s8 * s4) * 0.9;
+  float shine = dot(n, vMoonHalf);
+  if (shine > 0.85) {
+    float s2 = shine * shine;
+    float s4 = s2 * s2;
+    float s8 = s4 * s4;
+    float s16 = s8 * s8;
+    color += uMoonColor * (s16 * s16 * s16 * s8 * s4) * 0.9;
+  }
+#endif
   // Foam: bands that run toward the shore line and break up along it, on both sides of it.
   float width = max(uFoamWidth, 0.01);
   float band = shore >= 0.0 ? 1.0 - smoothstep(0.0, width, shore) : 1.0 - smoothstep(0.0, width * 0.45, -shore);
-  // sin(x) is cosine(x - pi/2).
-  float bend = cosine(q.x * 0.31 - 1.5707963) * 1.7 + cosine(q.y * 0.27 - 1.5707963) * 1.7;
-  float breaking = 0.5 + 0.5 * cosine(shore * 2.3 - uTime * 1.6 + bend - 1.5707963);
-  float foam = smoothstep(0.35, 0.75, band * mix(0.6, 1.15, breaking));
+  // At most 1.15 times the band breaks, so below 0.35 / 1.15 of it there is no foam to work out.
+  float foam = 0.0;
+  if (band > 0.304) {
+    // sin(x) is cosine(x - pi/2).
+    float bend = cosine(q.x * 0.31 - 1.5707963) * 1.7 + cosine(q.y * 0.27 - 1.5707963) * 1.7;
+    float breaking = 0.5 + 0.5 * cosine(shore * 2.3 - uTime * 1.6 + bend - 1.5707963);
+    foam = smoothstep(0.35, 0.75, band * mix(0.6, 1.15, breaking));
+  }
   vec3 foamColor = vec3(0.95, 0.97, 1.0) * (uSkyAmbient * 1.2 + uSunColor * 0.7);
   color = mix(color, foamColor, foam);
   // Clear enough over the shallows to show the ground beneath.
@@ -175,9 +210,13 @@ std::string SeaPass::init(const GlFunctions& gl) {
   gl_ = &gl;
   std::string header = "#version 330 core\n";
   std::string vertex = header + kWaves + kVertexMain;
-  std::string fragment = header + kWaves + kFragmentMain;
-  std::string error = program_.build(gl, "sea", vertex.c_str(), fragment.c_str());
-  if (!error.empty()) return error;
+  for (std::size_t variant = 0; variant < programs_.size(); ++variant) {
+    std::string defines = std::string("#define SUN_GLINT ") + ((variant & kSunGlint) ? "1" : "0") +
+                          "\n#define NIGHT_LIGHTS " + ((variant & kNightLights) ? "1" : "0") + "\n";
+    std::string fragment = header + defines + kWaves + kFragmentMain;
+    std::string error = programs_[variant].build(gl, "sea", vertex.c_str(), fragment.c_str());
+    if (!error.empty()) return error;
+  }
   gl.genTextures(1, &shoreTexture_);
   gl.genVertexArrays(1, &vertexArray_);
   gl.genBuffers(1, &vertexBuffer_);
@@ -200,12 +239,28 @@ std::array<Vector3, 3> SeaPass::waves(const SeaSurface& sea) {
   return result;
 }
 
-int SeaPass::gridCells(float size) {
-  if (!std::isfinite(size)) return 16;
-  // The swell is a fraction of a unit high, so cells of 8 units lose nothing to see while
-  // the normals, worked out per pixel, carry the waves; a finer grid costs llvmpipe dearly.
-  // Clamped before the conversion: a float past int's range does not convert.
-  return static_cast<int>(std::clamp(size / 8.0f, 16.0f, 160.0f));
+// A fixed grid centred under the camera, fine there and coarse far out, where the haze
+// hides the swell anyway: llvmpipe pays for every vertex and triangle, and a uniform grid
+// over the whole sea spent most of them on water a few pixels across near the horizon.
+SeaPass::GridSpread SeaPass::gridSpread(float size) {
+  if (!std::isfinite(size)) size = 100.0f;
+  size = std::clamp(size, 10.0f, 20000.0f);
+  GridSpread spread;
+  spread.reach = size;  // from anywhere on the sea the grid still covers all of it
+  // The cells under the camera about kNearCell units; for small seas the grid is linear.
+  float halfCells = static_cast<float>(kGridCells) / 2.0f;
+  spread.linear = std::clamp(kNearCell * halfCells / spread.reach, 0.001f, 1.0f);
+  spread.nearCell = spread.reach * spread.linear / halfCells;
+  return spread;
+}
+
+float SeaPass::GridSpread::offset(float t) const { return reach * (linear * t + (1.0f - linear) * t * t * t); }
+
+// Snapped to the cells under the camera, so the near grid does not slide over the swell as
+// the camera moves.
+Vector3 SeaPass::gridOrigin(Vector3 camera, float nearCell) {
+  if (!(nearCell > 0.0f) || !std::isfinite(camera.x) || !std::isfinite(camera.z)) return {0.0f, 0.0f, 0.0f};
+  return {std::round(camera.x / nearCell) * nearCell, 0.0f, std::round(camera.z / nearCell) * nearCell};
 }
 
 void SeaPass::buildGrid(int cells) {
@@ -257,24 +312,34 @@ void SeaPass::setShore(const ShoreDistanceField& field) {
 void SeaPass::draw(const FrameContext& frame, const SeaSurface& sea, Vector3 center) {
   const GlFunctions& gl = *gl_;
   float size = std::clamp(std::isfinite(sea.size) ? sea.size : 100.0f, 10.0f, 20000.0f);
-  int cells = gridCells(size);
-  if (cells != cells_) buildGrid(cells);
+  if (cells_ != kGridCells) buildGrid(kGridCells);
+  GridSpread spread = gridSpread(size);
+  Vector3 origin = gridOrigin(frame.view.position, spread.nearCell);
   gl.enable(GL_BLEND);
   gl.blendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  program_.use();
-  frame.applyTo(program_);
-  program_.set("uCenter", center);
-  program_.set("uSize", size);
+  // Light that is off this hour is left out of the shader, not multiplied by zero in it:
+  // the glint and the moon's glitter are most of a pixel's work.
+  auto lit = [](Color c) { return c.r > 0.0f || c.g > 0.0f || c.b > 0.0f; };
+  std::size_t variant = (lit(frame.light.sun) ? kSunGlint : 0) |
+                        (lit(frame.light.moon) || frame.lampCount > 0 ? kNightLights : 0);
+  ShaderProgram& program = programs_[variant];
+  program.use();
+  frame.applyTo(program);
+  program.set("uCenter", center);
+  program.set("uSize", size);
+  program.set("uOrigin", Vector2{origin.x, origin.z});
+  program.set("uReach", spread.reach);
+  program.set("uLinear", spread.linear);
   std::array<Vector3, 3> swell = waves(sea);
-  program_.set("uWaves[0]", swell[0]);
-  program_.set("uWaves[1]", swell[1]);
-  program_.set("uWaves[2]", swell[2]);
-  program_.set("uDeep", sea.deepColor);
-  program_.set("uShallow", sea.shallowColor);
-  program_.set("uFoamWidth", std::clamp(sea.foamWidth, 0.0f, 50.0f));
-  program_.set("uShallowWidth", std::clamp(sea.shallowWidth, 0.1f, 200.0f));
-  program_.set("uHasShore", hasShore_ ? 1.0f : 0.0f);
-  program_.set("uShore", 0);
+  program.set("uWaves[0]", swell[0]);
+  program.set("uWaves[1]", swell[1]);
+  program.set("uWaves[2]", swell[2]);
+  program.set("uDeep", sea.deepColor);
+  program.set("uShallow", sea.shallowColor);
+  program.set("uFoamWidth", std::clamp(sea.foamWidth, 0.0f, 50.0f));
+  program.set("uShallowWidth", std::clamp(sea.shallowWidth, 0.1f, 200.0f));
+  program.set("uHasShore", hasShore_ ? 1.0f : 0.0f);
+  program.set("uShore", 0);
   gl.activeTexture(GL_TEXTURE0);
   gl.bindTexture(GL_TEXTURE_2D, shoreTexture_);
   gl.bindVertexArray(vertexArray_);
