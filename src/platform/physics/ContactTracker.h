@@ -43,7 +43,12 @@ class ContactTracker {
   static void emit(std::vector<ContactEvent>& out, ContactEvent::Kind kind, const Touch& touch);
 
   std::vector<Touch> current_;
-  std::vector<Touch> previous_;
+  std::vector<Touch> previous_;  // sorted by key, no two alike
+  // Reused by finish: the last step's keys by hash (index + 1, 0 for empty), which of
+  // them were seen again, and the pairs new in this step.
+  std::vector<std::uint32_t> table_;
+  std::vector<char> seen_;
+  std::vector<Touch> fresh_;
 };
 
 }  // namespace bs

@@ -394,13 +394,22 @@ void PhysicsWorld::flyProjectile(PhysicsBody& lead, float seconds) {
   }
   lead.moveProjectile(at + remaining, velocity);
 
-  auto touchAll = [&](const PhysicsBody& body) {
-    for (std::size_t i = 0; i < candidates_.size(); ++i) {
-      if (mayMeet(body, *candidates_[i]) && touches(body, i)) addContact(body, *candidates_[i]);
+  // Contacts are kept per object pair: once the lead touches a trigger, the parts on its
+  // own object touching that trigger would only repeat the same pair.
+  leadTouched_.assign(candidates_.size(), 0);
+  for (std::size_t i = 0; i < candidates_.size(); ++i) {
+    if (mayMeet(lead, *candidates_[i]) && touches(lead, i)) {
+      addContact(lead, *candidates_[i]);
+      leadTouched_[i] = candidates_[i]->trigger();
     }
-  };
-  touchAll(lead);
-  for (const PhysicsBody* part : lead.parts()) touchAll(*part);
+  }
+  for (const PhysicsBody* part : lead.parts()) {
+    bool sameObject = part->objectId() == lead.objectId();
+    for (std::size_t i = 0; i < candidates_.size(); ++i) {
+      if (sameObject && leadTouched_[i]) continue;
+      if (mayMeet(*part, *candidates_[i]) && touches(*part, i)) addContact(*part, *candidates_[i]);
+    }
+  }
 }
 
 void PhysicsWorld::addContact(const PhysicsBody& a, const PhysicsBody& b) {

@@ -147,6 +147,7 @@ class PhysicsWorld : public PhysicsStep {
   std::vector<PhysicsBody*> candidates_;  // what a projectile or a ray may meet
   std::vector<MeshPatch> patches_;        // mesh land near a projectile, reused
   std::vector<int> patchOf_;              // per candidate, its patch or -1
+  std::vector<char> leadTouched_;         // per candidate: a trigger the lead touches
   BoundsIndex reachable_{kTouchDistance * 0.5f};  // every body but the projectiles
   bool reachableChanged_ = true;
 
