@@ -67,15 +67,25 @@ void Minimap::mark() {
   MapView& map = *view;
   map.marks.clear();
   float across = std::max(radius, 1.0f) * 2.0f;
-  std::vector<MapMark*> marks = scene().findComponents<MapMark>();
-  // Ground first, the finds and the ring over it, the ships on top.
-  std::stable_sort(marks.begin(), marks.end(), [](const MapMark* a, const MapMark* b) {
-    auto rank = [](MapMark::Kind kind) {
-      return kind == MapMark::Kind::Land ? 0 : kind == MapMark::Kind::Shoal ? 1 : 2;
-    };
-    return rank(a->kind) < rank(b->kind);
-  });
-  for (const MapMark* mark : marks) {
+  // Finding the marks walks the whole scene, so it is done a few times a second, or at once
+  // when one of them went; where they stand is read every frame.
+  bool oneWent = std::any_of(marks_.begin(), marks_.end(), [](const Handle<MapMark>& m) { return !m.get(); });
+  if (framesToRescan_ <= 0 || oneWent) {
+    std::vector<MapMark*> found = scene().findComponents<MapMark>();
+    // Ground first, the finds and the ring over it, the ships on top.
+    std::stable_sort(found.begin(), found.end(), [](const MapMark* a, const MapMark* b) {
+      auto rank = [](MapMark::Kind kind) {
+        return kind == MapMark::Kind::Land ? 0 : kind == MapMark::Kind::Shoal ? 1 : 2;
+      };
+      return rank(a->kind) < rank(b->kind);
+    });
+    marks_.assign(found.begin(), found.end());
+    framesToRescan_ = kFramesBetweenScans;
+  }
+  --framesToRescan_;
+  for (const Handle<MapMark>& handle : marks_) {
+    const MapMark* mark = handle.get();
+    if (!mark || !mark->object().activeInHierarchy()) continue;
     const Transform& at = mark->transform();
     MapView::Mark drawn;
     drawn.at = toMap(at.position());

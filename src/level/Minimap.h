@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "level/MapMark.h"
 #include "platform/core/Color.h"
 #include "platform/core/Vector3.h"
 #include "platform/scene/Component.h"
@@ -54,6 +55,9 @@ class Minimap : public Component {
   bool clearOfTheRest() const;
 
   bool fits_ = true;
+  static constexpr int kFramesBetweenScans = 15;  // a quarter of a second at 60 frames
+  std::vector<Handle<MapMark>> marks_;            // in drawing order
+  int framesToRescan_ = 0;
 };
 
 }  // namespace bs
