@@ -8,6 +8,7 @@ namespace bs {
 
 void BoundsIndex::clear() {
   sorted_.clear();
+  lowX_.clear();
   wide_.clear();
 }
 
@@ -35,6 +36,8 @@ void BoundsIndex::refresh() {
     widest_ = std::max(widest_, sorted_[i].high.x - sorted_[i].low.x);
     for (std::size_t j = i; j > 0 && sorted_[j].low.x < sorted_[j - 1].low.x; --j) std::swap(sorted_[j], sorted_[j - 1]);
   }
+  lowX_.resize(sorted_.size());
+  for (std::size_t i = 0; i < sorted_.size(); ++i) lowX_[i] = sorted_[i].low.x;
 }
 
 void BoundsIndex::find(Vector3 low, Vector3 high, std::vector<PhysicsBody*>& out) const {
@@ -43,13 +46,12 @@ void BoundsIndex::find(Vector3 low, Vector3 high, std::vector<PhysicsBody*>& out
   }
   // Entries starting beyond the box's far end cannot meet it, nor can those starting
   // more than the widest length before its near end.
-  auto end = std::upper_bound(sorted_.begin(), sorted_.end(), high.x,
-                              [](float x, const Entry& entry) { return x < entry.low.x; });
+  std::size_t end = static_cast<std::size_t>(std::upper_bound(lowX_.begin(), lowX_.end(), high.x) - lowX_.begin());
   float earliest = low.x - widest_;
-  for (auto at = end; at != sorted_.begin();) {
+  for (std::size_t at = end; at > 0;) {
     --at;
-    if (at->low.x < earliest) break;
-    if (meets(*at, low, high)) out.push_back(at->body);
+    if (lowX_[at] < earliest) break;
+    if (meets(sorted_[at], low, high)) out.push_back(sorted_[at].body);
   }
 }
 

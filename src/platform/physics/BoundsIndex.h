@@ -49,6 +49,7 @@ class BoundsIndex {
   }
 
   std::vector<Entry> sorted_;  // by low x
+  std::vector<float> lowX_;    // sorted_'s low x alone: the searches run over this
   std::vector<Entry> wide_;
   float widest_ = 0.0f;  // longest along x among the sorted
   float padding_;
