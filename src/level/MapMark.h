@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "platform/core/Vector3.h"
 #include "platform/scene/Component.h"
@@ -21,7 +22,15 @@ class MapMark : public Component {
   // is `size.x`.
   Vector2 size{10.0f, 10.0f};
 
+  void onCreate() override { ++arrivals_; }
+  void onActivate() override { ++arrivals_; }
+  // Rises whenever a mark is made or shown again, so the map knows when to look for marks.
+  static std::uint64_t arrivals() { return arrivals_; }
+
   static void registerType(TypeRegistry& registry);
+
+ private:
+  static inline std::uint64_t arrivals_ = 0;
 };
 
 template <>

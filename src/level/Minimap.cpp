@@ -67,10 +67,10 @@ void Minimap::mark() {
   MapView& map = *view;
   map.marks.clear();
   float across = std::max(radius, 1.0f) * 2.0f;
-  // Finding the marks walks the whole scene, so it is done a few times a second, or at once
-  // when one of them went; where they stand is read every frame.
+  // Finding the marks walks the whole scene, so it is done only when a mark came or went;
+  // where they stand is read every frame.
   bool oneWent = std::any_of(marks_.begin(), marks_.end(), [](const Handle<MapMark>& m) { return !m.get(); });
-  if (framesToRescan_ <= 0 || oneWent) {
+  if (arrivalsSeen_ != MapMark::arrivals() || oneWent || !scanned_) {
     std::vector<MapMark*> found = scene().findComponents<MapMark>();
     // Ground first, the finds and the ring over it, the ships on top.
     std::stable_sort(found.begin(), found.end(), [](const MapMark* a, const MapMark* b) {
@@ -80,9 +80,9 @@ void Minimap::mark() {
       return rank(a->kind) < rank(b->kind);
     });
     marks_.assign(found.begin(), found.end());
-    framesToRescan_ = kFramesBetweenScans;
+    arrivalsSeen_ = MapMark::arrivals();
+    scanned_ = true;
   }
-  --framesToRescan_;
   for (const Handle<MapMark>& handle : marks_) {
     const MapMark* mark = handle.get();
     if (!mark || !mark->object().activeInHierarchy()) continue;

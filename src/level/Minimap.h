@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -55,9 +56,9 @@ class Minimap : public Component {
   bool clearOfTheRest() const;
 
   bool fits_ = true;
-  static constexpr int kFramesBetweenScans = 15;  // a quarter of a second at 60 frames
-  std::vector<Handle<MapMark>> marks_;            // in drawing order
-  int framesToRescan_ = 0;
+  std::vector<Handle<MapMark>> marks_;  // in drawing order
+  std::uint64_t arrivalsSeen_ = 0;      // MapMark::arrivals() at the last look
+  bool scanned_ = false;
 };
 
 }  // namespace bs

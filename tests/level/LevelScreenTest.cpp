@@ -4,10 +4,13 @@
 
 #include "level/GameManager.h"
 #include "level/LevelFixture.h"
+#include "level/MapMark.h"
+#include "level/Minimap.h"
 #include "localization/LanguageLoader.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputActions.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/MapView.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/WidgetSystem.h"
 #include "player/MovePlayerController.h"
@@ -102,6 +105,44 @@ TEST_F(LevelScreenTest, BehindTheGameOverPanelNothingActs) {
   EXPECT_FALSE(shown("/Screen/IslandMenu/Menu"));
   EXPECT_EQ(engine.timeScale(), 0.0f);
   EXPECT_TRUE(button("/Screen/GameOverPanel/Exit").press()) << "its own button leaves the level";
+}
+
+// The map does not walk the scene every frame for its marks, yet a find that turns up later,
+// one hidden and one taken away all show on it in the next frame.
+TEST_F(LevelScreenTest, TheMinimapFollowsFindsThatComeGoAndHide) {
+  start();
+  frames(2);
+  Minimap& minimap = *scene().findComponent<Minimap>();
+  MapView& map = *minimap.view.get();
+  ASSERT_TRUE(map.object().activeInHierarchy());
+  auto findsAt = [&](Vector3 world) {
+    Vector2 spot = minimap.toMap(world);
+    int count = 0;
+    for (const MapView::Mark& mark : map.marks) {
+      if (mark.color == minimap.findColor && std::abs(mark.at.x - spot.x) < 1e-4f &&
+          std::abs(mark.at.y - spot.y) < 1e-4f)
+        ++count;
+    }
+    return count;
+  };
+  const Vector3 place{123.0f, 0.0f, -77.0f};
+  ASSERT_EQ(findsAt(place), 0);
+  SceneObject& cargo = scene().createObject("LateCargo");
+  cargo.transform().setPosition(place);
+  cargo.addComponent<MapMark>().kind = MapMark::Kind::Find;
+  frames(1);
+  EXPECT_EQ(findsAt(place), 1) << "a find made during play";
+  frames(30);
+  EXPECT_EQ(findsAt(place), 1) << "still there, once";
+  cargo.setActive(false);
+  frames(1);
+  EXPECT_EQ(findsAt(place), 0) << "hidden";
+  cargo.setActive(true);
+  frames(1);
+  EXPECT_EQ(findsAt(place), 1) << "shown again";
+  scene().remove(cargo);
+  frames(2);
+  EXPECT_EQ(findsAt(place), 0) << "taken away";
 }
 
 }  // namespace
