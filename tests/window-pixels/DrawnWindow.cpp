@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "island/BuildingList.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
+#include "profile/Profile.h"
 
 namespace bs::test {
 
@@ -20,6 +22,26 @@ bool unset(const char* name) {
 void useDriversWithoutDevices() {
   if (unset("SDL_VIDEODRIVER") && unset("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
   if (unset("SDL_AUDIODRIVER")) setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
+std::filesystem::path screenshotFolder() {
+  const char* chosen = std::getenv("BROADSIDE_SCREENSHOT_DIR");
+  std::filesystem::path folder = chosen && *chosen ? std::filesystem::path(chosen)
+                                                   : std::filesystem::path(BROADSIDE_SOURCE_ASSETS_FOR_TESTS) / ".." /
+                                                         "docs" / "screenshots";
+  std::filesystem::create_directories(folder);
+  return folder;
+}
+
+std::optional<std::string> beginLevelOne(DrawnWindow& window, int buildings,
+                                         const std::function<void(PlResObj&)>& adjust) {
+  PlResObj& record = Profile::record();
+  record.plObjGameLavelCur = 1;
+  record.statusLavelParam = 1;
+  for (int index = 0; index < buildings; ++index) record.*BuildingList::at(index).snapshot = 1;
+  if (adjust) adjust(record);
+  if (!Profile::SaveProfile()) return "the profile could not be saved";
+  return window.application().engine().loadSceneNow("2");
 }
 
 DrawnWindow::DrawnWindow(const std::string& scene, int width, int height, std::optional<std::string> language) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +13,7 @@
 
 namespace bs {
 class Inspector;
+struct PlResObj;
 }
 
 namespace bs::test {
@@ -52,5 +55,15 @@ class DrawnWindow {
 
 // Picks SDL drivers that need no display or sound device unless the caller chose some.
 void useDriversWithoutDevices();
+
+// Where the pictures for the documentation go: BROADSIDE_SCREENSHOT_DIR when set, else the
+// repository's docs/screenshots. The folder is made when missing.
+std::filesystem::path screenshotFolder();
+
+// Level 1 loaded afresh in the window as a player begins it on a profile with the first
+// `buildings` buildings standing, after `adjust` set the rest of the record (stocks, crew,
+// escort). Returns why it could not be, or nothing.
+std::optional<std::string> beginLevelOne(DrawnWindow& window, int buildings,
+                                         const std::function<void(PlResObj&)>& adjust = {});
 
 }  // namespace bs::test

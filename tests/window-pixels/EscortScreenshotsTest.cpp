@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "enemy/StateNPCAtackPlayer.h"
@@ -12,7 +11,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/ui/Button.h"
 #include "player/MovePlayerController.h"
-#include "profile/Profile.h"
+#include "profile/PlResObj.h"
 #include "window-pixels/DrawnWindow.h"
 
 namespace bs::test {
@@ -23,26 +22,22 @@ namespace {
 //   build/<yours>/tests/broadside_window_tests --gtest_also_run_disabled_tests
 //       --gtest_filter='EscortScreenshots.*'
 TEST(EscortScreenshots, DISABLED_WritesThePortTheEscortInAFightTheGameOverPanelAndTheHouseAdvert) {
-  const char* chosen = std::getenv("BROADSIDE_SCREENSHOT_DIR");
-  std::filesystem::path folder =
-      chosen ? chosen : std::filesystem::path(BROADSIDE_SOURCE_ASSETS_FOR_TESTS) / ".." / "docs" / "screenshots";
+  std::filesystem::path folder = screenshotFolder();
   DrawnWindow window("2", 1280, 720, "en_US");
   ASSERT_EQ(window.error(), "");
   // Level 1 begun with the port standing and an escort in service, following.
-  PlResObj& record = Profile::record();
-  record.plObjGameLavelCur = 1;
-  record.statusLavelParam = 1;
-  for (int index = 0; index <= BuildingList::kPort; ++index) record.*BuildingList::at(index).snapshot = 1;
-  record.plObjResFerm = 52;
-  record.plObjResSamwill = 31;
-  record.plObjResQuarry = 18;
-  record.plObjResMine = 44;
-  record.plObjResGold = 75;
-  record.plFlagShipUnitDie = 1;
-  record.plSumShipUnitRegim = 1;
-  ASSERT_TRUE(Profile::SaveProfile());
+  ASSERT_EQ(beginLevelOne(window, BuildingList::kPort + 1,
+                          [](PlResObj& record) {
+                            record.plObjResFerm = 52;
+                            record.plObjResSamwill = 31;
+                            record.plObjResQuarry = 18;
+                            record.plObjResMine = 44;
+                            record.plObjResGold = 75;
+                            record.plFlagShipUnitDie = 1;
+                            record.plSumShipUnitRegim = 1;
+                          }),
+            std::nullopt);
   Engine& engine = window.application().engine();
-  ASSERT_EQ(engine.loadSceneNow("2"), std::nullopt);
   for (const char* quiet : {"/Enemy1", "/Enemy2", "/EnemySpawner"}) window.object(quiet)->setActive(false);
   window.run(90);
   InterfaceOstrov* island = window.scene().findComponent<InterfaceOstrov>(true);

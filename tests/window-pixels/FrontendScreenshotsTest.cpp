@@ -1,9 +1,9 @@
-// Pictures of the menus for the documentation, in both languages. Disabled; they are made with
-//   BROADSIDE_SCREENSHOT_DIR=docs/screenshots build/<yours>/tests/broadside_window_tests
-//       --gtest_also_run_disabled_tests --gtest_filter='FrontendScreenshots.*'
+// Pictures of the menus for the documentation, in both languages, in docs/screenshots (or
+// BROADSIDE_SCREENSHOT_DIR). Disabled; they are made with
+//   build/<yours>/tests/broadside_window_tests --gtest_also_run_disabled_tests
+//       --gtest_filter='FrontendScreenshots.*'
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -17,13 +17,6 @@
 namespace bs::test {
 namespace {
 
-std::filesystem::path pictureFolder() {
-  const char* chosen = std::getenv("BROADSIDE_SCREENSHOT_DIR");
-  std::filesystem::path folder = chosen && *chosen ? chosen : std::filesystem::temp_directory_path() / "broadside-screens";
-  std::filesystem::create_directories(folder);
-  return folder;
-}
-
 class Screens {
  public:
   Screens(DrawnWindow& window, std::string language) : window_(window), language_(std::move(language)) {}
@@ -35,7 +28,7 @@ class Screens {
     window_.run(120);
   }
   void write(const std::string& name) {
-    std::filesystem::path file = pictureFolder() / (name + "-" + language_ + ".png");
+    std::filesystem::path file = screenshotFolder() / (name + "-" + language_ + ".png");
     EXPECT_EQ(Screenshot::writePng(window_.still(), file.string()), "");
   }
 

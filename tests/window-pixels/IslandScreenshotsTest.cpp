@@ -1,15 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
-#include "island/BuildingList.h"
 #include "island/InterfaceOstrov.h"
 #include "platform/render/Screenshot.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
-#include "profile/Profile.h"
+#include "profile/PlResObj.h"
 #include "window-pixels/DrawnWindow.h"
 
 namespace bs::test {
@@ -19,26 +17,21 @@ namespace {
 //   build/<yours>/tests/broadside_window_tests --gtest_also_run_disabled_tests
 //       --gtest_filter='IslandScreenshots.*'
 TEST(IslandScreenshots, DISABLED_WritesTheIslandMenuMarketAndTavernInBothLanguages) {
-  const char* chosen = std::getenv("BROADSIDE_SCREENSHOT_DIR");
-  std::filesystem::path folder = chosen ? chosen : std::filesystem::path(BROADSIDE_SOURCE_ASSETS_FOR_TESTS) / ".." /
-                                                       "docs" / "screenshots";
+  std::filesystem::path folder = screenshotFolder();
   for (const char* language : {"en_US", "ru_RU"}) {
     DrawnWindow window("2", 1280, 720, language);
     ASSERT_EQ(window.error(), "");
     // Level 1 begun: five buildings up, stocks for a few more, the ship off the island's port.
-    PlResObj& record = Profile::record();
-    record.plObjGameLavelCur = 1;
-    record.statusLavelParam = 1;
-    for (int index = 0; index < 5; ++index) record.*BuildingList::at(index).snapshot = 1;
-    record.plObjResFerm = 64;
-    record.plObjResSamwill = 38;
-    record.plObjResQuarry = 12;
-    record.plObjResMine = 25;
-    record.plObjResGold = 47;
-    record.plObjCurrentTeam = 1;
-    ASSERT_TRUE(Profile::SaveProfile());
-    Engine& engine = window.application().engine();
-    ASSERT_EQ(engine.loadSceneNow("2"), std::nullopt);
+    ASSERT_EQ(beginLevelOne(window, 5,
+                            [](PlResObj& record) {
+                              record.plObjResFerm = 64;
+                              record.plObjResSamwill = 38;
+                              record.plObjResQuarry = 12;
+                              record.plObjResMine = 25;
+                              record.plObjResGold = 47;
+                              record.plObjCurrentTeam = 1;
+                            }),
+              std::nullopt);
     window.object("/Player")->transform().setPosition({-40, 0, -80});
     window.run(90);
     InterfaceOstrov* island = window.scene().findComponent<InterfaceOstrov>(true);

@@ -236,14 +236,12 @@ bool escortGreen(Rgb c) { return c.g > 180 && c.r < 140 && c.b < 160; }
 TEST(LevelWindowEscort, TheMinimapShowsTheCommissionedEscort) {
   DrawnWindow window("2", 1280, 720, "en_US");
   ASSERT_EQ(window.error(), "");
-  PlResObj& record = Profile::record();
-  record.plObjGameLavelCur = 1;
-  record.statusLavelParam = 1;
-  for (int index = 0; index <= BuildingList::kPort; ++index) record.*BuildingList::at(index).snapshot = 1;
-  record.plObjResFerm = record.plObjResSamwill = record.plObjResQuarry = record.plObjResMine = 100;
-  record.plObjResGold = 100;
-  ASSERT_TRUE(Profile::SaveProfile());
-  ASSERT_EQ(window.application().engine().loadSceneNow("2"), std::nullopt);
+  ASSERT_EQ(beginLevelOne(window, BuildingList::kPort + 1,
+                          [](PlResObj& record) {
+                            record.plObjResFerm = record.plObjResSamwill = record.plObjResQuarry = 100;
+                            record.plObjResMine = record.plObjResGold = 100;
+                          }),
+            std::nullopt);
   for (const char* quiet : {"/Enemy1", "/Enemy2", "/EnemySpawner"}) window.object(quiet)->setActive(false);
   window.run(3);
   Minimap& map = *window.scene().findComponent<Minimap>();

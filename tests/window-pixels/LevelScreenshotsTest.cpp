@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "enemy/StateNPCAtackPlayer.h"
@@ -27,9 +26,7 @@ void moveShip(SceneObject& ship, Vector3 at, float yaw) {
 //   build/<yours>/tests/broadside_window_tests --gtest_also_run_disabled_tests
 //       --gtest_filter='LevelScreenshots.*'
 TEST(LevelScreenshots, DISABLED_WritesAFightByDayAndByNight) {
-  const char* chosen = std::getenv("BROADSIDE_SCREENSHOT_DIR");
-  std::filesystem::path folder =
-      chosen ? chosen : std::filesystem::path(BROADSIDE_SOURCE_ASSETS_FOR_TESTS) / ".." / "docs" / "screenshots";
+  std::filesystem::path folder = screenshotFolder();
   struct Picture {
     const char* file;
     float timeOfDay;
