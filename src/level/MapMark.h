@@ -22,7 +22,7 @@ class MapMark : public Component {
   // is `size.x`.
   Vector2 size{10.0f, 10.0f};
 
-  void onCreate() override { ++arrivals_; }
+  // Called on creation too: a component's first activation follows its onCreate.
   void onActivate() override { ++arrivals_; }
   // Rises whenever a mark is made or shown again, so the map knows when to look for marks.
   static std::uint64_t arrivals() { return arrivals_; }

@@ -70,7 +70,7 @@ void Minimap::mark() {
   // Finding the marks walks the whole scene, so it is done only when a mark came or went;
   // where they stand is read every frame.
   bool oneWent = std::any_of(marks_.begin(), marks_.end(), [](const Handle<MapMark>& m) { return !m.get(); });
-  if (arrivalsSeen_ != MapMark::arrivals() || oneWent || !scanned_) {
+  if (arrivalsSeen_ != MapMark::arrivals() || oneWent) {
     std::vector<MapMark*> found = scene().findComponents<MapMark>();
     // Ground first, the finds and the ring over it, the ships on top.
     std::stable_sort(found.begin(), found.end(), [](const MapMark* a, const MapMark* b) {
@@ -81,7 +81,6 @@ void Minimap::mark() {
     });
     marks_.assign(found.begin(), found.end());
     arrivalsSeen_ = MapMark::arrivals();
-    scanned_ = true;
   }
   for (const Handle<MapMark>& handle : marks_) {
     const MapMark* mark = handle.get();

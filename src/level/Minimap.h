@@ -57,8 +57,7 @@ class Minimap : public Component {
 
   bool fits_ = true;
   std::vector<Handle<MapMark>> marks_;  // in drawing order
-  std::uint64_t arrivalsSeen_ = 0;      // MapMark::arrivals() at the last look
-  bool scanned_ = false;
+  std::uint64_t arrivalsSeen_ = 0;      // MapMark::arrivals() at the last look (none made: none to find)
 };
 
 }  // namespace bs
