@@ -3,7 +3,6 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/SphereCollider.h"
