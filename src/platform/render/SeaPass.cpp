@@ -77,9 +77,9 @@ void main() {
 }
 )";
 
-// llvmpipe runs every pixel through the whole shader, branches and all, so the savings
-// are in the arithmetic: powers by squaring, the swell's slopes from a short polynomial,
-// a parabola for the small ripples. The same sea for a good deal less work a pixel.
+// llvmpipe pays for every pixel's arithmetic: powers by squaring, the swell's slopes from a
+// short polynomial, a parabola for the small ripples. A branch saves work only where whole
+// blocks of pixels take it alike (no foam far from the shore, no glint off its highlight).
 const char* kFragmentMain = R"(
 in vec3 vWorld;
 in vec2 vShoreUv;
@@ -221,6 +221,7 @@ std::string SeaPass::init(const GlFunctions& gl) {
   gl.genVertexArrays(1, &vertexArray_);
   gl.genBuffers(1, &vertexBuffer_);
   gl.genBuffers(1, &indexBuffer_);
+  buildGrid(kGridCells);
   return "";
 }
 
@@ -292,7 +293,6 @@ void SeaPass::buildGrid(int cells) {
   gl.vertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
   gl.bindVertexArray(0);
   indexCount_ = static_cast<int>(indices.size());
-  cells_ = cells;
 }
 
 void SeaPass::setShore(const ShoreDistanceField& field) {
@@ -312,7 +312,6 @@ void SeaPass::setShore(const ShoreDistanceField& field) {
 void SeaPass::draw(const FrameContext& frame, const SeaSurface& sea, Vector3 center) {
   const GlFunctions& gl = *gl_;
   float size = std::clamp(std::isfinite(sea.size) ? sea.size : 100.0f, 10.0f, 20000.0f);
-  if (cells_ != kGridCells) buildGrid(kGridCells);
   GridSpread spread = gridSpread(size);
   Vector3 origin = gridOrigin(frame.view.position, spread.nearCell);
   gl.enable(GL_BLEND);

@@ -59,7 +59,6 @@ class SeaPass {
   unsigned vertexBuffer_ = 0;
   unsigned indexBuffer_ = 0;
   int indexCount_ = 0;
-  int cells_ = 0;
   unsigned shoreTexture_ = 0;
   bool hasShore_ = false;
 };
