@@ -202,7 +202,9 @@ TEST_F(ShipServicesTest, TheExitShowsTheInterstitialOnceItHasLoadedAndNeverWaits
     frames(1);
     EXPECT_EQ(scene().number(), 1);
     EXPECT_EQ(adverts->onScreen() != nullptr, loaded);
-    if (loaded) EXPECT_EQ(adverts->onScreen()->kind, AdvertKind::Interstitial);
+    if (loaded) {
+      EXPECT_EQ(adverts->onScreen()->kind, AdvertKind::Interstitial);
+    }
     run(HouseAdverts::kSkippableAfter);
     adverts->closeOnScreen();
     frames(1);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -15,11 +16,15 @@ namespace bs {
 class PhysicsWorld;
 
 // The numbers a collider's shape is built from, with the object's world scale. The world
-// compares them every step and rebuilds the shape when they change.
+// compares them every step and rebuilds the shape when they change: bit for bit, which is
+// cheaper for every body every step, and a value that is not a number then counts as
+// unchanged instead of rebuilding the shape each step.
 struct ShapeKey {
   std::array<float, 10> values{};
   const void* source = nullptr;  // mesh data the shape was built from
-  bool operator==(const ShapeKey&) const = default;
+  bool operator==(const ShapeKey& other) const {
+    return source == other.source && std::memcmp(values.data(), other.values.data(), sizeof(values)) == 0;
+  }
 };
 
 // A Bullet shape made for a collider, with whatever data it points into.

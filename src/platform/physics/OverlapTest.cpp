@@ -298,6 +298,10 @@ bool OverlapTest::touching(const WorldVolume& first, const WorldVolume& second, 
   const WorldVolume* b = &second;
   if (a->kind > b->kind) std::swap(a, b);
   if (a->kind == Kind::None) return false;
+  if (b->kind == Kind::Sphere) {  // two spheres, the commonest pair: a ball in a battery's range
+    float reach = a->radius + b->radius + tolerance;
+    return (a->center - b->center).lengthSquared() <= reach * reach;
+  }
   if (b->kind != Kind::Mesh) {
     float bound = a->reach() + b->reach() + tolerance;  // spheres round both first
     if ((a->center - b->center).lengthSquared() > bound * bound) return false;

@@ -175,8 +175,7 @@ void PhysicsBody::placeBody(Vector3 position, Quaternion rotation) {
   body_->setWorldTransform(pose);
 }
 
-bool PhysicsBody::pushPose(std::uint64_t stamp) {
-  if (!built_ || stamp == stampSeen_) return false;
+bool PhysicsBody::pushMovedPose(std::uint64_t stamp) {
   const Transform& transform = object_->transform();
   stampSeen_ = stamp;
   Vector3 position = transform.position();

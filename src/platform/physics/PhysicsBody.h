@@ -91,8 +91,8 @@ class PhysicsBody {
 
   // Object to body, when the transform's chain stamp differs from the one last seen: static
   // and kinematic bodies follow it; dynamic bodies and projectiles jump there (moved by
-  // code). True when the pose changed.
-  bool pushPose(std::uint64_t stamp);
+  // code). True when the pose changed. Most bodies have not moved: that test is inline.
+  bool pushPose(std::uint64_t stamp) { return built_ && stamp != stampSeen_ && pushMovedPose(stamp); }
   // Bullet to object, for Bullet's dynamic bodies, with the velocity into the Rigidbody.
   void pullPose();
   void pushVelocity(Vector3 velocity);
@@ -128,6 +128,7 @@ class PhysicsBody {
   static OwnerSettings settingsOf(const Rigidbody& owner);
   static bool flies(const Rigidbody& owner);
   Motion resolveMotion(Rigidbody* owner) const;
+  bool pushMovedPose(std::uint64_t stamp);
   void placeBody(Vector3 position, Quaternion rotation);
   void place(const WorldVolume& volume);
   Vector3 scaledCenter(Quaternion rotation) const;

@@ -17,15 +17,6 @@ WorldVolume WorldVolume::placed(Vector3 position, Quaternion rotation) const {
   return out;
 }
 
-float WorldVolume::reach() const {
-  switch (kind) {
-    case Kind::Sphere: return radius;
-    case Kind::Capsule: return radius + halfLength;
-    case Kind::Box: return half.length();
-    default: return 0.0f;
-  }
-}
-
 void WorldVolume::bounds(Vector3& low, Vector3& high) const {
   Vector3 extent;
   switch (kind) {

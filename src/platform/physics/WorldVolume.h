@@ -38,7 +38,14 @@ struct WorldVolume {
   }
   Vector3 directionToWorld(Vector3 local) const { return axes[0] * local.x + axes[1] * local.y + axes[2] * local.z; }
   // Distance from the center to the farthest point (meshes: 0, they are not bounded here).
-  float reach() const;
+  float reach() const {
+    switch (kind) {
+      case Kind::Sphere: return radius;
+      case Kind::Capsule: return radius + halfLength;
+      case Kind::Box: return half.length();
+      default: return 0.0f;
+    }
+  }
   // World-aligned bounds.
   void bounds(Vector3& low, Vector3& high) const;
 };

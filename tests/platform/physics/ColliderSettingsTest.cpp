@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/PhysicsFixture.h"
@@ -120,29 +122,38 @@ TEST_P(BadSettingTest, IsLoggedOnceWithTheObjectAndLeavesNoBody) {
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, BadSettingTest,
-    ::testing::Values(
-        BadSetting{"NegativeBoxSize", [](SceneObject& o) { o.addComponent<BoxCollider>().size = {1, -1, 1}; },
-                   "size times the object's scale must be positive"},
-        BadSetting{"ZeroScale",
-                   [](SceneObject& o) {
-                     o.addComponent<SphereCollider>();
-                     o.transform().setLocalScale(Vector3::zero());
-                   },
-                   "radius times the object's scale must be positive"},
-        BadSetting{"UnknownMeshName", [](SceneObject& o) { o.addComponent<MeshCollider>().shapeName = "atlantis"; },
-                   "no mesh named \"atlantis\""},
-        BadSetting{"TriangleIndexOutOfRange",
-                   [](SceneObject& o) {
-                     auto& mesh = o.addComponent<MeshCollider>();
-                     mesh.vertices = {{0, 0, 0}, {1, 0, 0}, {0, 0, 1}};
-                     mesh.triangles = {0, 1, 3};
-                   },
-                   "triangle index 2 is 3, outside the 3 vertices"},
-        BadSetting{"CapsuleAxis",
-                   [](SceneObject& o) {
-                     o.addComponent<CapsuleCollider>().direction = static_cast<CapsuleCollider::Axis>(7);
-                   },
-                   "direction must be 0 (x), 1 (y) or 2 (z)"}),
+    ::testing::Values(BadSetting{"NegativeBoxSize",
+                                 [](SceneObject& o) {
+                                   o.addComponent<BoxCollider>().size = {1, -1, 1};
+                                 },
+                                 "size times the object's scale must be positive"},
+                      BadSetting{"ZeroScale",
+                                 [](SceneObject& o) {
+                                   o.addComponent<SphereCollider>();
+                                   o.transform().setLocalScale(Vector3::zero());
+                                 },
+                                 "radius times the object's scale must be positive"},
+                      // Not equal to itself: still logged once, not rebuilt and logged every step.
+                      BadSetting{"RadiusNotANumber",
+                                 [](SceneObject& o) {
+                                   o.addComponent<SphereCollider>().radius = std::numeric_limits<float>::quiet_NaN();
+                                 },
+                                 "radius times the object's scale must be positive"},
+                      BadSetting{"UnknownMeshName",
+                                 [](SceneObject& o) { o.addComponent<MeshCollider>().shapeName = "atlantis"; },
+                                 "no mesh named \"atlantis\""},
+                      BadSetting{"TriangleIndexOutOfRange",
+                                 [](SceneObject& o) {
+                                   auto& mesh = o.addComponent<MeshCollider>();
+                                   mesh.vertices = {{0, 0, 0}, {1, 0, 0}, {0, 0, 1}};
+                                   mesh.triangles = {0, 1, 3};
+                                 },
+                                 "triangle index 2 is 3, outside the 3 vertices"},
+                      BadSetting{"CapsuleAxis",
+                                 [](SceneObject& o) {
+                                   o.addComponent<CapsuleCollider>().direction = static_cast<CapsuleCollider::Axis>(7);
+                                 },
+                                 "direction must be 0 (x), 1 (y) or 2 (z)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ColliderSettingsTest, AFixedSettingBuildsTheBody) {
