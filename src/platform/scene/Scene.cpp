@@ -416,23 +416,28 @@ void Scene::deliver(const ContactEvent& event) {
     case ContactEvent::Kind::TriggerExit: skip = Component::kSkipsTriggerExit; break;
     case ContactEvent::Kind::CollisionEnter: skip = Component::kSkipsCollisionEnter; break;
   }
+  if (self->contactsSkipped_ & skip) return;
   // The components there when the event came; handlers may add more, but none goes
   // before the removal phase.
   std::size_t count = self->components().size();
+  std::uint8_t skippedByAll = skip;
   for (std::size_t i = 0; i < count; ++i) {
     Component* c = self->components()[i].get();
-    if (c->skips_ & skip) continue;
     other = event.other.get();
-    if (!other || !c->created_ || !c->active_ || c->removed()) continue;
-    switch (event.kind) {
-      case ContactEvent::Kind::TriggerEnter: invoke(*c, "onTriggerEnter", [&] { c->onTriggerEnter(*other); }); break;
-      case ContactEvent::Kind::TriggerStay: invoke(*c, "onTriggerStay", [&] { c->onTriggerStay(*other); }); break;
-      case ContactEvent::Kind::TriggerExit: invoke(*c, "onTriggerExit", [&] { c->onTriggerExit(*other); }); break;
-      case ContactEvent::Kind::CollisionEnter:
-        invoke(*c, "onCollisionEnter", [&] { c->onCollisionEnter(*other); });
-        break;
+    if (!(c->skips_ & skip) && other && c->created_ && c->active_ && !c->removed()) {
+      switch (event.kind) {
+        case ContactEvent::Kind::TriggerEnter: invoke(*c, "onTriggerEnter", [&] { c->onTriggerEnter(*other); }); break;
+        case ContactEvent::Kind::TriggerStay: invoke(*c, "onTriggerStay", [&] { c->onTriggerStay(*other); }); break;
+        case ContactEvent::Kind::TriggerExit: invoke(*c, "onTriggerExit", [&] { c->onTriggerExit(*other); }); break;
+        case ContactEvent::Kind::CollisionEnter:
+          invoke(*c, "onCollisionEnter", [&] { c->onCollisionEnter(*other); });
+          break;
+      }
     }
+    skippedByAll &= c->skips_;  // a hook learns it is not overridden when first called
   }
+  // Components added by a handler have not been asked yet.
+  if (self->components().size() == count) self->contactsSkipped_ |= skippedByAll;
 }
 
 void Scene::runStarts() {

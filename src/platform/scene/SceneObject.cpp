@@ -92,6 +92,7 @@ Component& SceneObject::addComponent(std::unique_ptr<Component> component) {
   ref.object_ = this;
   scene_->engine().types().describe(ref);
   components_.push_back(std::move(component));
+  contactsSkipped_ = 0;  // the new one may take any of them
   scene_->componentAdded(ref);
   return ref;
 }

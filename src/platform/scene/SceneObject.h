@@ -85,6 +85,9 @@ class SceneObject {
   std::uint64_t joined_ = 0;  // when it joined its parent's children (or the roots): sibling order
   bool activeSelf_ = true;
   bool removed_ = false;
+  // Contact hooks none of its components takes (Component's skip bits), learned as events
+  // come: a ball in a battery's range hears a stay every step and has no use for it.
+  std::uint8_t contactsSkipped_ = 0;
   Transform transform_;
   SceneObject* parent_ = nullptr;
   std::vector<std::unique_ptr<SceneObject>> children_;

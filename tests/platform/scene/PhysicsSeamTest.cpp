@@ -73,6 +73,23 @@ TEST_F(PhysicsSeamTest, ContactsArriveAfterThePhysicsStepAndBeforeFixedStepRouti
   EXPECT_EQ(physics.lastSeconds, 0.02f);
 }
 
+// An object whose components take no stays stops being asked; a component added later
+// that does take them hears the very next one.
+TEST_F(PhysicsSeamTest, AComponentAddedToAnObjectThatTookNoStaysHearsTheNext) {
+  SceneObject& quiet = engine.scene().createObject("quiet");
+  quiet.addComponent<Settings>();
+  engine.frame(1.0f / 60.0f);
+  for (int i = 0; i < 3; ++i) {
+    physics.next = {{ContactEvent::Kind::TriggerStay, quiet.handle(), a->handle()}};
+    engine.frame(0.02f);
+  }
+  calls().clear();
+  quiet.addComponent<Recorder>();
+  physics.next = {{ContactEvent::Kind::TriggerStay, quiet.handle(), a->handle()}};
+  engine.frame(0.02f);
+  EXPECT_THAT(calls(), ::testing::Contains("quiet:stay a"));
+}
+
 TEST_F(PhysicsSeamTest, NoStepWhileTimeIsStopped) {
   engine.setTimeScale(0.0f);
   for (int i = 0; i < 50; ++i) engine.frame(1.0f / 60.0f);
