@@ -236,9 +236,15 @@ void PhysicsBody::applyGravity(Vector3 gravity) {
 void PhysicsBody::moveProjectile(Vector3 center, Vector3 velocity) {
   Transform& transform = object_->transform();
   Vector3 moved = center - volume_.center;
-  transform.setPosition(posePosition_ + moved);
-  posePosition_ = transform.position();
-  stampSeen_ = transform.chainStamp();
+  if (!object_->parent()) {  // a ball at the scene's root: its local position is its place
+    transform.setLocalPosition(posePosition_ + moved);
+    posePosition_ = transform.localPosition();
+    stampSeen_ = transform.stamp();
+  } else {
+    transform.setPosition(posePosition_ + moved);
+    posePosition_ = transform.position();
+    stampSeen_ = transform.chainStamp();
+  }
   volume_.center = center;
   low_ += moved;
   high_ += moved;

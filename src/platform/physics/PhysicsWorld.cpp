@@ -376,6 +376,10 @@ void PhysicsWorld::flyProjectile(PhysicsBody& lead, float seconds) {
   Vector3 high{std::max(from.x, to.x) + margin, std::max(from.y, to.y) + margin, std::max(from.z, to.z) + margin};
   candidates_.clear();
   reachable_.find(low, high, candidates_);
+  if (candidates_.empty()) {  // open air: nothing to strike or touch
+    lead.moveProjectile(to, velocity);
+    return;
+  }
   // Mesh land along the way: its triangles there, gathered once for every test below.
   std::size_t patches = 0;
   patchOf_.assign(candidates_.size(), -1);

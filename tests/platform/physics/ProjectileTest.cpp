@@ -42,6 +42,29 @@ TEST_F(ProjectileTest, FliesThroughASensorAndStopsAtAHullReportingEveryContact) 
   EXPECT_NEAR(shot.getComponent<Rigidbody>()->getVelocity().x, 0.0f, 1e-4f);
 }
 
+// The world writes a flying ball's place into its transform: under a turned and moved
+// parent that is a local position worked out from the world one, at the root it is the
+// world position itself. Both must trace the same path.
+TEST_F(ProjectileTest, ABallUnderAParentFliesTheSamePathAsOneAtTheRoot) {
+  SceneObject& free = cannonball("free", {0, 5, 0}, {12, 9, 3}, true);
+  SceneObject& folder = scene().createObject("folder");
+  folder.transform().setPosition({3, 2, -4});
+  folder.transform().setRotation(Quaternion::euler({0, 90, 0}));
+  SceneObject& held = scene().createObject("held", &folder);
+  held.transform().setPosition({0, 5, 40});
+  held.addComponent<SphereCollider>().radius = 0.22f;
+  auto& body = held.addComponent<Rigidbody>();
+  body.useGravity = true;
+  body.velocity = {12, 9, 3};
+  body.meetsDynamic = false;
+  frames(40);
+  Vector3 apart = held.transform().position() - free.transform().position();
+  EXPECT_NEAR(apart.x, 0.0f, 1e-3f);
+  EXPECT_NEAR(apart.y, 0.0f, 1e-3f);
+  EXPECT_NEAR(apart.z, 40.0f, 1e-3f);
+  EXPECT_GT(free.transform().position().x, 5.0f) << "it flew";
+}
+
 TEST_F(ProjectileTest, PassesThroughOtherDynamicBodiesAndWhatRidesOnThem) {
   cannonball("east", {-5, 0, 0}, {20, 0, 0});
   cannonball("west", {5, 0, 0}, {-20, 0, 0});
