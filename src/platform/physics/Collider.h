@@ -55,9 +55,8 @@ class Collider : public Component {
   // What buildShape depends on besides the scale.
   virtual ShapeKey shapeKey(const PhysicsWorld& world) const = 0;
 
-  // The component as a collider, or null. The answer is kept per class, so the many
-  // components that are not colliders cost a lookup in a short list rather than a failed
-  // dynamic_cast: contact handlers ask this of every object in a sensor, every step.
+  // The component as a collider, or null, by componentAs's kept answers: contact handlers
+  // ask this of every object in a sensor, every step.
   static const Collider* of(const Component& component);
   // True for an object with colliders, all of them triggers: a sensor or a zone, not a body.
   static bool triggersOnly(const SceneObject& object);

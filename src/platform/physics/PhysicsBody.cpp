@@ -40,7 +40,7 @@ bool PhysicsBody::flies(const Rigidbody& owner) {
     const SceneObject* at = stack.back();
     stack.pop_back();
     for (const auto& component : at->components()) {
-      if (dynamic_cast<const MeshCollider*>(component.get())) return false;
+      if (componentAs<const MeshCollider>(component.get())) return false;
     }
     for (const auto& child : at->children()) stack.push_back(child.get());
   }

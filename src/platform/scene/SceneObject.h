@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/scene/Component.h"
@@ -95,11 +97,39 @@ class SceneObject {
   std::uint32_t slot_;
 };
 
+// The component as a T, or null. Lookups test every component of every object they pass
+// and most are not a T, so dynamic_cast's answer is kept per class, in a small table per
+// T by the address of the class's type_info: a class that shares a slot is cast again.
+// Interfaces that are not components are cast every time.
+template <typename T>
+T* componentAs(Component* component) {
+  if constexpr (std::is_same_v<T, Component>) {
+    return component;
+  } else if constexpr (std::is_base_of_v<Component, T>) {
+    struct Slot {
+      const std::type_info* type = nullptr;
+      bool is = false;
+    };
+    thread_local Slot known[32];
+    const std::type_info* type = &typeid(*component);
+    Slot& slot = known[(reinterpret_cast<std::uintptr_t>(type) >> 4) % 32];
+    if (slot.type != type) slot = {type, dynamic_cast<T*>(component) != nullptr};
+    return slot.is ? static_cast<T*>(component) : nullptr;
+  } else {
+    return dynamic_cast<T*>(component);
+  }
+}
+
+template <typename T>
+const T* componentAs(const Component* component) {
+  return componentAs<const T>(const_cast<Component*>(component));  // read only: the answer is const
+}
+
 template <typename T>
 T* SceneObject::getComponent() const {
   for (const auto& component : components_) {
     if (component->removedFromObject()) continue;
-    if (auto* match = dynamic_cast<T*>(component.get())) return match;
+    if (T* match = componentAs<T>(component.get())) return match;
   }
   return nullptr;
 }
@@ -109,7 +139,7 @@ std::vector<T*> SceneObject::getComponents() const {
   std::vector<T*> found;
   for (const auto& component : components_) {
     if (component->removedFromObject()) continue;
-    if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+    if (T* match = componentAs<T>(component.get())) found.push_back(match);
   }
   return found;
 }
