@@ -519,9 +519,10 @@ std::optional<RaycastHit> PhysicsWorld::raycast(Vector3 origin, Vector3 directio
   refreshIndex();
   Vector3 motion = unit * maxDistance;
   Vector3 end = origin + motion;
+  Vector3 rayLow{std::min(origin.x, end.x), std::min(origin.y, end.y), std::min(origin.z, end.z)};
+  Vector3 rayHigh{std::max(origin.x, end.x), std::max(origin.y, end.y), std::max(origin.z, end.z)};
   candidates_.clear();
-  reachable_.find({std::min(origin.x, end.x), std::min(origin.y, end.y), std::min(origin.z, end.z)},
-                  {std::max(origin.x, end.x), std::max(origin.y, end.y), std::max(origin.z, end.z)}, candidates_);
+  reachable_.find(rayLow, rayHigh, candidates_);
   RaycastHit hit;
   float fraction = 2.0f;
   auto consider = [&](const PhysicsBody& body) {
@@ -539,9 +540,15 @@ std::optional<RaycastHit> PhysicsWorld::raycast(Vector3 origin, Vector3 directio
   }
   for (const PhysicsBody* lead : projectiles_) {
     if (lead->dead() || !lead->live()) continue;
-    // One look at the whole projectile before its parts.
+    // One look at the whole projectile before its parts: most balls are nowhere near the
+    // ray's box, and the distance to the ray is worked out only for the rest.
     float reach = lead->flightReach();
-    if (OverlapTest::pointSegmentSquared(lead->volume().center, origin, origin + motion) > reach * reach) continue;
+    Vector3 at = lead->volume().center;
+    if (at.x < rayLow.x - reach || at.x > rayHigh.x + reach || at.y < rayLow.y - reach || at.y > rayHigh.y + reach ||
+        at.z < rayLow.z - reach || at.z > rayHigh.z + reach) {
+      continue;
+    }
+    if (OverlapTest::pointSegmentSquared(at, origin, end) > reach * reach) continue;
     consider(*lead);
     for (const PhysicsBody* part : lead->parts()) consider(*part);
   }
