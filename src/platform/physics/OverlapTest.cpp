@@ -326,7 +326,15 @@ bool OverlapTest::touching(const WorldVolume& first, const WorldVolume& second, 
                  reach * reach;
         case Kind::Box: {
           float r = a->radius + tolerance;
-          return segmentBoxSquared(b->toLocal(a->segmentStart()), b->toLocal(a->segmentEnd()), b->half) <= r * r;
+          Vector3 start = b->toLocal(a->segmentStart());
+          Vector3 end = b->toLocal(a->segmentEnd());
+          // Clear of the box along one of its axes: no need for the exact distance.
+          for (int i = 0; i < 3; ++i) {
+            float low = std::min(component(start, i), component(end, i)) - r;
+            float high = std::max(component(start, i), component(end, i)) + r;
+            if (low > component(b->half, i) || high < -component(b->half, i)) return false;
+          }
+          return segmentBoxSquared(start, end, b->half) <= r * r;
         }
         case Kind::Mesh: return meshTouches(*b, *a, tolerance);
         default: return false;
