@@ -83,21 +83,6 @@ bool activeWithStamp(const SceneObject& object, std::uint64_t& stamp) {
   return true;
 }
 
-// The bodies' memory lies wherever each was allocated, and a step walks hundreds of them
-// (balls come and go many times a second): asking for the next ones early hides the wait.
-constexpr std::size_t kAhead = 4;
-
-void prefetchBody(const PhysicsBody* body) {
-  const char* at = reinterpret_cast<const char*>(body);
-  for (std::size_t line = 0; line < sizeof(PhysicsBody); line += 64) __builtin_prefetch(at + line);
-}
-
-// The object under a body asked for earlier, which by now is at hand.
-void prefetchObject(const PhysicsBody* body) {
-  const char* at = reinterpret_cast<const char*>(&body->object());
-  for (std::size_t line = 0; line < sizeof(SceneObject); line += 64) __builtin_prefetch(at + line);
-}
-
 }  // namespace
 
 struct PhysicsWorld::Scratch {
@@ -267,8 +252,6 @@ void PhysicsWorld::unhang(PhysicsBody& body) {
 void PhysicsWorld::sync(Checks checks) {
   int simulated = 0;
   for (std::size_t i = 0; i < bodies_.size(); ++i) {
-    if (i + 2 * kAhead < bodies_.size()) prefetchBody(bodies_[i + 2 * kAhead].get());
-    if (i + kAhead < bodies_.size()) prefetchObject(bodies_[i + kAhead].get());
     PhysicsBody& body = *bodies_[i];
     if (body.dead()) continue;
     SceneObject& object = body.object();
@@ -344,13 +327,7 @@ void PhysicsWorld::refreshIndex() {
 }
 
 void PhysicsWorld::flyProjectiles(float seconds) {
-  for (std::size_t i = 0; i < projectiles_.size(); ++i) {
-    if (i + 2 * kAhead < projectiles_.size()) prefetchBody(projectiles_[i + 2 * kAhead]);
-    if (i + kAhead < projectiles_.size()) {
-      prefetchObject(projectiles_[i + kAhead]);
-      for (const PhysicsBody* part : projectiles_[i + kAhead]->parts()) prefetchBody(part);
-    }
-    PhysicsBody* lead = projectiles_[i];
+  for (PhysicsBody* lead : projectiles_) {
     if (!lead->dead() && lead->live()) flyProjectile(*lead, seconds);
   }
 }
