@@ -10,6 +10,8 @@ std::uint32_t SlotTable::acquire(void* pointer) {
   } else {
     index = static_cast<std::uint32_t>(slots_.size());
     slots_.push_back({});
+    first_ = slots_.data();
+    count_ = static_cast<std::uint32_t>(slots_.size());
   }
   slots_[index].pointer = pointer;
   return index;

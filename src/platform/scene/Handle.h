@@ -20,24 +20,30 @@ class SlotTable {
     std::uint32_t generation = 1;
   };
 
-  static SlotTable& instance() {
-    static SlotTable table;
-    return table;
-  }
+  static SlotTable& instance() { return table_; }
 
   std::uint32_t acquire(void* pointer);
   void release(std::uint32_t index);
   void* lookup(std::uint32_t index, std::uint32_t generation) const {
-    if (index >= slots_.size()) return nullptr;
-    const Slot& slot = slots_[index];
+    if (index >= count_) return nullptr;
+    const Slot& slot = first_[index];
     return slot.generation == generation ? slot.pointer : nullptr;
   }
   std::uint32_t generation(std::uint32_t index) const { return slots_[index].generation; }
 
  private:
+  // Set up before any other static object (no guard to test on each lookup), so it
+  // outlives every object and component.
+  static SlotTable table_;
+
   std::vector<Slot> slots_;
   std::vector<std::uint32_t> free_;
+  // slots_'s start and length, kept beside it: every handle lookup reads just these.
+  Slot* first_ = nullptr;
+  std::uint32_t count_ = 0;
 };
+
+constinit inline SlotTable SlotTable::table_{};
 
 // Thrown when game code goes through a handle whose target is gone; caught and logged
 // at the engine's call site like any other failure of a component.
