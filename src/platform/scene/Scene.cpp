@@ -407,8 +407,7 @@ void Scene::runFixedStep(PhysicsStep* physics) {
 
 void Scene::deliver(const ContactEvent& event) {
   SceneObject* self = event.self.get();
-  SceneObject* other = event.other.get();
-  if (!self || !other || self->removed() || !self->activeInHierarchy()) return;
+  if (!self) return;
   std::uint8_t skip = 0;
   switch (event.kind) {
     case ContactEvent::Kind::TriggerEnter: skip = Component::kSkipsTriggerEnter; break;
@@ -416,7 +415,10 @@ void Scene::deliver(const ContactEvent& event) {
     case ContactEvent::Kind::TriggerExit: skip = Component::kSkipsTriggerExit; break;
     case ContactEvent::Kind::CollisionEnter: skip = Component::kSkipsCollisionEnter; break;
   }
+  // Nobody there takes this hook: nothing else is worth looking up.
   if (self->contactsSkipped_ & skip) return;
+  SceneObject* other = event.other.get();
+  if (!other || self->removed() || !self->activeInHierarchy()) return;
   // The components there when the event came; handlers may add more, but none goes
   // before the removal phase.
   std::size_t count = self->components().size();
