@@ -1,6 +1,7 @@
 #include "platform/physics/BoundsIndex.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/physics/PhysicsBody.h"
 
@@ -10,19 +11,42 @@ void BoundsIndex::clear() {
   sorted_.clear();
   lowX_.clear();
   wide_.clear();
+  ++epoch_;
+  fresh_ = true;
 }
 
 void BoundsIndex::add(PhysicsBody& body) { sorted_.push_back({{}, {}, &body}); }
 
-void BoundsIndex::read(Entry& entry) const {
+float BoundsIndex::read(Entry& entry) const {
   Vector3 pad{padding_, padding_, padding_};
-  entry.low = entry.body->low() - pad;
-  entry.high = entry.body->high() + pad;
+  Vector3 low = entry.body->low() - pad;
+  Vector3 high = entry.body->high() + pad;
+  float moved =
+      std::max({std::abs(low.x - entry.low.x), std::abs(low.y - entry.low.y), std::abs(low.z - entry.low.z),
+                std::abs(high.x - entry.high.x), std::abs(high.y - entry.high.y), std::abs(high.z - entry.high.z)});
+  entry.low = low;
+  entry.high = high;
+  return moved;
 }
 
 void BoundsIndex::refresh() {
-  for (Entry& entry : sorted_) read(entry);
-  for (Entry& entry : wide_) read(entry);
+  float moved = 0.0f;
+  bool measurable = true;
+  auto readAll = [&](std::vector<Entry>& entries) {
+    for (Entry& entry : entries) {
+      float by = read(entry);
+      if (!std::isfinite(by)) measurable = false;  // max would drop a NaN
+      moved = std::max(moved, by);
+    }
+  };
+  readAll(sorted_);
+  readAll(wide_);
+  if (fresh_ || !measurable) {
+    ++epoch_;
+  } else {
+    drift_ += moved;
+  }
+  fresh_ = false;
   auto isWide = [](const Entry& entry) { return entry.high.x - entry.low.x > kWide; };
   if (std::any_of(sorted_.begin(), sorted_.end(), isWide) || !std::all_of(wide_.begin(), wide_.end(), isWide)) {
     std::vector<Entry> all = std::move(sorted_);
@@ -52,6 +76,36 @@ void BoundsIndex::find(Vector3 low, Vector3 high, std::vector<PhysicsBody*>& out
     --at;
     if (lowX_[at] < earliest) break;
     if (meets(sorted_[at], low, high)) out.push_back(sorted_[at].body);
+  }
+}
+
+void BoundsIndex::findAlong(Vector3 low, Vector3 high, Vector3 ahead, float grow, Nearby& nearby,
+                            std::vector<PhysicsBody*>& out) const {
+  // Anything meeting the box now met it grown by `moved` then, so met the box searched.
+  // The thousandth covers the rounding of the sums.
+  double moved = drift_ - nearby.drift + 1e-3;
+  bool holds = nearby.epoch == epoch_ && low.x - moved >= nearby.low.x && low.y - moved >= nearby.low.y &&
+               low.z - moved >= nearby.low.z && high.x + moved <= nearby.high.x && high.y + moved <= nearby.high.y &&
+               high.z + moved <= nearby.high.z;
+  if (!holds) {
+    Vector3 to = low + ahead;
+    Vector3 toHigh = high + ahead;
+    nearby.low = {std::min(low.x, to.x) - grow, std::min(low.y, to.y) - grow, std::min(low.z, to.z) - grow};
+    nearby.high = {std::max(high.x, toHigh.x) + grow, std::max(high.y, toHigh.y) + grow,
+                   std::max(high.z, toHigh.z) + grow};
+    nearby.bodies.clear();
+    find(nearby.low, nearby.high, nearby.bodies);
+    nearby.drift = drift_;
+    nearby.epoch = epoch_;
+  }
+  Vector3 pad{padding_, padding_, padding_};
+  for (PhysicsBody* body : nearby.bodies) {
+    Vector3 bodyLow = body->low() - pad;
+    Vector3 bodyHigh = body->high() + pad;
+    if (bodyLow.x <= high.x && bodyHigh.x >= low.x && bodyLow.y <= high.y && bodyHigh.y >= low.y &&
+        bodyLow.z <= high.z && bodyHigh.z >= low.z) {
+      out.push_back(body);
+    }
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/Vector3.h"
@@ -30,6 +31,22 @@ class BoundsIndex {
   void refresh();
   // Every body whose bounds meet the box from low to high, in no set order.
   void find(Vector3 low, Vector3 high, std::vector<PhysicsBody*>& out) const;
+
+  // What one search found for a box that moves on a little each step (a projectile's),
+  // kept for the steps after it.
+  struct Nearby {
+    std::vector<PhysicsBody*> bodies;  // the bodies meeting the box searched, as they were
+    Vector3 low;                       // the box searched
+    Vector3 high;
+    double drift = 0.0;       // the index's drift when it was searched
+    std::uint64_t epoch = 0;  // the index's epoch then; 0 before the first search
+  };
+  // The same bodies as find, for a box expected to move by `ahead` (world units) in the
+  // next few steps. It searches the box grown along that way and by `grow` (world units)
+  // all round, keeps what it found in `nearby`, and picks from that for as long as the box,
+  // grown by how far any bounds moved since, stays inside the box searched.
+  void findAlong(Vector3 low, Vector3 high, Vector3 ahead, float grow, Nearby& nearby,
+                 std::vector<PhysicsBody*>& out) const;
   // Calls visit(a, b) once for every two bodies whose bounds meet, in an order that
   // depends only on the bodies and where they are.
   template <typename Visit>
@@ -42,7 +59,8 @@ class BoundsIndex {
     Vector3 high;
     PhysicsBody* body;
   };
-  void read(Entry& entry) const;
+  // Reads the body's bounds afresh, and returns the most any side of them moved.
+  float read(Entry& entry) const;
   static bool meets(const Entry& entry, Vector3 low, Vector3 high) {
     return entry.high.x >= low.x && entry.low.y <= high.y && entry.high.y >= low.y && entry.low.z <= high.z &&
            entry.high.z >= low.z;
@@ -53,6 +71,12 @@ class BoundsIndex {
   std::vector<Entry> wide_;
   float widest_ = 0.0f;  // longest along x among the sorted
   float padding_;
+  // How far any bounds may have moved since: the sum, over the refreshes, of the most any
+  // side moved in each. A new set of bodies (or bounds that are not numbers) starts a new
+  // epoch instead, which nothing kept from before can match.
+  double drift_ = 0.0;
+  std::uint64_t epoch_ = 1;
+  bool fresh_ = true;  // bodies added since the last refresh: nothing to measure against
 };
 
 template <typename Visit>

@@ -7,6 +7,7 @@
 
 #include "platform/core/Quaternion.h"
 #include "platform/core/Vector3.h"
+#include "platform/physics/BoundsIndex.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WorldVolume.h"
@@ -115,6 +116,8 @@ class PhysicsBody {
   // How far the projectile and its parts reach from its center, as of its last flight.
   float flightReach() const { return flightReach_; }
   void setFlightReach(float reach) { flightReach_ = reach; }
+  // What lay along its way at its last search of the world's bounds.
+  BoundsIndex::Nearby& nearby() { return nearby_; }
 
  private:
   struct OwnerSettings {
@@ -164,6 +167,7 @@ class PhysicsBody {
   float flightReach_ = 0.0f;
   PhysicsBody* carrier_ = nullptr;
   std::vector<PhysicsBody*> parts_;
+  BoundsIndex::Nearby nearby_;
 
   BuiltShape shape_;
   std::unique_ptr<btRigidBody> body_;

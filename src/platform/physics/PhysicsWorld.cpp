@@ -25,6 +25,10 @@ constexpr float kTouchDistance = PhysicsWorld::kTouchDistance;
 constexpr float kSkin = 0.001f;
 // How many times a projectile may strike and slide on within one step.
 constexpr int kSlides = 3;
+// A projectile's search of the world's bounds covers its next few steps' way and this
+// much round it (world units); it searches again when its box leaves what was searched.
+constexpr float kSearchAheadSteps = 6.0f;
+constexpr float kSearchGrowth = 2.0f;
 
 PhysicsBody* bodyOf(const btBroadphaseProxy* proxy) {
   return static_cast<PhysicsBody*>(static_cast<const btCollisionObject*>(proxy->m_clientObject)->getUserPointer());
@@ -352,7 +356,7 @@ void PhysicsWorld::flyProjectile(PhysicsBody& lead, float seconds) {
   Vector3 low{std::min(from.x, to.x) - margin, std::min(from.y, to.y) - margin, std::min(from.z, to.z) - margin};
   Vector3 high{std::max(from.x, to.x) + margin, std::max(from.y, to.y) + margin, std::max(from.z, to.z) + margin};
   candidates_.clear();
-  reachable_.find(low, high, candidates_);
+  reachable_.findAlong(low, high, motion * kSearchAheadSteps, kSearchGrowth, lead.nearby(), candidates_);
   if (candidates_.empty()) {  // open air: nothing to strike or touch
     lead.moveProjectile(to, velocity);
     return;

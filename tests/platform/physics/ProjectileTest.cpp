@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <tuple>
+
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/PhysicsFixture.h"
 
@@ -113,6 +117,66 @@ TEST_F(ProjectileTest, ABallSphereOnAMeshFallsLikeAnyOther) {
   frames(1);
   EXPECT_EQ(world.projectileCount(), 1u) << "a capsule part rides along";
 }
+
+// A ball keeps what its search of the world found for a few steps. Whatever comes into its
+// way after it looked must still stop it: a hull sailing in fast, one put there by code, a
+// hull built there, at any step before the ball reaches it. The ball flies +x at 40 a
+// second (0.8 a step); the hull's face is at x 6, which it strikes in its eighth step.
+struct Blocker {
+  const char* name;
+  std::function<void(SceneObject& hull, int step, int arrival)> atStep;  // called before each step
+};
+
+void PrintTo(const Blocker& blocker, std::ostream* out) { *out << blocker.name; }
+
+void buildHull(SceneObject& hull) { hull.addComponent<BoxCollider>().size = {2, 4, 4}; }
+
+class BlockerTest : public PhysicsFixture, public ::testing::WithParamInterface<std::tuple<Blocker, int>> {};
+
+TEST_P(BlockerTest, AHullComingIntoABallsWayAfterItLookedStopsIt) {
+  auto [blocker, arrival] = GetParam();
+  SceneObject& hull = scene().createObject("hull");
+  hull.transform().setPosition({7, 0, 40});  // far off the way at first
+  hull.addComponent<ContactRecorder>();
+  makeKinematic(hull);
+  SceneObject& shot = ball("ball", {0, 0, 0}, 0.22f, {40, 0, 0});
+  shot.getComponent<Rigidbody>()->meetsDynamic = false;
+  frames(1);
+  ASSERT_EQ(world.projectileCount(), 1u);
+  for (int step = 1; step < 20; ++step) {
+    blocker.atStep(hull, step, arrival);
+    frames(1);
+  }
+  EXPECT_THAT(heard("hull"), ElementsAre("hit ball"));
+  EXPECT_NEAR(shot.transform().position().x, 6.0f - 0.22f, 0.005f) << "stopped at the hull's face";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, BlockerTest,
+    ::testing::Combine(::testing::Values(
+                           // In from z 40, at 2,000 a second, lying still across the way from `arrival` on.
+                           Blocker{"SailsIn",
+                                   [](SceneObject& hull, int step, int arrival) {
+                                     if (step == 1) buildHull(hull);
+                                     float off = 40.0f * static_cast<float>(std::max(0, arrival - step));
+                                     hull.transform().setPosition({7, 0, std::min(40.0f, off)});
+                                   }},
+                           Blocker{"PutThereByCode",
+                                   [](SceneObject& hull, int step, int arrival) {
+                                     if (step == 1) buildHull(hull);
+                                     if (step == arrival) hull.transform().setPosition({7, 0, 0});
+                                   }},
+                           Blocker{"BuiltThere",
+                                   [](SceneObject& hull, int step, int arrival) {
+                                     if (step == arrival) {
+                                       hull.transform().setPosition({7, 0, 0});
+                                       buildHull(hull);
+                                     }
+                                   }}),
+                       ::testing::Range(2, 8)),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param).name) + "AtStep" + std::to_string(std::get<1>(info.param));
+    });
 
 // Bodies follow whatever changes their world pose: their own transform, an ancestor's,
 // a new parent.
