@@ -72,8 +72,20 @@ void Scene::closeBatch() {
   if (--batchDepth_ > 0) return;
   std::vector<Handle<SceneObject>> touched = std::move(batchRoots_);
   batchRoots_.clear();
+  // Every object and component of a spawn is noted as touched. One refresh of a subtree
+  // covers it; anything a hook changes during it is refreshed there and then.
+  std::uint64_t stamp = ++batchStamp_;
+  auto covered = [stamp](const SceneObject& object) {
+    for (const SceneObject* at = &object; at; at = at->parent_) {
+      if (at->batchRefreshed_ == stamp) return true;
+    }
+    return false;
+  };
   for (const Handle<SceneObject>& handle : touched) {
-    if (SceneObject* object = handle.get()) refresh(*object);
+    SceneObject* object = handle.get();
+    if (!object || covered(*object)) continue;
+    object->batchRefreshed_ = stamp;
+    refresh(*object);
   }
 }
 

@@ -181,6 +181,7 @@ class Scene {
   std::vector<DelayedRemoval> delayed_;
   int batchDepth_ = 0;
   std::vector<Handle<SceneObject>> batchRoots_;
+  std::uint64_t batchStamp_ = 0;  // one for each batch closed
   RoutineScheduler routines_;
   std::vector<ContactEvent> events_;
   bool destroying_ = false;

@@ -90,6 +90,7 @@ class SceneObject {
   // Contact hooks none of its components takes (Component's skip bits), learned as events
   // come: a ball in a battery's range hears a stay every step and has no use for it.
   std::uint8_t contactsSkipped_ = 0;
+  std::uint64_t batchRefreshed_ = 0;  // the stamp of the last batch that refreshed its subtree
   Transform transform_;
   SceneObject* parent_ = nullptr;
   std::vector<std::unique_ptr<SceneObject>> children_;

@@ -79,6 +79,26 @@ TEST_F(LifecycleTest, ObjectsBuiltInABatchGetCreatedCallsDepthFirstThenStartAndF
   EXPECT_THAT(calls(), ElementsAre("a:fixed", "a1:fixed", "b:fixed", "a:frame", "a1:frame", "b:frame"));
 }
 
+// A batch notes an object each time it or a component of it is touched; closing it must
+// still give each component its calls once, whatever was touched in what order.
+TEST_F(LifecycleTest, ObjectsTouchedManyTimesInABatchGetEachCallOnce) {
+  {
+    Scene::Batch batch(engine.scene());
+    SceneObject& child = engine.scene().createObject("a1");
+    child.addComponent<Recorder>().label = "a1";
+    SceneObject& parent = withRecorder("a");
+    child.setParent(&parent, false);
+    child.addComponent<Recorder>().label = "a1b";
+    child.setActive(false);
+    child.setActive(true);
+    parent.addComponent<Recorder>().label = "a2";
+    withRecorder("b");
+  }
+  // In the order first touched: a1, then a (whose subtree a1 has joined by then), then b.
+  EXPECT_THAT(calls(), ElementsAre("a1:create", "a1:activate", "a1b:create", "a1b:activate", "a:create", "a:activate",
+                                   "a2:create", "a2:activate", "b:create", "b:activate"));
+}
+
 TEST_F(LifecycleTest, SpawnedMidFrameIsCreatedAtOnceAndStartsNextFrame) {
   SceneObject& prototype = engine.templates().define("Thing");
   prototype.addComponent<Recorder>();
