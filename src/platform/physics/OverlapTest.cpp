@@ -197,11 +197,15 @@ float OverlapTest::segmentSegmentSquared(Vector3 p1, Vector3 q1, Vector3 p2, Vec
   return ((p1 + d1 * s) - (p2 + d2 * t)).lengthSquared();
 }
 
-float OverlapTest::pointSegmentSquared(Vector3 point, Vector3 a, Vector3 b) {
+Vector3 OverlapTest::closestOnSegment(Vector3 point, Vector3 a, Vector3 b) {
   Vector3 ab = b - a;
   float length = dot(ab, ab);
   float t = length > 0.0f ? std::clamp(dot(point - a, ab) / length, 0.0f, 1.0f) : 0.0f;
-  return (point - (a + ab * t)).lengthSquared();
+  return a + ab * t;
+}
+
+float OverlapTest::pointSegmentSquared(Vector3 point, Vector3 a, Vector3 b) {
+  return (point - closestOnSegment(point, a, b)).lengthSquared();
 }
 
 float OverlapTest::pointBoxSquared(Vector3 local, Vector3 half) {
@@ -334,6 +338,9 @@ bool OverlapTest::touching(const WorldVolume& first, const WorldVolume& second, 
             float high = std::max(component(start, i), component(end, i)) + r;
             if (low > component(b->half, i) || high < -component(b->half, i)) return false;
           }
+          // The segment's point nearest the box's center in reach: touching, without
+          // the exact distance (a hull inside a broadside sensor, most steps).
+          if (pointBoxSquared(closestOnSegment({}, start, end), b->half) <= r * r) return true;
           return segmentBoxSquared(start, end, b->half) <= r * r;
         }
         case Kind::Mesh: return meshTouches(*b, *a, tolerance);

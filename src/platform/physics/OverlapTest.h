@@ -18,6 +18,7 @@ class OverlapTest {
   // The pieces, exposed for the sweep and for tests. Squared distances; boxes in their
   // own axes (half sizes `half`, centred on the origin).
   static float segmentSegmentSquared(Vector3 p1, Vector3 q1, Vector3 p2, Vector3 q2);
+  static Vector3 closestOnSegment(Vector3 point, Vector3 a, Vector3 b);
   static float pointSegmentSquared(Vector3 point, Vector3 a, Vector3 b);
   static float pointBoxSquared(Vector3 local, Vector3 half);
   static float segmentBoxSquared(Vector3 a, Vector3 b, Vector3 half);
