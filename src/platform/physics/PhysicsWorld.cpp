@@ -276,6 +276,7 @@ void PhysicsWorld::sync(Checks checks) {
   refreshProjectiles();  // before compact: it drops the bodies that are about to go
   compact();
   membershipChanged_ = false;
+  boundsMoved_ = true;
   syncedThrough_ = Transform::latestStamp();
 }
 
@@ -305,6 +306,7 @@ void PhysicsWorld::refreshProjectiles() {
 
 void PhysicsWorld::pullDynamic() {
   if (simulated_ == 0) return;
+  boundsMoved_ = true;
   for (auto& body : bodies_) {
     if (!body->dead() && body->motion() == PhysicsBody::Motion::Dynamic) body->pullPose();
   }
@@ -320,6 +322,10 @@ void PhysicsWorld::giveBulletBounds() {
 }
 
 void PhysicsWorld::refreshIndex() {
+  // Bounds change only where bodies are synced or pulled from Bullet: a ray cast after the
+  // step, with nothing moved since, finds the index as the step left it.
+  if (!reachableChanged_ && !boundsMoved_) return;
+  boundsMoved_ = false;
   if (reachableChanged_) {
     reachableChanged_ = false;
     reachable_.clear();
@@ -482,7 +488,11 @@ void PhysicsWorld::step(Scene&, float seconds) {
 }
 
 void PhysicsWorld::takeEvents(std::vector<ContactEvent>& out) {
-  out.insert(out.end(), events_.begin(), events_.end());
+  if (out.empty()) {
+    std::swap(out, events_);  // both keep their room for the steps to come
+  } else {
+    out.insert(out.end(), events_.begin(), events_.end());
+  }
   events_.clear();
 }
 

@@ -150,6 +150,7 @@ class PhysicsWorld : public PhysicsStep {
   std::vector<char> leadTouched_;         // per candidate: a trigger the lead touches
   BoundsIndex reachable_{kTouchDistance * 0.5f};  // every body but the projectiles
   bool reachableChanged_ = true;
+  bool boundsMoved_ = true;  // bodies synced or pulled since the index last read their bounds
 
   ContactTracker contacts_;
   std::vector<ContactEvent> events_;

@@ -67,8 +67,11 @@ TEST_F(RaycastTest, ReportsTheFaceNormal) {
 }
 
 TEST_F(RaycastTest, SeesObjectsMovedOrRemovedSinceTheLastStep) {
-  frames(1);
   SceneObject* rock = scene().findPath("/rock");
+  rock->transform().setPosition({30, 0, 30});
+  frames(1);
+  // A ray between steps first: the second must still see the move made after it.
+  ASSERT_TRUE(world.raycast({0, 0, 7}, {0, 0, 1}, 50));
   rock->transform().setPosition({0, 0, 15});
   std::optional<RaycastHit> hit = world.raycast({0, 0, 7}, {0, 0, 1}, 50);
   ASSERT_TRUE(hit);
