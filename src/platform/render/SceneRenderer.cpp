@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <glm/ext/matrix_transform.hpp>
+#include <glm/geometric.hpp>
 
 #include "platform/core/Log.h"
 #include "platform/core/MathConstants.h"
@@ -59,6 +60,17 @@ SkyLighting SceneRenderer::lightOf(Scene& scene) {
   return SkyLighting::daylight();
 }
 
+// The mesh's bounds, as a sphere placed by the model matrix, against the frame's view.
+bool SceneRenderer::mayShow(const MeshLibrary::Entry& mesh, const glm::mat4& model) const {
+  const MeshBounds& bounds = mesh.data.bounds;
+  Vector3 middle = bounds.center();
+  glm::vec4 center = model * glm::vec4(middle.x, middle.y, middle.z, 1.0f);
+  float scale =
+      std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])), glm::length(glm::vec3(model[2]))});
+  float radius = bounds.size().length() * 0.5f * scale;
+  return frame_.view.mayShow({center.x, center.y, center.z}, radius);
+}
+
 void SceneRenderer::gather(Scene& scene) {
   opaque_.clear();
   translucent_.clear();
@@ -76,8 +88,9 @@ void SceneRenderer::gather(Scene& scene) {
             if (!renderer->visible || renderer->mesh.empty()) continue;
             const MeshLibrary::Entry* mesh = meshes_.get(renderer->mesh);
             if (!mesh) continue;
-            MeshPass::Item item{mesh, ViewProjection::modelMatrix(object.transform()), renderer->tint,
-                                std::clamp(renderer->emission, 0.0f, 1.0f)};
+            glm::mat4 model = ViewProjection::modelMatrix(object.transform());
+            if (!mayShow(*mesh, model)) continue;  // llvmpipe would shade and clip its vertices
+            MeshPass::Item item{mesh, model, renderer->tint, std::clamp(renderer->emission, 0.0f, 1.0f)};
             (renderer->tint.a < 0.999f ? translucent_ : opaque_).push_back(item);
           } else if (auto* emitter = dynamic_cast<ParticleEmitter*>(component)) {
             const Transform& at = object.transform();
@@ -171,8 +184,8 @@ void SceneRenderer::lightLanterns() {
 }
 
 void SceneRenderer::draw(Scene& scene, Vector2 drawableSize) {
+  frame_.view = viewOf(scene, drawableSize);  // first: the gather leaves out what it cannot see
   gather(scene);
-  frame_.view = viewOf(scene, drawableSize);
   frame_.light = lightOf(scene);
   frame_.seconds = static_cast<float>(std::fmod(scene.time().unscaledSinceStart, 3600.0));
   frame_.drawableSize = drawableSize;

@@ -45,6 +45,7 @@ class SceneRenderer {
 
  private:
   void gather(Scene& scene);
+  bool mayShow(const MeshLibrary::Entry& mesh, const glm::mat4& model) const;
   void bakeShore(Scene& scene, SeaSurface& sea);
   // The lanterns nearest the view into the frame's slots, dimmed by the hour, each with a
   // glow of its own.

@@ -5,6 +5,7 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
+#include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/scene/Transform.h"
@@ -44,6 +45,22 @@ std::optional<ViewProjection::WindowPoint> ViewProjection::toWindow(Vector3 worl
 float ViewProjection::pixelsPerUnit(float depth, float windowHeight) const {
   float halfHeight = std::tan(glm::radians(verticalFov) * 0.5f) * std::max(depth, 1e-4f);
   return windowHeight * 0.5f / halfHeight;
+}
+
+// The frustum's planes come from the rows of the matrix (clip space -w <= x, y, z <= w).
+bool ViewProjection::mayShow(Vector3 center, float radius) const {
+  const glm::mat4& m = viewProjection;
+  auto row = [&m](int i) { return glm::vec4(m[0][i], m[1][i], m[2][i], m[3][i]); };
+  glm::vec4 w = row(3);
+  glm::vec4 point(center.x, center.y, center.z, 1.0f);
+  for (int axis = 0; axis < 3; ++axis) {
+    for (float side : {1.0f, -1.0f}) {
+      glm::vec4 plane = w + side * row(axis);
+      float length = glm::length(glm::vec3(plane));
+      if (length > 0.0f && glm::dot(plane, point) < -radius * length) return false;
+    }
+  }
+  return true;
 }
 
 glm::mat4 ViewProjection::modelMatrix(const Transform& transform) {

@@ -40,6 +40,10 @@ struct ViewProjection {
   // Window pixels covered by one world unit at that depth.
   float pixelsPerUnit(float depth, float windowHeight) const;
 
+  // Whether any of a sphere (world units) may lie inside the view's frustum: false only for
+  // one wholly outside one of its six planes.
+  bool mayShow(Vector3 center, float radius) const;
+
   // Position, rotation and accumulated scale of an object as a model matrix.
   static glm::mat4 modelMatrix(const Transform& transform);
 };

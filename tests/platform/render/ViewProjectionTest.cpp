@@ -34,6 +34,28 @@ TEST(ViewProjection, WorldDirectionsLandOnTheRightSideOfTheScreen) {
   EXPECT_GT(east.toWindow({10, 0, -3}, kWindow)->pixel.x, 640);  // -z is on the right looking east
 }
 
+// Meshes whose bounding sphere lies wholly outside the view are not drawn at all.
+TEST(ViewProjection, ASphereMayShowUnlessWhollyOutsideOnePlane) {
+  ViewProjection view = lookingNorthFromOrigin();  // 60 degrees high, 16:9, 0.5 to 1000 ahead
+  // At 10 ahead the view reaches about 5.77 up and 10.26 to each side.
+  struct Case {
+    const char* what;
+    Vector3 center;
+    float radius;
+    bool shows;
+  } cases[] = {
+      {"ahead", {0, 0, 10}, 1, true},
+      {"behind", {0, 0, -10}, 1, false},
+      {"behind but reaching past the camera", {0, 0, -0.5f}, 2, true},
+      {"off to the left", {-14, 0, 10}, 2, false},
+      {"across the left edge", {-11, 0, 10}, 2, true},
+      {"above", {0, 9, 10}, 2, false},
+      {"past the far plane", {0, 0, 1005}, 3, false},
+      {"across the far plane", {0, 0, 1002}, 3, true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(view.mayShow(c.center, c.radius), c.shows) << c.what;
+}
+
 TEST(ViewProjection, OneUnitCoversThePixelsTheFieldOfViewGives) {
   ViewProjection view = lookingNorthFromOrigin();
   float perUnit = view.pixelsPerUnit(20, kWindow.y);
