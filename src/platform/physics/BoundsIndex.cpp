@@ -17,15 +17,17 @@ void BoundsIndex::clear() {
 
 void BoundsIndex::add(PhysicsBody& body) { sorted_.push_back({{}, {}, &body}); }
 
-float BoundsIndex::read(Entry& entry) const {
+BoundsIndex::Entry BoundsIndex::padded(PhysicsBody& body) const {
   Vector3 pad{padding_, padding_, padding_};
-  Vector3 low = entry.body->low() - pad;
-  Vector3 high = entry.body->high() + pad;
-  float moved =
-      std::max({std::abs(low.x - entry.low.x), std::abs(low.y - entry.low.y), std::abs(low.z - entry.low.z),
-                std::abs(high.x - entry.high.x), std::abs(high.y - entry.high.y), std::abs(high.z - entry.high.z)});
-  entry.low = low;
-  entry.high = high;
+  return {body.low() - pad, body.high() + pad, &body};
+}
+
+float BoundsIndex::read(Entry& entry) const {
+  Entry now = padded(*entry.body);
+  float moved = std::max({std::abs(now.low.x - entry.low.x), std::abs(now.low.y - entry.low.y),
+                          std::abs(now.low.z - entry.low.z), std::abs(now.high.x - entry.high.x),
+                          std::abs(now.high.y - entry.high.y), std::abs(now.high.z - entry.high.z)});
+  entry = now;
   return moved;
 }
 
@@ -41,9 +43,9 @@ void BoundsIndex::refresh() {
   };
   readAll(sorted_);
   readAll(wide_);
-  if (fresh_ || !measurable) {
+  if (!measurable) {
     ++epoch_;
-  } else {
+  } else if (!fresh_) {  // after clear() the old bounds are zeros, and the epoch is new anyway
     drift_ += moved;
   }
   fresh_ = false;
@@ -98,14 +100,9 @@ void BoundsIndex::findAlong(Vector3 low, Vector3 high, Vector3 ahead, float grow
     nearby.drift = drift_;
     nearby.epoch = epoch_;
   }
-  Vector3 pad{padding_, padding_, padding_};
   for (PhysicsBody* body : nearby.bodies) {
-    Vector3 bodyLow = body->low() - pad;
-    Vector3 bodyHigh = body->high() + pad;
-    if (bodyLow.x <= high.x && bodyHigh.x >= low.x && bodyLow.y <= high.y && bodyHigh.y >= low.y &&
-        bodyLow.z <= high.z && bodyHigh.z >= low.z) {
-      out.push_back(body);
-    }
+    Entry entry = padded(*body);
+    if (entry.low.x <= high.x && meets(entry, low, high)) out.push_back(body);
   }
 }
 

@@ -59,6 +59,8 @@ class BoundsIndex {
     Vector3 high;
     PhysicsBody* body;
   };
+  // The body's bounds grown by the padding, as the index keeps them.
+  Entry padded(PhysicsBody& body) const;
   // Reads the body's bounds afresh, and returns the most any side of them moved.
   float read(Entry& entry) const;
   static bool meets(const Entry& entry, Vector3 low, Vector3 high) {
@@ -76,7 +78,7 @@ class BoundsIndex {
   // epoch instead, which nothing kept from before can match.
   double drift_ = 0.0;
   std::uint64_t epoch_ = 1;
-  bool fresh_ = true;  // bodies added since the last refresh: nothing to measure against
+  bool fresh_ = true;  // cleared since the last refresh: nothing to measure against
 };
 
 template <typename Visit>
