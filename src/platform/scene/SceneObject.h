@@ -98,24 +98,31 @@ class SceneObject {
   std::uint32_t slot_;
 };
 
+// The kept answers for one class T; componentAs<T> and componentAs<const T> both ask here.
+template <typename T>
+T* castKept(Component* component) {
+  struct Slot {
+    const std::type_info* type = nullptr;
+    bool is = false;
+  };
+  thread_local Slot known[32];
+  const std::type_info* type = &typeid(*component);
+  Slot& slot = known[(reinterpret_cast<std::uintptr_t>(type) >> 4) % 32];
+  if (slot.type != type) slot = {type, dynamic_cast<T*>(component) != nullptr};
+  return slot.is ? static_cast<T*>(component) : nullptr;
+}
+
 // The component as a T, or null. Lookups test every component of every object they pass
 // and most are not a T, so dynamic_cast's answer is kept per class, in a small table per
 // T by the address of the class's type_info: a class that shares a slot is cast again.
 // Interfaces that are not components are cast every time.
 template <typename T>
 T* componentAs(Component* component) {
-  if constexpr (std::is_same_v<T, Component>) {
+  using Plain = std::remove_const_t<T>;
+  if constexpr (std::is_same_v<Plain, Component>) {
     return component;
-  } else if constexpr (std::is_base_of_v<Component, T>) {
-    struct Slot {
-      const std::type_info* type = nullptr;
-      bool is = false;
-    };
-    thread_local Slot known[32];
-    const std::type_info* type = &typeid(*component);
-    Slot& slot = known[(reinterpret_cast<std::uintptr_t>(type) >> 4) % 32];
-    if (slot.type != type) slot = {type, dynamic_cast<T*>(component) != nullptr};
-    return slot.is ? static_cast<T*>(component) : nullptr;
+  } else if constexpr (std::is_base_of_v<Component, Plain>) {
+    return castKept<Plain>(component);
   } else {
     return dynamic_cast<T*>(component);
   }
