@@ -21,6 +21,7 @@ bool Button::press() {
     log.info("button '" + object().name() + "' not pressed: the panel '" + panel->object().name() + "' is up");
     return false;
   }
+  ++presses;
   if (onClick.empty()) {
     log.info("button '" + object().name() + "' pressed: it has no operation");
     return true;

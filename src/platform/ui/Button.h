@@ -20,6 +20,9 @@ class Button : public Component {
   // As a pointer click would: false (with a log line saying why) when nothing happened.
   bool press();
 
+  // Presses that reached the bound operation, whatever it answered.
+  int presses = 0;
+
   // Pointer state, for drawing.
   bool hovered = false;
   bool pressed = false;

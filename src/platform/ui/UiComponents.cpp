@@ -48,6 +48,7 @@ void registerUiComponents(TypeRegistry& registry) {
       .field("hoverTint", &Button::hoverTint, "tint under the pointer")
       .field("pressedTint", &Button::pressedTint, "tint while held down")
       .field("disabledTint", &Button::disabledTint, "tint while not clickable")
+      .state("presses", &Button::presses, "presses that reached the bound operation")
       .operation("Press", &Button::press);
   registry.add<ButtonShortcut>("ButtonShortcut")
       .field("action", &ButtonShortcut::action, "the input action that presses a button, e.g. Back")

@@ -31,6 +31,15 @@ struct Candidate {
   SceneObject* object;
 };
 
+// The nearest parent widget that is a button or a slider, up to the canvas.
+SceneObject* controlAbove(SceneObject& widget) {
+  for (SceneObject* up = widget.parent(); up; up = up->parent()) {
+    if (up->getComponent<Button>() || up->getComponent<Slider>()) return up;
+    if (up->getComponent<Canvas>()) break;
+  }
+  return nullptr;
+}
+
 void collect(SceneObject& object, int sortOrder, int& sequence, std::vector<Candidate>& out) {
   if (object.removed() || !object.activeSelf()) return;
   if (object.getComponent<WidgetRect>()) out.push_back({sortOrder, sequence++, &object});
@@ -52,14 +61,22 @@ WidgetSystem::Hit WidgetSystem::hitTest(Scene& scene, Vector2 point) const {
   Hit hit;
   Vector2 size = canvasSize();
   for (const Candidate& c : widgets) {
-    SceneObject& object = *c.object;
-    Button* button = object.getComponent<Button>();
-    Slider* slider = object.getComponent<Slider>();
-    Picture* picture = object.getComponent<Picture>();
+    SceneObject* object = c.object;
+    Button* button = object->getComponent<Button>();
+    Slider* slider = object->getComponent<Slider>();
+    Picture* picture = object->getComponent<Picture>();
     bool blocks = button || slider || (picture && picture->blocksPointer);
     if (!blocks) continue;
-    if (!object.getComponent<WidgetRect>()->canvasRect(size).contains(point)) continue;
-    hit.object = &object;
+    if (!object->getComponent<WidgetRect>()->canvasRect(size).contains(point)) continue;
+    // An icon or portrait drawn on a button is part of it: the press is the button's.
+    if (!button && !slider) {
+      if (SceneObject* owner = controlAbove(*object)) {
+        object = owner;
+        button = owner->getComponent<Button>();
+        slider = owner->getComponent<Slider>();
+      }
+    }
+    hit.object = object;
     hit.button = button && button->clickable ? button : nullptr;
     hit.slider = slider && slider->interactable ? slider : nullptr;
   }

@@ -122,6 +122,38 @@ TEST_F(WidgetTest, TopMostWidgetTakesThePointerAndBlocksWhatIsBehind) {
   EXPECT_EQ(settings->presses, 0);
 }
 
+// What is drawn on a button (an icon, a portrait) belongs to it: a press anywhere inside
+// counts, and nothing reaches behind. A picture beside the button, not on it, still blocks.
+TEST_F(WidgetTest, APressOnAPictureDrawnOnAButtonPressesTheButton) {
+  SceneObject& behind = widget("behind", {0.5f, 0.5f}, {600, 600}, {0, 0});
+  button(behind);
+  SceneObject& face = widget("face", {0.5f, 0.5f}, {200, 200}, {0, 0});
+  Button& pressed = button(face);
+  SceneObject& icon = widget("icon", {0.5f, 0.5f}, {180, 180}, {0, 0}, &face);
+  icon.addComponent<Picture>();
+  SceneObject& badge = widget("badge", {0.5f, 0.5f}, {20, 20}, {0, 0}, &icon);  // on the icon
+  badge.addComponent<Picture>();
+  SceneObject& lid = widget("lid", {0.5f, 0.5f}, {100, 100}, {250, 0});  // over `behind` only
+  lid.addComponent<Picture>();
+  WidgetSystem widgets;
+  widgets.setWindowSize(1920, 1080);
+  for (Vector2 at : {Vector2{960, 540}, Vector2{880, 470}, Vector2{1040, 610}}) {
+    auto hit = widgets.hitTest(engine.scene(), at);
+    EXPECT_EQ(hit.object, &face) << at.x << "," << at.y;
+    EXPECT_EQ(hit.button, &pressed);
+  }
+  widgets.pointerDown(engine.scene(), {960, 540});
+  widgets.pointerUp(engine.scene(), {965, 545});
+  EXPECT_EQ(settings->presses, 1);
+  EXPECT_EQ(widgets.hitTest(engine.scene(), {1210, 540}).object, &lid);
+  EXPECT_EQ(widgets.hitTest(engine.scene(), {1210, 540}).button, nullptr);
+  // An unavailable button still takes the press on its icon, and does nothing with it.
+  pressed.clickable = false;
+  auto hit = widgets.hitTest(engine.scene(), {960, 540});
+  EXPECT_EQ(hit.object, &face);
+  EXPECT_EQ(hit.button, nullptr);
+}
+
 TEST_F(WidgetTest, PressWorksOnlyWhenShownAndClickable) {
   SceneObject& w = widget("fire", {0, 0}, {10, 10}, {0, 0});
   Button& b = button(w);
