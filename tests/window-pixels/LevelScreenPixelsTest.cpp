@@ -21,6 +21,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/WidgetRect.h"
 #include "platform/ui/WidgetSystem.h"
+#include "player/MovePlayerController.h"
 #include "profile/Profile.h"
 #include "window-pixels/DrawnWindow.h"
 #include "window-pixels/PixelChecks.h"
@@ -183,6 +184,31 @@ TEST_F(LevelWindow, AtNightEveryShipAndShoalStandsOutFromTheSea) {
   level.TimeOfDay = 0.75f;
   window().run(1);
   EXPECT_GT(contrast(shoal), 0.12f) << "a shoal at night";
+}
+
+// The compass needle turns about the dial's centre: on every heading what it draws is
+// centred on the dial and stays inside it.
+TEST_F(LevelWindow, TheCompassNeedleTurnsAboutTheDialsCentre) {
+  auto& helm = *window().scene().findComponent<MovePlayerController>();
+  SceneObject& needle = *window().object("/Screen/Compass/Needle");
+  PixelRect dial = laidOut("/Screen/Compass");
+  for (int heading = 0; heading < 360; heading += 45) {
+    SCOPED_TRACE(heading);
+    helm.xRotation = static_cast<float>(heading);
+    window().run(2);
+    Image shown = window().still();
+    needle.setActive(false);
+    Image hidden = window().still();
+    needle.setActive(true);
+    PixelBox drawn = changedPixels(shown, hidden);
+    ASSERT_GT(drawn.count, 200) << "the needle is drawn";
+    EXPECT_NEAR(drawn.centerX(), dial.x + dial.width / 2, 3.0f) << drawn.text();
+    EXPECT_NEAR(drawn.centerY(), dial.y + dial.height / 2, 3.0f) << drawn.text();
+    EXPECT_GE(drawn.left, dial.x);
+    EXPECT_LE(drawn.right, dial.x + dial.width);
+    EXPECT_GE(drawn.top, dial.y);
+    EXPECT_LE(drawn.bottom, dial.y + dial.height);
+  }
 }
 
 bool enemyRed(Rgb c) { return c.r > 200 && c.g < 110 && c.b < 110; }

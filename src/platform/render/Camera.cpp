@@ -30,13 +30,17 @@ void Camera::zoomBy(float steps) {
   zoom = std::clamp(zoom * factor, low, high);
 }
 
+Quaternion Camera::turnFor(float targetHeading) const {
+  return Quaternion::euler(0.0f, orbitAngle_ + (followHeading ? targetHeading : 0.0f), 0.0f);
+}
+
 Camera::Pose Camera::wantedPose(Vector3 targetPosition, float targetHeading) const {
-  float turn = orbitAngle_ + (followHeading ? targetHeading : 0.0f);
-  Vector3 arm = Quaternion::euler(0.0f, turn, 0.0f) * (offset * zoom);
+  // The arm and the point looked at turn together, so the view ahead of the ship is the
+  // same on every heading.
+  Quaternion turn = turnFor(targetHeading);
   Pose pose;
-  pose.position = targetPosition + arm;
-  Vector3 look = targetPosition + lookOffset - pose.position;
-  pose.rotation = Quaternion::lookRotation(look);
+  pose.position = targetPosition + turn * (offset * zoom);
+  pose.rotation = Quaternion::lookRotation(targetPosition + turn * lookOffset - pose.position);
   return pose;
 }
 
@@ -45,13 +49,14 @@ void Camera::follow(float seconds, bool snap) {
   SceneObject* followed = target.get();
   if (!followed) return;
   const Transform& aim = followed->transform();
-  Pose wanted = wantedPose(aim.position(), aim.eulerAngles().y);
+  float heading = aim.eulerAngles().y;
+  Pose wanted = wantedPose(aim.position(), heading);
   Transform& own = transform();
   // Exponential approach: the same feel at any frame rate.
   float blend = (snap || smoothing <= 0.0f) ? 1.0f : 1.0f - std::exp(-3.0f * seconds / smoothing);
   Vector3 position = Vector3::lerp(own.position(), wanted.position, blend);
   own.setPosition(position);
-  Vector3 look = aim.position() + lookOffset - position;
+  Vector3 look = aim.position() + turnFor(heading) * lookOffset - position;
   if (look.lengthSquared() > 1e-8f) own.setRotation(Quaternion::lookRotation(look));
 }
 

@@ -17,7 +17,7 @@ class Camera : public Component {
  public:
   Handle<SceneObject> target;
   Vector3 offset{0.0f, 30.0f, -36.0f};
-  Vector3 lookOffset{0.0f, 2.0f, 0.0f};
+  Vector3 lookOffset{0.0f, 2.0f, 0.0f};  // from the target, turned with the arm
   bool followHeading = false;
   float smoothing = 0.35f;
   float zoom = 1.0f;  // below 1 closer, above 1 farther
@@ -52,6 +52,8 @@ class Camera : public Component {
 
  private:
   void follow(float seconds, bool snap);
+  // The turn of the arm and of the look offset about the target, for its heading.
+  Quaternion turnFor(float targetHeading) const;
 
   float orbitAngle_ = 0.0f;
 };

@@ -45,7 +45,8 @@ void registerRenderComponents(TypeRegistry& registry) {
   registry.add<Camera>("Camera")
       .field("target", &Camera::target, "object followed; none keeps the camera where it is")
       .field("offset", &Camera::offset, {"where the camera sits from the target at zoom 1", "units"})
-      .field("lookOffset", &Camera::lookOffset, {"the point looked at, from the target's origin", "units"})
+      .field("lookOffset", &Camera::lookOffset,
+             {"the point looked at, from the target's origin, turned with the offset", "units"})
       .field("followHeading", &Camera::followHeading, "turn the offset with the target's heading")
       .field("smoothing", &Camera::smoothing,
              {"time to close most of the gap to the wanted pose; 0 follows rigidly", "s", between(0, 5)})

@@ -2,13 +2,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <optional>
+#include <sstream>
 
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEmitter.h"
 #include "platform/render/RenderComponents.h"
+#include "platform/render/SceneRenderer.h"
 #include "platform/render/SeaSurface.h"
+#include "platform/render/ViewProjection.h"
 #include "platform/scene/Engine.h"
 #include "platform/store/AssetFolder.h"
 #include "support/TestAssets.h"
@@ -166,6 +171,53 @@ TEST_F(CameraTest, FollowsTheHeadingWhenAsked) {
   camera->transform().setPosition({1, 2, 3});
   engine.frame(1.0f / 60.0f);
   EXPECT_EQ(position(), (Vector3{1, 2, 3}));
+}
+
+// The level's follow camera (its template as shipped) behind a ship at eight headings: once
+// settled, the ship sits at the same place on screen, a point ahead of it too, and the
+// camera's pitch does not change.
+TEST_F(RenderComponentsTest, TheFollowCameraShowsTheShipAndTheWayAheadAlikeOnEveryHeading) {
+  std::ifstream in(repositoryAssets() / "templates" / "FollowCamera.json");
+  std::stringstream shipped;
+  shipped << in.rdbuf();
+  assets.write("templates/FollowCamera.json", shipped.str());
+  ASSERT_EQ(load(R"({"objects": [{"name": "Player", "position": [30, 0, -50]},
+                                                  {"name": "Camera", "template": "FollowCamera"}]})"),
+            std::nullopt);
+  SceneObject* ship = engine.scene().findPath("/Player");
+  ASSERT_NE(ship, nullptr);
+  const Vector2 window{1280, 720};
+  struct Seen {
+    Vector2 ship, ahead;
+    float pitch;
+  };
+  std::optional<Seen> first;
+  for (int heading = 0; heading < 360; heading += 45) {
+    SCOPED_TRACE(heading);
+    ship->transform().setEulerAngles({0, static_cast<float>(heading), 0});
+    for (int frame = 0; frame < 600; ++frame) engine.frame(1.0f / 60.0f);
+    ViewProjection view = SceneRenderer::viewOf(engine.scene(), window);
+    Vector3 position = ship->transform().position();
+    auto onScreen = view.toWindow(position, window);
+    auto aheadOnScreen = view.toWindow(position + ship->transform().forward() * 60.0f, window);
+    ASSERT_TRUE(onScreen && aheadOnScreen);
+    Camera* camera = SceneRenderer::mainCamera(engine.scene());
+    ASSERT_NE(camera, nullptr);
+    Vector3 forward = camera->transform().forward();
+    float pitch = std::asin(-forward.y) * 180.0f / 3.14159265f;
+    Seen seen{onScreen->pixel, aheadOnScreen->pixel, pitch};
+    EXPECT_LT(seen.ahead.y, seen.ship.y - 50) << "the way ahead shows above the ship";
+    EXPECT_GT(seen.ship.y, window.y * 0.5f) << "the ship sits in the lower half";
+    if (!first) {
+      first = seen;
+      continue;
+    }
+    EXPECT_NEAR(seen.ship.x, first->ship.x, 1.0f);
+    EXPECT_NEAR(seen.ship.y, first->ship.y, 1.0f);
+    EXPECT_NEAR(seen.ahead.x, first->ahead.x, 1.0f);
+    EXPECT_NEAR(seen.ahead.y, first->ahead.y, 1.0f);
+    EXPECT_NEAR(seen.pitch, first->pitch, 0.05f);
+  }
 }
 
 // Narrower windows keep the width a 16:9 one shows; wider ones keep the height.
