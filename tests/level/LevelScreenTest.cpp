@@ -5,6 +5,7 @@
 #include "level/GameManager.h"
 #include "level/LevelFixture.h"
 #include "level/MapMark.h"
+#include "profile/PlResObj.h"
 #include "level/Minimap.h"
 #include "localization/LanguageLoader.h"
 #include "platform/ui/Button.h"
@@ -13,6 +14,8 @@
 #include "platform/ui/MapView.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/WidgetSystem.h"
+#include "platform/ui/WidgetRect.h"
+#include "player/FirePlayerGunsController.h"
 #include "player/MovePlayerController.h"
 
 namespace bs::test {
@@ -105,6 +108,71 @@ TEST_F(LevelScreenTest, BehindTheGameOverPanelNothingActs) {
   EXPECT_FALSE(shown("/Screen/IslandMenu/Menu"));
   EXPECT_EQ(engine.timeScale(), 0.0f);
   EXPECT_TRUE(button("/Screen/GameOverPanel/Exit").press()) << "its own button leaves the level";
+}
+
+// A warning shown while the ship sails stops nothing and takes no controls: time runs on,
+// and the on-screen helm, guns and repair answer a pointer under it. It closes with its OK
+// or Esc, and a find or the game over puts it away: no notice is drawn over those.
+TEST_F(LevelScreenTest, AWarningWhileTheShipSailsLeavesTheControlsToThePlayer) {
+  start();
+  for (const char* quiet : {"/Enemy1", "/Enemy2", "/EnemySpawner"}) object(quiet).setActive(false);
+  WidgetSystem widgets;
+  widgets.setWindowSize(1280, 720);
+  auto pointAt = [&](const std::string& path) {
+    widgets.pointerDown(scene(), widgets.toWindow(widgets.rectOf(component<WidgetRect>(path)).center()));
+    widgets.pointerUp(scene(), widgets.toWindow(widgets.rectOf(component<WidgetRect>(path)).center()));
+    frames(1);
+  };
+  auto& helm = component<MovePlayerController>("/Player");
+  auto& guns = *scene().findComponent<FirePlayerGunsController>();
+  const char* notEnough = "/Screen/IslandNotices/NotEnough";
+  const char* noRepair = "/Screen/IslandNotices/NoRepair";
+
+  PlResObj record = stored();
+  record.plObjResSamwill = 0;
+  store(record);
+  helm.healthcheckCurrent = 60.0f;
+  pointAt("/Screen/Controls/Repair");
+  ASSERT_TRUE(shown(notEnough)) << "no timber to mend with";
+  EXPECT_EQ(engine.timeScale(), 1.0f);
+  double before = engine.time().sinceStart;
+  pointAt("/Screen/Controls/Helm/Ahead");
+  pointAt("/Screen/Controls/Guns/FireRight");
+  run(1.0);
+  EXPECT_GT(engine.time().sinceStart, before + 0.9) << "time runs under the notice";
+  EXPECT_TRUE(helm.isForwardOn);
+  EXPECT_GT(helm.curSpeedShip, 0.0f) << "the helm answered";
+  EXPECT_TRUE(guns.clickFireRight) << "the guns answered";
+  record = stored();
+  record.plObjResSamwill = 3;
+  store(record);
+  pointAt("/Screen/Controls/Repair");
+  EXPECT_FLOAT_EQ(helm.healthcheckCurrent, 65.0f) << "the repair answered";
+  EXPECT_EQ(stored().plObjResSamwill, 2);
+  ASSERT_TRUE(shown(notEnough));
+  pointAt("/Screen/IslandNotices/NotEnough/Box/OK");
+  EXPECT_FALSE(shown(notEnough)) << "its OK closes it";
+  helm.healthcheckCurrent = MovePlayerController::healthcheckStart;
+  pointAt("/Screen/Controls/Repair");
+  ASSERT_TRUE(shown(noRepair)) << "nothing to mend";
+  tap(std::string(InputActions::kBack));
+  EXPECT_FALSE(shown(noRepair)) << "Esc closes it";
+  EXPECT_FALSE(shown("/Screen/PausePanel")) << "and does not pause as well";
+
+  // A find opens: the notice goes.
+  pointAt("/Screen/Controls/Repair");
+  ASSERT_TRUE(shown(noRepair));
+  findResource();
+  EXPECT_FALSE(shown(noRepair)) << "no notice over a find";
+  tap(std::string(InputActions::kBack));
+  ASSERT_FALSE(shown("/Screen/FindResource"));
+  // The ship sinks: the notice goes too.
+  pointAt("/Screen/Controls/Repair");
+  ASSERT_TRUE(shown(noRepair));
+  helm.TakeDamagePlayerCol(300.0f);
+  frames(2);
+  ASSERT_TRUE(shown("/Screen/GameOverPanel"));
+  EXPECT_FALSE(shown(noRepair)) << "no notice over the game over";
 }
 
 // The map does not walk the scene every frame for its marks, yet a find that turns up later,

@@ -2,6 +2,7 @@
 
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Time.h"
 #include "platform/ui/Canvas.h"
 
 namespace bs {
@@ -15,12 +16,25 @@ int sortOrderOf(const SceneObject& object) {
 }
 }  // namespace
 
+void ModalPanel::onActivate() {
+  if (!whileTimeRuns) return;
+  for (ModalPanel* notice : scene().findComponents<ModalPanel>()) {
+    if (notice != this && !notice->whileTimeRuns && notice->object().activeInHierarchy())
+      notice->object().setActive(false);
+  }
+}
+
+bool ModalPanel::holding() const {
+  if (!object().activeInHierarchy()) return false;
+  return whileTimeRuns || object().scene().time().timeScale <= 0.0f;
+}
+
 const ModalPanel* ModalPanel::topmost(const Scene& scene) {
   const ModalPanel* top = nullptr;
   int topOrder = 0;
   // Scene order: among panels of one canvas the later one is drawn over the earlier.
   for (ModalPanel* panel : scene.findComponents<ModalPanel>()) {
-    if (!panel->object().activeInHierarchy()) continue;
+    if (!panel->holding()) continue;
     int order = sortOrderOf(panel->object());
     if (!top || order >= topOrder) {
       top = panel;

@@ -53,7 +53,9 @@ void registerUiComponents(TypeRegistry& registry) {
   registry.add<ButtonShortcut>("ButtonShortcut")
       .field("action", &ButtonShortcut::action, "the input action that presses a button, e.g. Back")
       .field("buttons", &ButtonShortcut::buttons, "tried in order; the first shown and clickable is pressed");
-  registry.add<ModalPanel>("ModalPanel");
+  registry.add<ModalPanel>("ModalPanel")
+      .field("whileTimeRuns", &ModalPanel::whileTimeRuns,
+             "holds the controls while the game runs too; false: only while time stands still (a notice)");
   registry.add<MapView>("MapView")
       .field("background", &MapView::background, "colour of the map's backdrop")
       .field("rim", &MapView::rim, "colour of its edge")
