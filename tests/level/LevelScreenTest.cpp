@@ -5,7 +5,6 @@
 #include "level/GameManager.h"
 #include "level/LevelFixture.h"
 #include "level/MapMark.h"
-#include "profile/PlResObj.h"
 #include "level/Minimap.h"
 #include "localization/LanguageLoader.h"
 #include "platform/ui/Button.h"
@@ -13,10 +12,11 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/MapView.h"
 #include "platform/ui/Picture.h"
-#include "platform/ui/WidgetSystem.h"
 #include "platform/ui/WidgetRect.h"
+#include "platform/ui/WidgetSystem.h"
 #include "player/FirePlayerGunsController.h"
 #include "player/MovePlayerController.h"
+#include "profile/PlResObj.h"
 
 namespace bs::test {
 namespace {
