@@ -1,13 +1,17 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/core/Color.h"
 #include "platform/core/Vector3.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Handle.h"
 #include "platform/scene/TemplateRef.h"
 
 namespace bs {
 
 class Scene;
+class SceneObject;
 class TypeRegistry;
 
 // The damage of every hit, floating up where it landed: red on the player's own hull, gold
@@ -17,7 +21,7 @@ class DamageNumbers : public Component {
   TemplateRef numberTemplate;
   Color hullColor{1.0f, 0.32f, 0.25f, 1.0f};
   Color enemyColor{1.0f, 0.85f, 0.3f, 1.0f};
-  float spread = 3.0f;
+  float gap = 0.4f;
 
   enum class Struck { OwnHull, OtherShip };
   void show(Vector3 at, float damage, Struck struck);
@@ -27,7 +31,11 @@ class DamageNumbers : public Component {
   static void registerType(TypeRegistry& registry);
 
  private:
-  unsigned placed_ = 0;
+  // Where a new number goes: at the hit, or stacked above the numbers still in the air that
+  // it would cover.
+  Vector3 placeFor(Vector3 at, Vector2 size);
+
+  std::vector<Handle<SceneObject>> inAir_;
 };
 
 }  // namespace bs

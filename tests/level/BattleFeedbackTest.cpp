@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,11 @@
 #include "level/LevelFixture.h"
 #include "level/NoticeFeed.h"
 #include "localization/LanguageLoader.h"
+#include "platform/core/Quaternion.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/SceneRenderer.h"
+#include "platform/render/ViewProjection.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/WidgetRect.h"
 #include "player/HullHitFeedback.h"
@@ -72,6 +77,55 @@ TEST_F(BattleFeedbackTest, EverySinkingIsCountedAndNoticedAndEveryHitFloatsItsDa
   EXPECT_THAT(notices().shown(), IsEmpty());
   EXPECT_FALSE(shown("/Screen/Notices/Slot0"));
   EXPECT_THAT(numbers(), IsEmpty());
+}
+
+// The balls of one broadside land a moment apart on one hull: their numbers stand clear of
+// one another on screen, from wherever the camera looks, and so do those of the next one.
+TEST_F(BattleFeedbackTest, TheNumbersOfOneBroadsideNeverOverlapOnScreen) {
+  const Vector2 window{1280, 720};
+  SceneObject& player = object("/Player");
+  for (float heading : {0.0f, 90.0f, 180.0f, 270.0f}) {
+    SCOPED_TRACE(heading);
+    hull().xRotation = heading;
+    SceneObject& target = enemy().object();
+    Vector3 abeam = player.transform().position() + Quaternion::euler(0, heading + 90, 0) * Vector3{0, 0, 30};
+    target.transform().setPosition(abeam);
+    frames(120);
+    enemy().health = 1000.0f;
+    for (int broadside = 0; broadside < 2; ++broadside) {
+      for (int ball = 0; ball < 4; ++ball) {
+        enemy().TakeDamage(ball == 3 ? 10.0f : 30.0f);
+        frames(3);
+      }
+    }
+    ViewProjection view = SceneRenderer::viewOf(scene(), window);
+    struct Seen {
+      float left, top, right, bottom;
+    };
+    std::vector<Seen> seen;
+    for (FloatingNumber* number : scene().findComponents<FloatingNumber>()) {
+      auto at = view.toWindow(number->transform().position(), window);
+      ASSERT_TRUE(at);
+      float perUnit = view.pixelsPerUnit(at->depth, window.y);
+      const auto& canvas = *number->object().getComponent<Canvas>();
+      Vector2 size = number->object().getComponent<WidgetRect>()->size * (perUnit / canvas.pixelsPerUnit);
+      // The text itself: "-30" at its font size, about two thirds of its line's height a letter.
+      float textWidth = number->label->fontSize * 0.6f * static_cast<float>(number->label->text.size()) *
+                        (perUnit / canvas.pixelsPerUnit);
+      float half = std::min(size.x, textWidth) / 2;
+      seen.push_back({at->pixel.x - half, at->pixel.y - size.y / 2, at->pixel.x + half, at->pixel.y + size.y / 2});
+    }
+    ASSERT_EQ(seen.size(), 8u);
+    for (std::size_t a = 0; a < seen.size(); ++a) {
+      for (std::size_t b = a + 1; b < seen.size(); ++b) {
+        bool apart = seen[a].right <= seen[b].left || seen[b].right <= seen[a].left || seen[a].bottom <= seen[b].top ||
+                     seen[b].bottom <= seen[a].top;
+        EXPECT_TRUE(apart) << "numbers " << a << " and " << b;
+      }
+    }
+    run(2.0);
+    ASSERT_THAT(numbers(), IsEmpty());
+  }
 }
 
 // A find stops time as its panel opens; its notice waits with it and is read after.
