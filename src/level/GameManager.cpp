@@ -133,6 +133,7 @@ void GameManager::onStart() {
                                              &resGoldImg}) {
     show(*hidden, false);
   }
+  if (Picture* picture = _imgWreckageRes.get()) unopenedWreckImage_ = picture->image;
   fillLanguageLabels();
 }
 
@@ -372,6 +373,10 @@ void GameManager::CloseMenuFindResourseWreckage() {
   _openMenuFindWreckage = false;
   wreckFindPaid_ = false;
   show(MenuFindWreckage, false);
+  // The next wreck is a mystery again until it is opened.
+  if (Picture* picture = _imgWreckageRes.get()) picture->image = unopenedWreckImage_;
+  write(curResourceGoldWreckage, "");
+  write(curResourceRandomWreckage, "");
   engine().setTimeScale(1.0f);
 }
 

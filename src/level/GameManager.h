@@ -130,6 +130,8 @@ class GameManager : public Singleton<GameManager> {
   // A find pays once: set when its panel's open button has paid, cleared as it closes.
   bool resourceFindPaid_ = false;
   bool wreckFindPaid_ = false;
+  // What the wreck panel's bonus picture shows until it is opened, as the scene gave it.
+  std::string unopenedWreckImage_;
   LeaderboardReport* leaderboardReport_ = nullptr;
   LeaderboardStandIn leaderboardStandIn_;
   OneTimeNote noSun_, noLamp_, noSalute_, noRandom_, badDay_;

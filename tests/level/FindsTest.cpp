@@ -28,7 +28,7 @@ const char* kFindScene = R"({
       {"name": "Wreck", "children": [
         {"name": "Gold", "components": [{"type": "Label"}]},
         {"name": "Bonus", "components": [{"type": "Label"}]},
-        {"name": "Picture", "components": [{"type": "Picture"}]},
+        {"name": "Picture", "components": [{"type": "Picture", "image": "icon_unknown"}]},
         {"name": "Bag", "children": [
           {"name": "Ammo"}, {"name": "Anchor"}, {"name": "Bell"}, {"name": "Bottle"}, {"name": "Lantern"},
           {"name": "Sail"}, {"name": "Scroll"}, {"name": "Telescope"}, {"name": "Wheel"}
@@ -295,6 +295,23 @@ TEST_F(FindsTest, APickupsRequestOpensThePanelEachFrameUntilClosed) {
   EXPECT_FALSE(manager()._openMenuFindWreckage);
   EXPECT_FALSE(shown("/Screen/Wreck"));
   EXPECT_EQ(engine.timeScale(), 1.0f);
+}
+
+// Until a wreck is opened its prize is a mystery, shown as one (no blank square); the next
+// wreck is a mystery again, not the last one's prize.
+TEST_F(FindsTest, AnUnopenedWreckShowsItsPrizeAsAMysteryEachTime) {
+  for (int wreck = 0; wreck < 2; ++wreck) {
+    SCOPED_TRACE(wreck);
+    openWreckFind();
+    frames(1);
+    EXPECT_EQ(component<Picture>("/Screen/Wreck/Picture").image, "icon_unknown");
+    EXPECT_EQ(text("/Screen/Wreck/Gold"), "");
+    force({7, 3, 3, 3, 4, 3, 3, 3, 3, 7, 3, 3, 3, 3});
+    manager().RandomRerourceWreckage();
+    EXPECT_EQ(component<Picture>("/Screen/Wreck/Picture").image, "icon_samwill");
+    EXPECT_EQ(text("/Screen/Wreck/Gold"), "4");
+    manager().CloseMenuFindResourseWreckage();
+  }
 }
 
 }  // namespace
