@@ -39,7 +39,7 @@ std::string ForecastText::days(int count, const GameTexts& texts) {
   return replaced(texts.get(form), "{n}", std::to_string(count));
 }
 
-std::string ForecastText::describe(const BuildForecast& forecast, const Lang& table, const GameTexts& texts) {
+std::string ForecastText::brief(const BuildForecast& forecast, const Lang& table, const GameTexts& texts) {
   if (forecast.building < 0) return texts.get("forecastAllBuilt");
   std::string text = replaced(texts.get("forecastNext"), "{building}", buildingName(forecast.building, table));
   if (forecast.ready()) return text + " " + texts.get("forecastReady");
@@ -50,7 +50,12 @@ std::string ForecastText::describe(const BuildForecast& forecast, const Lang& ta
     std::string item = replaced(texts.get("forecastItem"), "{resource}", resourceName(resource, texts));
     items += (items.empty() ? "" : ", ") + replaced(item, "{amount}", std::to_string(amount));
   }
-  text += " " + replaced(texts.get("forecastShort"), "{list}", items);
+  return text + " " + replaced(texts.get("forecastShort"), "{list}", items);
+}
+
+std::string ForecastText::describe(const BuildForecast& forecast, const Lang& table, const GameTexts& texts) {
+  std::string text = brief(forecast, table, texts);
+  if (forecast.building < 0 || forecast.ready()) return text;
   if (forecast.days) return text + " " + replaced(texts.get("forecastDays"), "{days}", days(*forecast.days, texts));
   std::string missing;
   for (Resource resource : forecast.neverCovered) missing += (missing.empty() ? "" : ", ") + resourceName(resource, texts);

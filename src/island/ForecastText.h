@@ -15,6 +15,8 @@ struct Lang;
 class ForecastText {
  public:
   static std::string describe(const BuildForecast& forecast, const Lang& table, const GameTexts& texts);
+  // The same without the days: the next building and what is short (the level's objective).
+  static std::string brief(const BuildForecast& forecast, const Lang& table, const GameTexts& texts);
   // "1 day", "2 дня", "5 дней": the plural form the language's texts give for a count.
   static std::string days(int count, const GameTexts& texts);
 };

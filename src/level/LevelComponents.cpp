@@ -4,6 +4,7 @@
 #include "level/ClickActions.h"
 #include "level/DamageNumbers.h"
 #include "level/DayPhaseIcon.h"
+#include "level/FirstPlayHints.h"
 #include "level/FloatingNumber.h"
 #include "level/GameManager.h"
 #include "level/MapMark.h"
@@ -19,6 +20,7 @@ namespace bs {
 void registerLevelComponents(TypeRegistry& registry) {
   GameManager::registerType(registry);
   NoticeFeed::registerType(registry);
+  FirstPlayHints::registerType(registry);
   BattleTally::registerType(registry);
   DamageNumbers::registerType(registry);
   FloatingNumber::registerType(registry);

@@ -8,6 +8,9 @@
 
 #include <imgui.h>
 
+#include "island/BuildingList.h"
+#include "island/ObjectiveLine.h"
+#include "level/FirstPlayHints.h"
 #include "level/LevelFixture.h"
 #include "level/NoticeFeed.h"
 #include "localization/GameTexts.h"
@@ -20,6 +23,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/WidgetRect.h"
 #include "platform/ui/WidgetSystem.h"
+#include "profile/Profile.h"
 #include "support/TestAssets.h"
 
 namespace bs::test {
@@ -122,6 +126,21 @@ TEST_F(LabelsFit, EveryLabelOfEverySceneFitsItsRectangleInBothLanguages) {
         report(panel.path() + " shown");
       }
       startIn(name, language);
+      if (FirstPlayHints* hints = scene().findComponent<FirstPlayHints>()) {
+        for (auto hint : {FirstPlayHints::Hint::Helm, FirstPlayHints::Hint::Island, FirstPlayHints::Hint::Guns}) {
+          hints->label->text = hints->textOf(hint);
+          report(std::string("the hint ") + FirstPlayHints::preferenceKey(hint));
+        }
+      }
+      // The objective at each building, all stocks short: its longest lines.
+      if (scene().findComponent<ObjectiveLine>()) {
+        for (int standing = 0; standing <= BuildingList::kCount; ++standing) {
+          Profile::record() = PlResObj();
+          for (int index = 0; index < standing; ++index) Profile::record().*BuildingList::at(index).flag = 1;
+          frames(1);
+          report("the objective with " + std::to_string(standing) + " buildings");
+        }
+      }
       if (NoticeFeed* feed = scene().findComponent<NoticeFeed>()) {
         for (const auto& [key, text] : GameTexts::current().all()) {
           if (key.rfind("notice.", 0) != 0) continue;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "island/BuildingList.h"
+#include "level/FirstPlayHints.h"
 #include "level/GameManager.h"
 #include "level/LevelFixture.h"
 #include "level/MapMark.h"
@@ -17,6 +19,7 @@
 #include "player/FirePlayerGunsController.h"
 #include "player/MovePlayerController.h"
 #include "profile/PlResObj.h"
+#include "profile/Profile.h"
 
 namespace bs::test {
 namespace {
@@ -173,6 +176,74 @@ TEST_F(LevelScreenTest, AWarningWhileTheShipSailsLeavesTheControlsToThePlayer) {
   frames(2);
   ASSERT_TRUE(shown("/Screen/GameOverPanel"));
   EXPECT_FALSE(shown(noRepair)) << "no notice over the game over";
+}
+
+// The line at the bottom says what to do next: sail to the island while it is out of reach,
+// then the next building and what it lacks, as the stocks and buildings change.
+TEST_F(LevelScreenTest, TheObjectiveLineSaysWhatToDoNext) {
+  PlResObj record;
+  store(record);
+  start();
+  const char* line = "/Screen/IslandMenu/Objective";
+  EXPECT_EQ(text(line), "Sail to the island. Next to build: Farm. Short of 3 food, 5 timber, 3 gold.");
+  object("/Screen/IslandMenu/OpenButton").setActive(true);
+  frames(1);
+  EXPECT_EQ(text(line), "Open the island menu. Next to build: Farm. Short of 3 food, 5 timber, 3 gold.");
+  Profile::record().plObjResFerm = Profile::record().plObjResSamwill = Profile::record().plObjResGold = 50;
+  frames(1);
+  EXPECT_EQ(text(line), "Open the island menu. Next to build: Farm. Everything it costs is in stock.");
+  Profile::record().plObjBildungFerm = 1;
+  frames(1);
+  EXPECT_EQ(text(line).rfind("Open the island menu. Next to build: Sawmill.", 0), 0u) << text(line);
+  for (int index = 0; index < BuildingList::kCount; ++index) Profile::record().*BuildingList::at(index).flag = 1;
+  frames(1);
+  EXPECT_EQ(text(line), "All ten buildings stand.");
+  EXPECT_EQ(engine.timeScale(), 1.0f);
+}
+
+// A first start teaches itself, a hint at a time at the moment it matters, each once ever:
+// the helm at the start, the island button when it first shows, the guns when an enemy comes
+// near. Hints stop no time and take no controls; the store, not the profile, remembers them.
+TEST_F(LevelScreenTest, AFirstStartShowsEachHintOnceWhenItMatters) {
+  start();
+  for (const char* quiet : {"/Enemy1", "/Enemy2", "/EnemySpawner"}) object(quiet).setActive(false);
+  const char* box = "/Screen/IslandMenu/Hint/Box";
+  const char* said = "/Screen/IslandMenu/Hint/Box/Text";
+  auto& hints = *scene().findComponent<FirstPlayHints>();
+  ASSERT_TRUE(shown(box));
+  EXPECT_EQ(text(said), hints.textOf(FirstPlayHints::Hint::Helm));
+  EXPECT_NE(text(said).find("helm"), std::string::npos);
+  EXPECT_TRUE(preferences->hasKey("HintHelm"));
+  EXPECT_EQ(engine.timeScale(), 1.0f);
+  WidgetSystem widgets;
+  widgets.setWindowSize(1280, 720);
+  Vector2 middle = widgets.rectOf(component<WidgetRect>(box)).center();
+  EXPECT_EQ(widgets.hitTest(scene(), middle).object, nullptr) << "the hint takes no press";
+  run(hints.hintSeconds + 0.5);
+  EXPECT_FALSE(shown(box)) << "gone after its time";
+
+  object("/Screen/IslandMenu/OpenButton").setActive(true);
+  frames(2);
+  ASSERT_TRUE(shown(box));
+  EXPECT_EQ(text(said), hints.textOf(FirstPlayHints::Hint::Island));
+  // An enemy comes near while the island hint is up: its hint follows once that one is done.
+  SceneObject& enemy = object("/Enemy1");
+  enemy.setActive(true);
+  enemy.transform().setPosition(object("/Player").transform().position() + Vector3{20, 0, 0});
+  frames(2);
+  EXPECT_EQ(text(said), hints.textOf(FirstPlayHints::Hint::Island));
+  run(hints.hintSeconds + 0.5);
+  ASSERT_TRUE(shown(box));
+  EXPECT_EQ(text(said), hints.textOf(FirstPlayHints::Hint::Guns));
+  EXPECT_TRUE(preferences->hasKey("HintIsland") && preferences->hasKey("HintGuns"));
+  EXPECT_EQ(preferences->getText("ResourceOne").value_or("").find("Hint"), std::string::npos)
+      << "nothing of it in the profile";
+
+  // The next start: nothing again, whatever happens.
+  start();
+  object("/Screen/IslandMenu/OpenButton").setActive(true);
+  frames(3);
+  EXPECT_FALSE(shown(box));
 }
 
 // The map does not walk the scene every frame for its marks, yet a find that turns up later,
