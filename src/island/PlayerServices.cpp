@@ -62,10 +62,21 @@ void PlayerServices::gameOver(InterfaceOstrov& island, Loss loss) {
   island.engine().setTimeScale(0.0f);
 }
 
+const char* PlayerServices::causeKey(InterfaceOstrov& island, Loss loss) {
+  if (loss == Loss::OutOfSea) return "gameOver.outOfSea";
+  const MovePlayerController* controller = island.helm();
+  switch (controller ? controller->lastHarm() : MovePlayerController::Harm::None) {
+    case MovePlayerController::Harm::Gunfire: return "gameOver.gunfire";
+    case MovePlayerController::Harm::Hazard: return "gameOver.aground";
+    case MovePlayerController::Harm::None: break;
+  }
+  return "gameOver.sunk";
+}
+
 void PlayerServices::showGameOverPanel(InterfaceOstrov& island, Loss loss) {
   show(island.gameOverUI, true);
   const GameTexts& texts = GameTexts::current();
-  write(island.txtGameOverCause, texts.get(loss == Loss::Sunk ? "gameOver.sunk" : "gameOver.outOfSea"));
+  write(island.txtGameOverCause, texts.get(causeKey(island, loss)));
   VisitFigures::Figures figures = island.visit().since(Profile::readStored());
   write(island.txtVisitDays, std::to_string(figures.days));
   write(island.txtVisitSunk, std::to_string(figures.sunk));

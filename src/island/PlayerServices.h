@@ -30,6 +30,8 @@ class PlayerServices : public ShipCare {
 
  private:
   void showGameOverPanel(InterfaceOstrov& island, Loss loss);
+  // The text key of the panel's cause: out of the sea, or sunk by gunfire or on a hazard.
+  static const char* causeKey(InterfaceOstrov& island, Loss loss);
 
   BoundaryWatch boundary_;
   RewardedAdvert video_;

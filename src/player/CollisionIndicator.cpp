@@ -3,10 +3,12 @@
 #include <string>
 
 #include "level/NamedObject.h"
+#include "localization/GameTexts.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Show.h"
+#include "platform/ui/Label.h"
 
 namespace bs {
 
@@ -23,6 +25,15 @@ bool CollisionIndicator::find(Scene& scene, const char* who) {
 
 void CollisionIndicator::show(bool shown) const {
   bs::show(indicator_, shown);
+}
+
+void CollisionIndicator::warnOf(const char* textKey) const {
+  SceneObject* indicator = indicator_.get();
+  if (!indicator) return;
+  if (SceneObject* words = indicator->child(kWordsName)) {
+    if (Label* label = words->getComponent<Label>()) label->text = GameTexts::current().get(textKey);
+  }
+  indicator->setActive(true);
 }
 
 }  // namespace bs

@@ -202,6 +202,7 @@ bool MovePlayerController::lost() const { return sunk_ || healthcheckCurrent <= 
 void MovePlayerController::TakeDamagePlayerCol(float damage) {
   // A lost ship (sunk, or ended by the game over) takes no more damage and dies no more.
   if (lost()) return;
+  lastHarm_ = Harm::Hazard;
   healthcheckCurrent -= damage;
   curSpeedShip = 0.0f;  // a hazard stops the ship dead; cannon fire does not
   showHealth();
@@ -212,6 +213,7 @@ void MovePlayerController::TakeDamagePlayerCol(float damage) {
 
 void MovePlayerController::onCollisionEnter(SceneObject& other) {
   if (!other.compareTag(Tags::kAmm) || lost()) return;
+  lastHarm_ = Harm::Gunfire;
   healthcheckCurrent -= static_cast<float>(damagAmm);
   showHealth();
   // Strictly below 30 (from 25 in steps of 5), unlike the hazard path's 30 or below.

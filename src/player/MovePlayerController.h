@@ -74,6 +74,9 @@ class MovePlayerController : public Component {
   void TakeDamagePlayerCol(float damage);
 
   bool sunk() const { return sunk_; }
+  // What did the hull its last harm: cannon fire, or a hazard it ran onto.
+  enum class Harm { None, Gunfire, Hazard };
+  Harm lastHarm() const { return lastHarm_; }
   // Sunk, or its health set to 0 by a game over: hits no longer count.
   bool lost() const;
 
@@ -99,6 +102,7 @@ class MovePlayerController : public Component {
   SceneObject& ship();
 
   bool sunk_ = false;  // the death is counted once
+  Harm lastHarm_ = Harm::None;
   OneTimeNote noInterface_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/TypeRegistry.h"
+#include "player/collisionDamage.h"
 #include "shared/Tags.h"
 
 namespace bs {
@@ -12,7 +13,10 @@ void detectCollisionDamage::onStart() {
 }
 
 void detectCollisionDamage::onTriggerEnter(SceneObject& other) {
-  if (other.compareTag(Tags::kGrund)) indicator_.show(true);
+  if (!other.compareTag(Tags::kGrund)) return;
+  // Land with no hazard of its own is a shore.
+  const collisionDamage* hazard = other.getComponent<collisionDamage>();
+  indicator_.warnOf(collisionDamage::textKey(hazard ? hazard->hazard : collisionDamage::Hazard::Shore));
 }
 
 void detectCollisionDamage::onTriggerExit(SceneObject& other) {

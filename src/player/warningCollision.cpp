@@ -41,7 +41,8 @@ void warningCollision::look() {
     return;
   }
   // A hit on anything else (a rock with no hazard, a ship) leaves the indicator as it was.
-  if (hit->object && hit->object->getComponent<collisionDamage>()) indicator_.show(true);
+  if (const collisionDamage* hazard = hit->object ? hit->object->getComponent<collisionDamage>() : nullptr)
+    indicator_.warnOf(collisionDamage::textKey(hazard->hazard));
 }
 
 void warningCollision::registerType(TypeRegistry& registry) {

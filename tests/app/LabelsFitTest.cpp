@@ -132,6 +132,24 @@ TEST_F(LabelsFit, EveryLabelOfEverySceneFitsItsRectangleInBothLanguages) {
           report(std::string("the hint ") + FirstPlayHints::preferenceKey(hint));
         }
       }
+      // Labels a component writes one of a family of texts into, each of them.
+      struct Family {
+        const char* label;
+        std::vector<std::string> keys;
+      };
+      for (const Family& family :
+           {Family{"/Screen/CollisionDetect/Hazard", {"hazard.shoal", "hazard.reef", "hazard.rock", "hazard.shore"}},
+            Family{"/Screen/GameOverPanel/Cause",
+                   {"gameOver.sunk", "gameOver.gunfire", "gameOver.aground", "gameOver.outOfSea"}}}) {
+        SceneObject* object = scene().findPath(family.label);
+        Label* label = object ? object->getComponent<Label>() : nullptr;
+        if (!label) continue;
+        for (const std::string& key : family.keys) {
+          ASSERT_TRUE(GameTexts::current().has(key)) << key;
+          label->text = GameTexts::current().get(key);
+          report(key);
+        }
+      }
       // The objective at each building, all stocks short: its longest lines.
       if (scene().findComponent<ObjectiveLine>()) {
         for (int standing = 0; standing <= BuildingList::kCount; ++standing) {

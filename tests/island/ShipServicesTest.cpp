@@ -24,6 +24,7 @@
 #include "platform/ui/Slider.h"
 #include "player/MovePlayerController.h"
 #include "profile/Profile.h"
+#include "shared/Tags.h"
 
 namespace bs::test {
 namespace {
@@ -109,11 +110,14 @@ TEST_F(ShipServicesTest, RepairBuysFiveHitPointsForATimberAndIsSavedWhateverTheO
 }
 
 TEST_F(ShipServicesTest, TheGameOverPanelNamesTheCauseAndThisVisitsFiguresAndNothingBringsTimeBack) {
+  enum class End { Aground, Gunfire, OutOfSea };
   struct Case {
     const char* cause;  // its text's key
+    End end;
     bool sunk;
   };
-  for (Case c : {Case{"gameOver.sunk", true}, Case{"gameOver.outOfSea", false}}) {
+  for (Case c : {Case{"gameOver.aground", End::Aground, true}, Case{"gameOver.gunfire", End::Gunfire, true},
+                 Case{"gameOver.outOfSea", End::OutOfSea, false}}) {
     SCOPED_TRACE(c.cause);
     PlResObj record = levelOne();
     record.plSumDayAll = 40;
@@ -131,8 +135,14 @@ TEST_F(ShipServicesTest, TheGameOverPanelNamesTheCauseAndThisVisitsFiguresAndNot
     level().CloseMenuFindResourseWreckage();
     ASSERT_EQ(engine.timeScale(), 1.0f);
 
-    if (c.sunk) {
+    if (c.end == End::Aground) {
       helm().TakeDamagePlayerCol(300.0f);
+    } else if (c.end == End::Gunfire) {
+      // A hazard's graze first: what sinks the ship is the gunfire after it.
+      helm().TakeDamagePlayerCol(20.0f);
+      SceneObject& ball = scene().createObject("Ball");
+      ball.setTag(std::string(Tags::kAmm));
+      while (!helm().sunk()) helm().onCollisionEnter(ball);
     } else {
       place("/Player", {0, 0, 560});
       run(1.1);

@@ -204,6 +204,32 @@ TEST_F(Level1SceneTest, AShoalLightsTheIndicatorAndItsHazardSinksTheShip) {
   EXPECT_EQ(engine.timeScale(), 0.0f);
 }
 
+// The warning says in words what the ship is running into: coming at each kind of hazard
+// from the south, the indicator lights with its name beside it.
+TEST_F(Level1SceneTest, TheCollisionWarningNamesWhatLiesAhead) {
+  struct Case {
+    const char* hazard;
+    const char* words;
+  };
+  for (Case c : {Case{"/Shoal1", "Shoal ahead!"}, Case{"/Rock1", "Rocks ahead!"},
+                 Case{"/Island", "The island's shore ahead!"}}) {
+    SCOPED_TRACE(c.hazard);
+    Vector3 at = object(c.hazard).transform().position();
+    helm().xRotation = 0.0f;
+    place({at.x, 0, at.z - 200});
+    frames(3);
+    ASSERT_FALSE(shown("/Screen/CollisionDetect"));
+    // Closer a few units at a time, until it lights: before the hull touches it.
+    for (float z = at.z - 200; z < at.z && !shown("/Screen/CollisionDetect"); z += 3.0f) {
+      place({at.x, 0, z});
+      frames(2);
+    }
+    ASSERT_TRUE(shown("/Screen/CollisionDetect"));
+    EXPECT_GT(helm().healthcheckCurrent, 0.0f) << "warned before it struck";
+    EXPECT_EQ(component<Label>("/Screen/CollisionDetect/Hazard").text, c.words);
+  }
+}
+
 TEST_F(Level1SceneTest, SailingBeyondTheBoundaryWarnsThenEndsTheLevelWithoutADeath) {
   place({0, 0, -449});
   run(1.1);
