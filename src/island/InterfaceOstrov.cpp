@@ -205,6 +205,32 @@ void InterfaceOstrov::onStart() {
   showIsland();
 }
 
+void InterfaceOstrov::onFrame() {
+  const SceneObject* menu = _menuOstrov.get();
+  if (menu && menu->activeInHierarchy()) showAvailability();
+}
+
+void InterfaceOstrov::showAvailability() {
+  // Dimmed, not disabled: a press still says why it is refused.
+  auto dim = [](const Handle<Button>& handle, bool unavailable) {
+    if (Button* button = handle.get()) button->dimmed = unavailable;
+  };
+  for (int index = 0; index < BuildingList::kCount; ++index) {
+    std::size_t slot = static_cast<std::size_t>(index);
+    if (slot >= butBildungScroll.size()) break;
+    dim(butBildungScroll[slot],
+        BuildingList::check(plresobj, index, _enterPosPlayerToPort) != BuildingList::Verdict::Raise);
+  }
+  if (butBildungScroll.size() > BuildingList::kCount) {
+    dim(butBildungScroll[BuildingList::kCount], !Port::canCommission(plresobj));
+  }
+  for (std::size_t crew = 0; crew < butSkillsTeam.size(); ++crew) {
+    dim(butSkillsTeam[crew], !Tavern::affordable(plresobj, static_cast<int>(crew)));
+  }
+  int lookedAt = tavern_.lookedAt();
+  dim(butEmployTeam, !Tavern::affordable(plresobj, lookedAt) || lookedAt == tavern_.shownHired());
+}
+
 void InterfaceOstrov::applyLevelProgress() {
   // Scenes 2 to 8 are levels 1 to 7; a scene without such a number plays as level 1.
   int number = scene().number();
@@ -480,6 +506,7 @@ void InterfaceOstrov::registerType(TypeRegistry& registry) {
       .field("_imgSkillsTeam", &I::_imgSkillsTeam, {"picture of the crew looked at"})
       .field("_imgCurrentTeam", &I::_imgCurrentTeam, {"picture of the hired crew"})
       .field("butEmployTeam", &I::butEmployTeam, {"the hire button"})
+      .field("butSkillsTeam", &I::butSkillsTeam, {"the six crews' buttons in crew order, dimmed when not affordable"})
       .field("textSkillsTeamMove", &I::textSkillsTeamMove, {"the looked-at crew's speed value"})
       .field("textSkillsTeamRotate", &I::textSkillsTeamRotate, {"the looked-at crew's turning value"})
       .field("textSkillsTeamReload", &I::textSkillsTeamReload, {"the looked-at crew's reload time"})
@@ -518,6 +545,7 @@ void InterfaceOstrov::registerType(TypeRegistry& registry) {
       .field("butShipUnit1StatusFOLLOW", &I::butShipUnit1StatusFOLLOW, {"mark of the follow order"})
       .field("butShipUnit1StatusPATROL", &I::butShipUnit1StatusPATROL, {"mark of the patrol order"})
       .field("_viewReclama", &I::_viewReclama, {"the interstitial advert shown as the level is left"})
+      .field("butWatchVideo", &I::butWatchVideo, {"the watch-video button, looking used once the video was shown"})
       .state("rewardedAd", &I::rewardedAd, {"the rewarded video's number with the advert service; 0 for none"})
       .state("adUnitId", &I::adUnitId, {"the rewarded advert unit identifier, from the settings at start"})
       .operation("OpenMenuOstrov", &I::OpenMenuOstrov)

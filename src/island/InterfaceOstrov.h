@@ -83,6 +83,7 @@ class InterfaceOstrov : public IslandInterface, public RewardedAdvertHandlers {
   std::vector<std::string> ImgSkillsTeam = std::vector<std::string>(6);  // crew pictures in crew order
   Handle<Picture> _imgSkillsTeam, _imgCurrentTeam;  // the crew looked at, the crew hired
   Handle<Button> butEmployTeam;
+  std::vector<Handle<Button>> butSkillsTeam = std::vector<Handle<Button>>(6);  // the crews' buttons
   Handle<Label> textSkillsTeamMove, textSkillsTeamRotate, textSkillsTeamReload;
   Handle<Label> _costSkillsTeamFerm, _costSkillsTeamGold;
   Handle<SceneObject> _panelTeamSkills;
@@ -106,10 +107,13 @@ class InterfaceOstrov : public IslandInterface, public RewardedAdvertHandlers {
 
   // --- leaving the level and the adverts -------------------------------------------------------
   Handle<viewReclama> _viewReclama;
+  Handle<Button> butWatchVideo;  // looks used once the visit's one video has been shown
   int rewardedAd = 0;    // the rewarded video's number with the advert service
   std::string adUnitId;  // the rewarded advert unit, from the settings at start
 
   void onStart() override;
+  // While the menu is up: what the stock does not cover looks unavailable.
+  void onFrame() override;
   void onRemove() override { seams_.shipCare().shutDown(*this); }
 
   // The island menu.
@@ -207,6 +211,7 @@ class InterfaceOstrov : public IslandInterface, public RewardedAdvertHandlers {
   void applySpawnRate(int index);
   void fillMenuLabels();
   void refreshForecast();
+  void showAvailability();
   void showHiredCrew();
 
   ::bs::Market market_;

@@ -119,6 +119,12 @@ void PlayerServices::leaveLevel(InterfaceOstrov& island) {
   island.engine().loadScene(kLevelSelectScene);
 }
 
+void PlayerServices::showVideo(InterfaceOstrov& island) {
+  // One video a visit: once shown, the button looks used (a press then does nothing more).
+  if (!video_.show()) return;
+  if (Button* button = island.butWatchVideo.get()) button->dimmed = true;
+}
+
 void PlayerServices::videoWatched(InterfaceOstrov& island) {
   Profile::LoadProfile();
   PlResObj& record = Profile::record();

@@ -24,7 +24,7 @@ class PlayerServices : public ShipCare {
   void gameOver(InterfaceOstrov& island, Loss loss) override;
   void repair(InterfaceOstrov& island) override;
   void leaveLevel(InterfaceOstrov& island) override;
-  void showVideo(InterfaceOstrov&) override { video_.show(); }
+  void showVideo(InterfaceOstrov& island) override;
   void videoWatched(InterfaceOstrov& island) override;
   void shutDown(InterfaceOstrov&) override { video_.release(); }
 

@@ -31,12 +31,18 @@ Tavern::Hire Tavern::precheck() const {
   return Hire::Hired;
 }
 
+bool Tavern::affordable(const PlResObj& record, int index) {
+  if (!valid(index)) return false;
+  const Crew& wanted = crew(index);
+  return record.plObjResFerm >= wanted.costFerm && record.plObjResGold >= wanted.costGold;
+}
+
 Tavern::Hire Tavern::hire(PlResObj& record) const {
   Hire before = precheck();
   if (before != Hire::Hired) return before;
   if (record.plObjCurrentTeam == lookedAt_) return Hire::AlreadyHired;
   const Crew& wanted = crew(lookedAt_);
-  if (record.plObjResFerm < wanted.costFerm || record.plObjResGold < wanted.costGold) return Hire::Short;
+  if (!affordable(record, lookedAt_)) return Hire::Short;
   record.plObjResFerm -= wanted.costFerm;
   record.plObjResGold -= wanted.costGold;
   record.plObjCurrentTeam = lookedAt_;

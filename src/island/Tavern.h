@@ -20,6 +20,8 @@ class Tavern {
   static constexpr int kCrews = 6;
   static const Crew& crew(int index);
   static bool valid(int index) { return index >= 0 && index < kCrews; }
+  // Whether the record's stocks cover the crew's price.
+  static bool affordable(const PlResObj& record, int index);
 
   // -1 until a crew is looked at / shown as hired.
   int lookedAt() const { return lookedAt_; }

@@ -158,6 +158,41 @@ TEST_F(IslandMenuTest, RefusalsShowTheWarningAndChangeNothing) {
   }
 }
 
+// What the stock does not cover, or whose prerequisite is missing, looks unavailable at a
+// glance, and its press still explains the refusal; the rest looks ready.
+TEST_F(IslandMenuTest, WhatCannotBeBoughtLooksUnavailableYetStillAnswersAPress) {
+  auto dimmed = [&](const std::string& path) { return component<Button>(path).dimmed; };
+  // Names of the list rows, in list order.
+  const char* rows[] = {"Farm", "Sawmill", "Market", "Quarry", "Tavern", "Mine", "Forge", "Fort", "Port", "Lighthouse"};
+  auto row = [&](int index) { return std::string(kList) + "/" + rows[index] + "/Build"; };
+  start(levelOne(0, 0));
+  openMenu();
+  EXPECT_TRUE(dimmed(row(BuildingList::kFerm))) << "no stock for the farm";
+  EXPECT_TRUE(dimmed(row(BuildingList::kSamwill))) << "the farm must stand first";
+  EXPECT_TRUE(dimmed(std::string(kList) + "/Escort/Build")) << "no port, no escort";
+  ASSERT_TRUE(component<Button>(row(BuildingList::kFerm)).press()) << "a dimmed button still answers";
+  EXPECT_TRUE(warned());
+  dismiss("NotEnough");
+
+  // Stocked: the farm is ready, the sawmill still waits for it.
+  start(levelOne(100, 0));
+  openMenu();
+  EXPECT_FALSE(dimmed(row(BuildingList::kFerm)));
+  EXPECT_TRUE(dimmed(row(BuildingList::kSamwill)));
+  pressBuild(BuildingList::kFerm);
+  frames(1);
+  EXPECT_FALSE(dimmed(row(BuildingList::kSamwill))) << "its prerequisite stands now";
+
+  // The port standing and the price in stock: the escort can be commissioned.
+  start(levelOne(1000, BuildingList::kPort + 1));
+  openMenu();
+  EXPECT_FALSE(dimmed(std::string(kList) + "/Escort/Build"));
+  EXPECT_FALSE(dimmed(row(BuildingList::kMayak)));
+  start(levelOne(10, BuildingList::kPort + 1));
+  openMenu();
+  EXPECT_TRUE(dimmed(std::string(kList) + "/Escort/Build")) << "the price is not in stock";
+}
+
 TEST_F(IslandMenuTest, AFarmRaisedWithStocksExactlyItsCostLeavesThemAtZero) {
   PlResObj record = levelOne();
   record.plObjResFerm = 3;

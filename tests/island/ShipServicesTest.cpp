@@ -262,6 +262,7 @@ TEST_F(ShipServicesTest, PauseFreezesShipsGunsClocksTheSpawnerAndTheBoundaryWhil
 
 TEST_F(ShipServicesTest, TheIslandsVideoWatchedToItsEndAddsThreeOfEachResourceOnce) {
   start(levelOne(10));
+  EXPECT_FALSE(component<Button>(std::string(kMenu) + "/Panel/WatchVideo").dimmed);
   watchVideo(HouseAdverts::kRewardedSeconds + 0.5f);
   PlResObj after = stored();
   for (Resource resource : Resources::kAll) {
@@ -269,7 +270,8 @@ TEST_F(ShipServicesTest, TheIslandsVideoWatchedToItsEndAddsThreeOfEachResourceOn
   }
   EXPECT_EQ(text("/Screen/TopBar/QuarryCount"), "13");
   EXPECT_TRUE(engine.log().contains("HandleRewardedAdClosed event received"));
-  // The only request of the visit has been shown: the button does nothing more.
+  // The only request of the visit has been shown: the button looks used and does nothing more.
+  EXPECT_TRUE(component<Button>(std::string(kMenu) + "/Panel/WatchVideo").dimmed);
   press(std::string(kMenu) + "/Panel/WatchVideo");
   frames(2);
   EXPECT_EQ(adverts->onScreen(), nullptr);

@@ -79,6 +79,11 @@ TEST_F(TavernPanelTest, HiringWithExactlyThePriceAndThenTheSameCrewAgain) {
 TEST_F(TavernPanelTest, AShortPurseIsRefusedAndNothingIsPaid) {
   open(withTavern(100, 50));
   look(2);
+  frames(1);
+  // 100 food and 50 gold cover the crews up to 45 gold, not the dearer ones.
+  auto dimmed = [&](const std::string& path) { return component<Button>(std::string(kTavern) + path).dimmed; };
+  EXPECT_TRUE(dimmed("/Hire")) << "the crew looked at costs 55 gold";
+  for (int crew = 0; crew < 6; ++crew) EXPECT_EQ(dimmed("/Crews/Crew" + std::to_string(crew + 1)), crew >= 2) << crew;
   std::string text = storedText();
   hire();
   EXPECT_TRUE(shown("/Screen/IslandNotices/NotEnough"));

@@ -174,19 +174,25 @@ void WidgetPainter::paintCanvas(SceneObject& canvas, Vector2 canvasSize, const M
   paintTree(canvas, canvasSize, mapping, list);
 }
 
-void WidgetPainter::paintTree(SceneObject& object, Vector2 canvasSize, const Mapping& mapping, ImDrawList& list) {
+void WidgetPainter::paintTree(SceneObject& object, Vector2 canvasSize, const Mapping& mapping, ImDrawList& list,
+                              Color shade) {
   // The same walk as the hit test: hidden objects hide their subtree.
   if (object.removed() || !object.activeSelf()) return;
   if (const WidgetRect* rect = object.getComponent<WidgetRect>()) {
-    paintObject(object, mapping.apply(rect->canvasRect(canvasSize)), mapping.scale, list);
+    paintObject(object, mapping.apply(rect->canvasRect(canvasSize)), mapping.scale, list, shade);
   }
-  for (const auto& child : object.children()) paintTree(*child, canvasSize, mapping, list);
+  // What is drawn on a button that looks unavailable (its icon, its text) looks so too.
+  if (const Button* button = object.getComponent<Button>(); button && (!button->clickable || button->dimmed)) {
+    shade = shade * kUnavailableShade;
+  }
+  for (const auto& child : object.children()) paintTree(*child, canvasSize, mapping, list, shade);
 }
 
-void WidgetPainter::paintObject(SceneObject& object, const PixelRect& rect, float scale, ImDrawList& list) {
+void WidgetPainter::paintObject(SceneObject& object, const PixelRect& rect, float scale, ImDrawList& list,
+                                Color shade) {
   const Button* button = object.getComponent<Button>();
   if (const Picture* picture = object.getComponent<Picture>()) {
-    Color tint = button ? picture->tint * button->currentTint() : picture->tint;
+    Color tint = (button ? picture->tint * button->currentTint() : picture->tint) * shade;
     const WidgetRect* widgetRect = object.getComponent<WidgetRect>();
     paintPicture(*picture, tint, rect, scale, list, object.transform().localEulerAngles().z,
                  widgetRect ? widgetRect->pivot : Vector2{0.5f, 0.5f});
@@ -195,7 +201,7 @@ void WidgetPainter::paintObject(SceneObject& object, const PixelRect& rect, floa
   }
   if (const MapView* map = object.getComponent<MapView>()) paintMap(*map, rect, scale, list);
   if (const Slider* slider = object.getComponent<Slider>()) paintSlider(*slider, rect, list);
-  if (const Label* label = object.getComponent<Label>()) paintLabel(*label, rect, scale, list);
+  if (const Label* label = object.getComponent<Label>()) paintLabel(*label, rect, scale, list, shade);
 }
 
 void WidgetPainter::paintPicture(const Picture& picture, Color tint, const PixelRect& r, float scale,
@@ -386,8 +392,9 @@ std::vector<WidgetPainter::Line> WidgetPainter::breakLines(ImFont& font, float p
   return lines;
 }
 
-void WidgetPainter::paintLabel(const Label& label, const PixelRect& r, float scale, ImDrawList& list) {
-  if (label.text.empty() || label.color.a <= 0.0f) return;
+void WidgetPainter::paintLabel(const Label& label, const PixelRect& r, float scale, ImDrawList& list, Color shade) {
+  Color shown = label.color * shade;
+  if (label.text.empty() || shown.a <= 0.0f) return;
   float pixels = std::clamp(label.fontSize, 1.0f, 400.0f) * scale;
   ImFont* font = fonts_.pick(pixels);
   if (!font) return;
@@ -396,8 +403,8 @@ void WidgetPainter::paintLabel(const Label& label, const PixelRect& r, float sca
   float y = r.y;
   if (label.vertical == Label::Align::Center) y += (r.height - total) * 0.5f;
   if (label.vertical == Label::Align::End) y += r.height - total;
-  ImU32 color = packed(label.color);
-  ImU32 edge = packed(Color{0.02f, 0.03f, 0.05f, 0.85f * label.color.a});
+  ImU32 color = packed(shown);
+  ImU32 edge = packed(Color{0.02f, 0.03f, 0.05f, 0.85f * shown.a});
   float thickness = std::max(1.0f, pixels / 15.0f);
   for (const Line& line : lines) {
     float x = r.x;

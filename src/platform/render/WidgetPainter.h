@@ -30,6 +30,9 @@ struct ViewProjection;
 // use, so what is seen is what a click reaches.
 class WidgetPainter {
  public:
+  // The icon and text of a button that looks unavailable: greyed and a little faded.
+  static constexpr Color kUnavailableShade{0.6f, 0.6f, 0.6f, 0.7f};
+
   // Icons may be null (then pictures draw as plain rectangles).
   WidgetPainter(const FontSet& fonts, IconTextures* icons) : fonts_(fonts), icons_(icons) {}
 
@@ -67,15 +70,19 @@ class WidgetPainter {
   static std::vector<Line> breakLines(ImFont& font, float pixels, std::string_view text, float wrapWidth);
 
  private:
-  void paintTree(SceneObject& object, Vector2 canvasSize, const Mapping& mapping, ImDrawList& list);
-  void paintObject(SceneObject& object, const PixelRect& rect, float scale, ImDrawList& list);
+  // `shade` multiplies the colours of everything under a button that looks unavailable.
+  void paintTree(SceneObject& object, Vector2 canvasSize, const Mapping& mapping, ImDrawList& list,
+                 Color shade = Color::white());
+  void paintObject(SceneObject& object, const PixelRect& rect, float scale, ImDrawList& list,
+                   Color shade = Color::white());
   // turnDegrees: the object's own turn about z (positive turns anticlockwise on screen),
   // about pivot (a fraction of the rectangle). Only whole pictures turn.
   void paintPicture(const Picture& picture, Color tint, const PixelRect& rect, float scale, ImDrawList& list,
                     float turnDegrees = 0.0f, Vector2 pivot = {0.5f, 0.5f});
   void paintButtonFace(const Button& button, const PixelRect& rect, float scale, ImDrawList& list);
   void paintSlider(const Slider& slider, const PixelRect& rect, ImDrawList& list);
-  void paintLabel(const Label& label, const PixelRect& rect, float scale, ImDrawList& list);
+  void paintLabel(const Label& label, const PixelRect& rect, float scale, ImDrawList& list,
+                  Color shade = Color::white());
   void paintMap(const MapView& map, const PixelRect& rect, float scale, ImDrawList& list);
 
   const FontSet& fonts_;

@@ -32,6 +32,7 @@ bool Button::press() {
 Color Button::currentTint() const {
   if (!clickable) return disabledTint;
   if (pressed) return pressedTint;
+  if (dimmed) return disabledTint;
   if (hovered) return hoverTint;
   return normalTint;
 }

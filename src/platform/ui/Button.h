@@ -11,6 +11,9 @@ namespace bs {
 class Button : public Component {
  public:
   bool clickable = true;
+  // Looks unavailable (the disabled tint) yet still takes presses: a purchase the stock does
+  // not cover, whose press explains the refusal.
+  bool dimmed = false;
   OperationBinding onClick;
   Color normalTint = Color::white();
   Color hoverTint{0.9f, 0.95f, 1.0f, 1.0f};

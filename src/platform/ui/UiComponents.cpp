@@ -43,6 +43,7 @@ void registerUiComponents(TypeRegistry& registry) {
       .field("blocksPointer", &Picture::blocksPointer, "a click on it does not reach what lies behind");
   registry.add<Button>("Button")
       .field("clickable", &Button::clickable, "false ignores presses and shows the disabled tint")
+      .field("dimmed", &Button::dimmed, "shows the disabled tint yet takes presses (a refusal explains why)")
       .field("onClick", &Button::onClick, "the operation a press calls")
       .field("normalTint", &Button::normalTint, "tint at rest")
       .field("hoverTint", &Button::hoverTint, "tint under the pointer")
