@@ -1,6 +1,7 @@
 #include "player/PlayerComponents.h"
 
 #include "player/Boundary.h"
+#include "player/BroadsideRangeMarks.h"
 #include "player/ElevationIndicator.h"
 #include "player/FirePlayerGunsController.h"
 #include "player/HullHitFeedback.h"
@@ -27,6 +28,7 @@ void registerPlayerComponents(TypeRegistry& registry) {
   Kompas::registerType(registry);
   Boundary::registerType(registry);
   collisionDamage::registerType(registry);
+  BroadsideRangeMarks::registerType(registry);
   detectCollisionDamage::registerType(registry);
   warningCollision::registerType(registry);
   moveButPanel::registerType(registry);

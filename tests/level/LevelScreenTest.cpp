@@ -9,13 +9,17 @@
 #include "level/MapMark.h"
 #include "level/Minimap.h"
 #include "localization/LanguageLoader.h"
+#include "platform/render/SceneRenderer.h"
+#include "platform/render/ViewProjection.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/InputActions.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MapView.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/WidgetRect.h"
 #include "platform/ui/WidgetSystem.h"
+#include "player/BroadsideRangeMarks.h"
 #include "player/FirePlayerGunsController.h"
 #include "player/MovePlayerController.h"
 #include "profile/PlResObj.h"
@@ -244,6 +248,57 @@ TEST_F(LevelScreenTest, AFirstStartShowsEachHintOnceWhenItMatters) {
   object("/Screen/IslandMenu/OpenButton").setActive(true);
   frames(3);
   EXPECT_FALSE(shown(box));
+}
+
+// Where the balls land (the marks on the sea) and where enemies come alongside (the attack
+// points) stay in view at every elevation: no on-screen control covers them, at 16:9 and
+// at 4:3, with the camera as the level starts.
+TEST_F(LevelScreenTest, TheShipsFlanksStayInViewBesideTheControls) {
+  start();
+  for (const char* quiet : {"/Enemy1", "/Enemy2", "/EnemySpawner"}) object(quiet).setActive(false);
+  frames(120);  // the camera settles
+  std::vector<BroadsideRangeMarks*> all = scene().findComponents<BroadsideRangeMarks>();
+  ASSERT_EQ(all.size(), 1u);
+  auto& guns = component<FirePlayerGunsController>("/Player");
+  for (void (FirePlayerGunsController::*elevation)() :
+       {&FirePlayerGunsController::isClickDistNorm, &FirePlayerGunsController::isClickDistMin,
+        &FirePlayerGunsController::isClickDistMax}) {
+    (guns.*elevation)();
+    frames(2);
+    std::vector<std::pair<std::string, Vector3>> points;
+    for (const char* point : {"/Player/PosAtackEnemyP", "/Player/PosAtackEnemyZ"})
+      points.emplace_back(point, object(point).transform().position());
+    int marks = 0;
+    for (Canvas* canvas : scene().findComponents<Canvas>()) {
+      if (canvas->object().name() != "RangeMark") continue;
+      points.emplace_back("a range mark", canvas->object().transform().position());
+      ++marks;
+    }
+    ASSERT_EQ(marks, 8) << "a mark for each gun";
+    for (Vector2 window : {Vector2{1280, 720}, Vector2{1920, 1080}, Vector2{1024, 768}}) {
+      SCOPED_TRACE(std::to_string(guns.typeYadro) + " at " + std::to_string(static_cast<int>(window.x)) + "x" +
+                   std::to_string(static_cast<int>(window.y)));
+      WidgetSystem widgets;
+      widgets.setWindowSize(static_cast<int>(window.x), static_cast<int>(window.y));
+      ViewProjection view = SceneRenderer::viewOf(scene(), window);
+      for (const auto& [name, at] : points) {
+        auto seen = view.toWindow(at, window);
+        ASSERT_TRUE(seen) << name;
+        EXPECT_TRUE(seen->pixel.x > 0 && seen->pixel.x < window.x && seen->pixel.y > 0 && seen->pixel.y < window.y)
+            << name << " on screen";
+        for (Button* button : scene().findComponents<Button>()) {
+          if (!button->object().activeInHierarchy()) continue;
+          if (button->object().path().rfind("/Screen/Controls", 0) != 0) continue;
+          PixelRect r = widgets.rectOf(*button->object().getComponent<WidgetRect>());
+          float s = widgets.scale(), margin = 8.0f;
+          bool under = seen->pixel.x > r.x * s - margin && seen->pixel.x < (r.x + r.width) * s + margin &&
+                       seen->pixel.y > r.y * s - margin && seen->pixel.y < (r.y + r.height) * s + margin;
+          EXPECT_FALSE(under) << name << " at " << seen->pixel.x << "," << seen->pixel.y << " is under "
+                              << button->object().path();
+        }
+      }
+    }
+  }
 }
 
 // The map does not walk the scene every frame for its marks, yet a find that turns up later,

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/artkit/ArtKit.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "player/BroadsideGun.h"
 #include "player/FirePlayerGunsController.h"
@@ -162,6 +165,60 @@ TEST_F(Level1SceneTest, EveryBallOfBothBroadsidesAtEveryElevationFliesClearOfThe
       }
       EXPECT_EQ(checked, guns.size()) << side << " " << elevation << ": some guns never fired";
     }
+  }
+}
+
+// The marks on the sea show where each broadside's balls come down at the elevation in
+// force: every ball of a broadside meets the water by a mark, short, middle and long.
+TEST_F(Level1SceneTest, EveryBallComesDownByItsRangeMark) {
+  for (const auto& quiet : {"/Enemy1", "/Enemy2", "/EnemySpawner"}) object(quiet).setActive(false);
+  auto marks = [&] {
+    std::vector<Vector3> at;
+    for (Canvas* canvas : scene().findComponents<Canvas>())
+      if (canvas->object().name() == "RangeMark") at.push_back(canvas->object().transform().position());
+    return at;
+  };
+  float previous = 0.0f;
+  for (const char* elevation : {"Elevation1", "Elevation2", "Elevation3"}) {
+    SCOPED_TRACE(elevation);
+    press(std::string("/Screen/Controls/Guns/") + elevation);
+    frames(1);
+    std::map<SceneObject*, Handle<SceneObject>> before, flying;
+    for (const auto& gun : object("/Player/Broadsides/rightGuns").children())
+      before[gun.get()] = Handle<SceneObject>(gun->getComponent<BroadsideGun>()->lastBall());
+    press("/Screen/Controls/Guns/FireRight");
+    std::vector<Vector3> placed = marks();
+    ASSERT_EQ(placed.size(), 8u);
+    Vector3 ship = object("/Player").transform().position();
+    float reach = 0.0f;
+    for (Vector3 mark : placed) reach = std::max(reach, std::hypot(mark.x - ship.x, mark.z - ship.z));
+    EXPECT_GT(reach, previous + 4.0f) << "each elevation reaches farther";
+    previous = reach;
+    // Follow each gun's next ball to where it comes down.
+    std::map<SceneObject*, Vector3> last;
+    std::vector<Vector3> landed;
+    for (int frame = 0; frame < 3000 && landed.size() < 4; ++frame) {
+      frames(1);
+      for (const auto& gun : object("/Player/Broadsides/rightGuns").children()) {
+        SceneObject* ball = gun->getComponent<BroadsideGun>()->lastBall();
+        if (!flying.count(gun.get()) && ball && !(Handle<SceneObject>(ball) == before[gun.get()]))
+          flying[gun.get()] = Handle<SceneObject>(ball);
+        if (!flying.count(gun.get())) continue;
+        if (SceneObject* still = flying[gun.get()].get(); still && still->activeSelf()) {
+          last[gun.get()] = still->transform().position();
+        } else if (last.count(gun.get())) {
+          landed.push_back(last[gun.get()]);
+          last.erase(gun.get());
+        }
+      }
+    }
+    ASSERT_EQ(landed.size(), 4u) << "a broadside of four";
+    for (Vector3 down : landed) {
+      float nearest = 1e9f;
+      for (Vector3 mark : placed) nearest = std::min(nearest, std::hypot(mark.x - down.x, mark.z - down.z));
+      EXPECT_LT(nearest, 1.5f) << "a ball came down at " << down.x << "," << down.z;
+    }
+    press("/Screen/Controls/Guns/CeaseFire");
   }
 }
 
