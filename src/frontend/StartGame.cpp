@@ -8,6 +8,7 @@
 #include "frontend/LoadingProgress.h"
 #include "frontend/RewardCalendar.h"
 #include "frontend/ServiceRecord.h"
+#include "localization/GameTexts.h"
 #include "localization/Languages.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
@@ -90,6 +91,7 @@ void StartGame::showLevelButtons() {
 }
 
 void StartGame::chooseLevel(int level) {
+  if (!loading_) levelBefore_ = plresobj.plObjGameLavelCur;
   plresobj.plObjGameLavelCur = level;
   Profile::SaveProfile();
   sceneID = level + 1;
@@ -112,9 +114,7 @@ Routine StartGame::AsyncLoad() {
   while (!load->done()) {
     if (load->failed()) {
       engine().log().error("StartGame: level scene " + std::to_string(sceneID) + " could not be loaded; back to the levels");
-      show(_bgLoad, false);
-      show(_bgLavel, true);
-      loading_ = false;
+      loadFailedOnScreen();
       co_return;
     }
     if (Label* label = loadLavelID.get()) label->text = std::to_string(plresobj.plObjGameLavelCur);
@@ -123,6 +123,23 @@ Routine StartGame::AsyncLoad() {
     if (Label* label = progressText.get()) label->text = LoadingProgress::percent(fill);
     co_await nextFrame();
   }
+}
+
+void StartGame::loadFailedOnScreen() {
+  show(_bgLoad, false);
+  show(_bgLavel, true);
+  loading_ = false;
+  // The choice is undone: the profile names the level it named before.
+  int failed = plresobj.plObjGameLavelCur;
+  plresobj.plObjGameLavelCur = levelBefore_;
+  Profile::SaveProfile();
+  if (Label* text = loadFailedText.get()) {
+    std::string line = GameTexts::current().get("select.loadFailed");
+    std::size_t at = line.find("{level}");
+    if (at != std::string::npos) line.replace(at, 7, std::to_string(failed));
+    text->text = line;
+  }
+  show(loadFailed, true);
 }
 
 void StartGame::backMainMenu() { engine().loadScene(kMainMenuScene); }
@@ -189,7 +206,9 @@ void StartGame::registerType(TypeRegistry& registry) {
       .field("_bgLoad", &S::_bgLoad, "the loading panel")
       .field("loadLavelID", &S::loadLavelID, "the loading panel's level number")
       .field("loadingImg", &S::loadingImg, "the progress bar; its fill follows the load")
-      .field("progressText", &S::progressText, "the progress in percent");
+      .field("progressText", &S::progressText, "the progress in percent")
+      .field("loadFailed", &S::loadFailed, "the notice that a chosen level could not be loaded")
+      .field("loadFailedText", &S::loadFailedText, "its text, naming the level");
   for (int level = 2; level <= LevelButtons::kLevels; ++level) {
     type.field("loadLavel" + std::to_string(level), kLevelButtons[static_cast<std::size_t>(level)],
                "level button, pressable once the level before is won");

@@ -34,6 +34,8 @@ class StartGame : public Component {
   Handle<Label> loadLavelID;
   Handle<Picture> loadingImg;
   Handle<Label> progressText;
+  Handle<SceneObject> loadFailed;  // says a chosen level could not be loaded
+  Handle<Label> loadFailedText;
   Handle<Button> loadLavel2, loadLavel3, loadLavel4, loadLavel5, loadLavel6, loadLavel7;
   std::vector<std::string> butImgLavel = std::vector<std::string>(2);  // entry 1: a won level's picture
   Handle<Picture> butBatleImg1, butBatleImg2, butBatleImg3, butBatleImg4, butBatleImg5, butBatleImg6,
@@ -73,6 +75,8 @@ class StartGame : public Component {
   void loadLavel_7() { chooseLevel(7); }
   // The loading panel in place of the level panel, and the background load of sceneID.
   void startLoadLavel();
+  // The load of the chosen level failed: back to the levels, saying so.
+  void loadFailedOnScreen();
   void backMainMenu();
 
   void UpdateParamResource();
@@ -100,6 +104,7 @@ class StartGame : public Component {
   Handle<SceneObject>& claimButton(int day);
 
   std::optional<int> offeredDay_;
+  int levelBefore_ = 0;  // the current level before the choice, put back if its scene fails
   bool loading_ = false;
 };
 

@@ -11,6 +11,7 @@
 #include "frontend/StartGame.h"
 #include "platform/scene/TypeRegistry.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
 #include "profile/Profile.h"
 
@@ -94,12 +95,18 @@ TEST_F(StartGameTest, ChoosingALevelStoresItAndLoadsItsScene) {
   EXPECT_EQ(screen().sceneID, 6);
   EXPECT_FALSE(shown("/Canvas/LevelPanel"));
   EXPECT_TRUE(shown("/Canvas/LoadPanel"));
-  // Level 5 has no scene yet: the failed load is logged and the level panel comes back.
+  // Level 5 has no scene yet: the failed load is logged, the level panel comes back and a
+  // notice says so; the choice is undone in the profile.
   play(3);
   EXPECT_EQ(scene().number(), 1);
   EXPECT_TRUE(shown("/Canvas/LevelPanel"));
   EXPECT_FALSE(shown("/Canvas/LoadPanel"));
   EXPECT_TRUE(engine.log().contains("StartGame: level scene 6 could not be loaded; back to the levels"));
+  ASSERT_TRUE(shown("/Canvas/LoadFailed"));
+  EXPECT_EQ(component<Label>("/Canvas/LoadFailed/Text").text, "Level 5 could not be loaded. Choose another level.");
+  EXPECT_EQ(stored().plObjGameLavelCur, PlResObj().plObjGameLavelCur);
+  press("/Canvas/LoadFailed/OK");
+  EXPECT_FALSE(shown("/Canvas/LoadFailed"));
   // The screen stays usable.
   press(kLevels + std::string("1"));
   EXPECT_TRUE(shown("/Canvas/LoadPanel"));
