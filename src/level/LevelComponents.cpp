@@ -7,6 +7,7 @@
 #include "level/FirstPlayHints.h"
 #include "level/FloatingNumber.h"
 #include "level/GameManager.h"
+#include "level/MapLegend.h"
 #include "level/MapMark.h"
 #include "level/MenuPause.h"
 #include "level/Minimap.h"
@@ -26,6 +27,7 @@ void registerLevelComponents(TypeRegistry& registry) {
   FloatingNumber::registerType(registry);
   DayPhaseIcon::registerType(registry);
   MapMark::registerType(registry);
+  MapLegend::registerType(registry);
   Minimap::registerType(registry);
   registry.add<MenuPause>("MenuPause").operation("PauseOn", &MenuPause::PauseOn).operation("PauseOff", &MenuPause::PauseOff);
   registry.add<buttonExit>("buttonExit").operation("ExitGame", &buttonExit::ExitGame);

@@ -128,6 +128,22 @@ void Minimap::mark() {
   }
 }
 
+MapView::Mark Minimap::legendMark(Legend entry, const Minimap& colours) {
+  using Shape = MapView::Mark::Shape;
+  const Vector2 middle{0.5f, 0.5f};
+  switch (entry) {
+    case Legend::Island: return {Shape::Ellipse, middle, {0.36f, 0.26f}, 20.0f, colours.landColor};
+    case Legend::Shoal: return {Shape::Ellipse, middle, {0.34f, 0.14f}, 30.0f, colours.shoalColor};
+    case Legend::Boundary: return {Shape::Ring, middle, {0.4f, 0.4f}, 0.0f, colours.boundaryColor};
+    case Legend::Find: return {Shape::Dot, middle, {kFindPixels, kFindPixels}, 0.0f, colours.findColor};
+    case Legend::Wreck: return {Shape::Dot, middle, {kFindPixels, kFindPixels}, 0.0f, colours.wreckColor};
+    case Legend::Player: return {Shape::Arrow, middle, {kArrowPixels, kArrowPixels}, 0.0f, colours.playerColor};
+    case Legend::Escort: return {Shape::Dot, middle, {kShipPixels, kShipPixels}, 0.0f, colours.escortColor};
+    case Legend::Enemy: return {Shape::Dot, middle, {kShipPixels, kShipPixels}, 0.0f, colours.enemyColor};
+  }
+  return {};
+}
+
 void Minimap::registerType(TypeRegistry& registry) {
   using M = Minimap;
   registry.add<M>("Minimap")

@@ -9,10 +9,10 @@
 #include "platform/core/Vector3.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
+#include "platform/ui/MapView.h"
 
 namespace bs {
 
-class MapView;
 class SceneObject;
 class TypeRegistry;
 class WidgetRect;
@@ -48,6 +48,12 @@ class Minimap : public Component {
   Vector2 toMap(Vector3 world) const;
   // Whether the map is on screen now, and why not.
   bool fits() const;
+
+  // What a map legend explains, each as the map draws it.
+  enum class Legend { Island, Shoal, Boundary, Find, Wreck, Player, Escort, Enemy };
+  static constexpr int kLegendEntries = 8;
+  // One mark of that kind, in the middle of a legend's small map, in the colours of `colours`.
+  static MapView::Mark legendMark(Legend entry, const Minimap& colours);
 
   static void registerType(TypeRegistry& registry);
 

@@ -58,9 +58,15 @@ class LabelsFit : public LevelFixture {
     ImFont* font = fonts_.pick(pixels);
     auto lines = WidgetPainter::breakLines(*font, pixels, label.text, label.wrap ? width : 0.0f);
     std::ostringstream why;
-    for (const auto& line : lines) {
+    for (std::size_t at = 0; at < lines.size(); ++at) {
+      const auto& line = lines[at];
       // A word longer than the box is the one way a wrapped line can be wider.
       if (line.width > width + 1.0f) why << "a line " << line.width << " px wide in " << width << " px; ";
+      // A wrapped line that ends inside a word: the next begins where it stopped.
+      if (at + 1 < lines.size() && !line.text.empty() &&
+          lines[at + 1].text.data() == line.text.data() + line.text.size() && line.text.back() != '-') {
+        why << "a word broken after \"" << line.text << "\"; ";
+      }
     }
     // Letters of a line reach a little below and above its height: a sixth of it to spare.
     float needed = pixels * static_cast<float>(lines.size());

@@ -82,6 +82,8 @@ TEST(FrontendScreenshots, DISABLED_WritesTheMenuPictures) {
     screens.write("instructions");
     screens.press("/Canvas/InstructionsPanel/Tabs/TabControls");
     screens.write("instructions-controls");
+    screens.press("/Canvas/InstructionsPanel/Tabs/TabIsland");
+    screens.write("instructions-map");
     screens.press("/Canvas/Buttons/Options");
     screens.write("options");
     GameServices* services = window.application().gameServices();
