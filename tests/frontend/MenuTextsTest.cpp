@@ -40,5 +40,25 @@ TEST_F(MenuTextsTest, EveryTextTheMenusNameIsInBothLanguages) {
   }
 }
 
+// The credits name every library and font the game is built on with its licence, in both
+// languages, and the full texts ship with the assets.
+TEST_F(MenuTextsTest, TheCreditsNameEveryLibraryAndFontWithItsLicence) {
+  const char* shipped[] = {"SDL2", "SDL_mixer",           "Bullet",          "Recast", "Detour", "Dear ImGui",
+                           "GLM",  "JSON for Modern C++", "stb_image_write", "SQLite", "DejaVu"};
+  AssetFolder::Fetch licences = folder.fetch("licences.txt");
+  ASSERT_TRUE(licences.text) << licences.error;
+  for (const char* language : {"en_US", "ru_RU"}) {
+    AssetFolder::Fetch file = folder.fetch(GameTexts::filePath(language));
+    ASSERT_TRUE(file.text) << file.error;
+    GameTexts::Parsed texts = GameTexts::parse(*file.text, language);
+    std::string credits = texts.texts["credits.licencesLeft"] + "\n" + texts.texts["credits.licencesRight"];
+    for (const char* name : shipped) {
+      EXPECT_NE(credits.find(name), std::string::npos) << language << ": " << name;
+      EXPECT_NE(licences.text->find(name), std::string::npos) << "licences.txt: " << name;
+    }
+    EXPECT_NE(credits.find("licences.txt"), std::string::npos) << language;
+  }
+}
+
 }  // namespace
 }  // namespace bs::test

@@ -95,6 +95,10 @@ TEST(FrontendScreenshots, DISABLED_WritesTheMenuPictures) {
     }
     screens.press("/Canvas/Buttons/Leaderboard");
     screens.write("leaderboard");
+    screens.press("/Canvas/LeaderboardPanel/Back");
+    screens.press("/Canvas/Buttons/Credits");
+    screens.write("credits");
+    screens.press("/Canvas/CreditsPanel/Back");
 
     window.application().engine().clock().set(*Clock::parse("2026-03-01T10:00:00Z"));
     Profile::record() = veteran();

@@ -374,7 +374,8 @@ std::vector<WidgetPainter::Line> WidgetPainter::breakLines(ImFont& font, float p
     const char* end = text.data() + stop;
     do {
       const char* cut = end;
-      if (wrapWidth > 0.0f) {
+      // An empty line (two line breaks in a row) stays empty: nothing of the break is kept.
+      if (wrapWidth > 0.0f && begin < end) {
         cut = font.CalcWordWrapPositionA(glyphScale, begin, end, wrapWidth);
         if (cut == begin) cut = begin + 1;  // a single glyph wider than the box still shows
         // Never split inside a UTF-8 sequence.

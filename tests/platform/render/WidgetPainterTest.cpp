@@ -256,6 +256,14 @@ TEST_F(WidgetPainterTest, LabelsWrapAtTheirWidthAndKeepCyrillicWhole) {
   ASSERT_EQ(two.size(), 2u);
   EXPECT_EQ(two[1].text, "two");
   EXPECT_EQ(WidgetPainter::breakLines(*font, 24, "", 100).size(), 1u);
+  // A blank line between paragraphs is an empty line of its own, wrapped or not.
+  for (float wrap : {0.0f, 300.0f}) {
+    auto spaced = WidgetPainter::breakLines(*font, 24, "one\n\ntwo", wrap);
+    ASSERT_EQ(spaced.size(), 3u) << wrap;
+    EXPECT_EQ(spaced[0].text, "one");
+    EXPECT_EQ(spaced[1].text, "") << wrap;
+    EXPECT_EQ(spaced[2].text, "two");
+  }
   // A word longer than the box is cut between letters, never inside one.
   for (const auto& line : WidgetPainter::breakLines(*font, 24, "Щщщщщщщщщщщщщщщщ", 30)) {
     ASSERT_FALSE(line.text.empty());
