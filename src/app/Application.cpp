@@ -6,6 +6,7 @@
 
 #include "ads/HouseAdvertPanel.h"
 #include "app/ComponentRegistration.h"
+#include "app/Window.h"
 #include "app/WindowKeyMap.h"
 #include "app/WindowLoop.h"
 #include "automation/ScriptRunner.h"
@@ -50,6 +51,10 @@ std::optional<std::string> Application::start() {
   Log& log = engine_.log();
   // A player's run shows what went wrong; the developer's notes wait for --verbose.
   log.setEcho(options_.verbose ? Log::Echo::All : Log::Echo::Errors);
+  // A window needs a display: said first, before the sound device or the store are touched.
+  if (!options_.headless) {
+    if (auto problem = Window::displayProblem()) return problem;
+  }
   assets_ = AssetFolder(AssetFolder::locate(binaryPath_, BROADSIDE_SOURCE_ASSETS));
   engine_.setAssets(&assets_);
   GameSettings::Read settings = GameSettings::load(assets_);
@@ -150,6 +155,11 @@ int Application::runHeadless() {
                     }};
     return ScriptRunner(host).runFile(*options_.script);
   }
+  // Nothing would show that anything runs: say what it is and how it ends.
+  std::fprintf(stderr,
+               "broadside: running scene %s headless with no script, until it quits or Ctrl+C "
+               "(give --script FILE to drive it)\n",
+               engine_.scene().name().c_str());
   std::signal(SIGINT, onInterrupt);
   std::signal(SIGTERM, onInterrupt);
   while (!engine_.quitRequested() && !interrupted) frame(frameTime());

@@ -52,8 +52,9 @@ std::string CommandLine::usage() {
   --screenshot-after SECONDS  real time before the screenshot (default 1)
   --ads house|fail|none       advert provider (default house)
   --services local|offline    game services provider (default local)
-  --frame-time SECONDS        game time per frame (headless default 1/60; in a window it
-                              fast-forwards: 0.16 at 60 frames a second is about 10x)
+  --frame-time SECONDS        game time per frame (headless default 1/60; in a window every
+                              drawn frame advances that much: speed = frame time x frame
+                              rate, which --verbose prints at exit)
   --list-types                print every component type with its fields, as Markdown
   --verbose                   print every line of the debug log (default: only errors)
   --help                      show this text

@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include "platform/core/QuietStandardError.h"
+
 namespace bs {
 
 namespace {
@@ -20,22 +22,41 @@ bool unseenDriverNotAskedFor() {
   const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
   return !asked || std::string_view(asked).find(driver) == std::string_view::npos;
 }
+
+// Starts SDL's video; on failure says why, with the subsystem left stopped.
+std::optional<std::string> startVideo() {
+  int started = 0;
+  {
+    // Display libraries print their search for a display to the terminal.
+    QuietStandardError quiet;
+    started = SDL_InitSubSystem(kSubsystems);
+  }
+  if (started != 0) {
+    return std::string("no display to open a window on (") + SDL_GetError() +
+           "); run with --headless to play without a window";
+  }
+  if (unseenDriverNotAskedFor()) {
+    SDL_QuitSubSystem(kSubsystems);
+    return std::string("no display to open a window on (DISPLAY is not set or no display answers); "
+                       "run with --headless to play without a window");
+  }
+  return std::nullopt;
+}
 }  // namespace
+
+std::optional<std::string> Window::displayProblem() {
+  if (auto problem = startVideo()) return problem;
+  SDL_QuitSubSystem(kSubsystems);
+  return std::nullopt;
+}
 
 Window::OpenResult Window::open(const Settings& settings) {
   OpenResult result;
   // Touch arrives as finger events of its own; synthesized mouse clicks would count twice.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-  if (SDL_InitSubSystem(kSubsystems) != 0) {
-    result.error = std::string("no display to open a window on (") + SDL_GetError() +
-                   "); run with --headless to play without a window";
-    return result;
-  }
-  if (unseenDriverNotAskedFor()) {
-    SDL_QuitSubSystem(kSubsystems);
-    result.error = "no display to open a window on (DISPLAY is not set or no display answers); "
-                   "run with --headless to play without a window";
+  if (auto problem = startVideo()) {
+    result.error = *problem;
     return result;
   }
   std::unique_ptr<Window> window(new Window());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/core/Vector3.h"
@@ -25,6 +26,9 @@ class Window {
   };
 
   static OpenResult open(const Settings& settings);
+  // Why no window could be opened here (no display, or one that shows nothing), or nothing:
+  // asked before anything else starts, so that is the one message a player sees.
+  static std::optional<std::string> displayProblem();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
   ~Window();

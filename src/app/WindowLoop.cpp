@@ -48,6 +48,17 @@ int runWindow(Application& application) {
   Inspector inspector;
   RealClock::time_point start = RealClock::now();
   RealClock::time_point last = start;
+  long long frames = 0;
+  // With --verbose: how fast the window drew and so how fast game time ran against real time.
+  auto report = [&] {
+    float seconds = secondsBetween(start, RealClock::now());
+    if (!(seconds > 0.0f)) return;
+    double rate = static_cast<double>(frames) / seconds;
+    double gameSeconds = engine.time().sinceStart;
+    engine.log().info("window: " + std::to_string(frames) + " frames in " + std::to_string(seconds) + " s (" +
+                      std::to_string(rate) + " a second); game time ran " + std::to_string(gameSeconds / seconds) +
+                      " times real time");
+  };
   while (!engine.quitRequested()) {
     WindowInput::Outcome outcome;
     SDL_Event event;
@@ -77,6 +88,7 @@ int runWindow(Application& application) {
     application.frame(options.frameTime ? *options.frameTime : std::min(elapsed, kLongestFrame));
     if (engine.quitRequested()) break;
     session.drawFrame(engine, widgets, &inspector);
+    ++frames;
 
     if (options.screenshot) {
       float waited = secondsBetween(start, RealClock::now());
@@ -87,11 +99,13 @@ int runWindow(Application& application) {
         if (!failure.empty()) return fail(failure);
         // The answer to the command, so it is printed whatever the log shows.
         std::printf("screenshot written to %s\n", options.screenshot->c_str());
+        report();
         return 0;
       }
     }
     session.show();
   }
+  report();
   return 0;
 }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -103,12 +104,24 @@ TEST(ScreenshotBinary, FailuresAreNamed) {
   EXPECT_THAT(badFolder.output, HasSubstr("does not exist"));
 
   // No display at all: SDL would fall back to drawing unseen, which looks like a hung game.
-  GameRun noDisplay = runGame("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=",
-                          "--scene gallery --screenshot " + (data.path() / "x.png").string(), data);
+  // The one line that says so is all there is: no sound or display driver's noise before it.
+  GameRun noDisplay =
+      runGame("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u SDL_AUDIODRIVER XDG_RUNTIME_DIR=",
+              "--scene gallery --screenshot " + (data.path() / "x.png").string(), data);
   EXPECT_EQ(noDisplay.status, 2);
-  EXPECT_THAT(noDisplay.output, HasSubstr("no display"));
+  EXPECT_EQ(noDisplay.output.rfind("broadside: no display", 0), 0u) << noDisplay.output;
+  EXPECT_EQ(std::count(noDisplay.output.begin(), noDisplay.output.end(), '\n'), 1) << noDisplay.output;
   EXPECT_THAT(noDisplay.output, HasSubstr("--headless"));
   EXPECT_FALSE(std::filesystem::exists(data.path() / "x.png"));
+}
+
+// Headless with no script runs on until stopped: it says so, instead of seeming to hang.
+TEST(ScreenshotBinary, HeadlessWithoutAScriptSaysWhatItDoes) {
+  TempFolder data;
+  GameRun run = runGame("timeout --preserve-status -s INT 2", "--headless --scene 1", data);
+  EXPECT_EQ(run.status, 0) << "an interrupt ends it cleanly: " << run.output;
+  EXPECT_THAT(run.output, HasSubstr("running scene 1 headless with no script"));
+  EXPECT_THAT(run.output, HasSubstr("--script FILE"));
 }
 
 }  // namespace

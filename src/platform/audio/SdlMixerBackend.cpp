@@ -12,6 +12,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/SilentBackend.h"
 #include "platform/core/Log.h"
+#include "platform/core/QuietStandardError.h"
 
 namespace bs {
 
@@ -95,11 +96,19 @@ std::unique_ptr<AudioBackend> SdlMixerBackend::open(Log& log) {
     log.error("audio: the device is already open; this output stays silent");
     return std::make_unique<SilentBackend>();
   }
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+  int started = 0;
+  int opened = 0;
+  {
+    // Sound drivers print their probing to the terminal; the line below says what matters.
+    QuietStandardError quiet;
+    started = SDL_InitSubSystem(SDL_INIT_AUDIO);
+    if (started == 0) opened = Mix_OpenAudio(kDeviceRate, AUDIO_S16SYS, 2, kDeviceBufferFrames);
+  }
+  if (started != 0) {
     log.error(std::string("audio: cannot start SDL audio (") + SDL_GetError() + "); sound is off");
     return std::make_unique<SilentBackend>();
   }
-  if (Mix_OpenAudio(kDeviceRate, AUDIO_S16SYS, 2, kDeviceBufferFrames) != 0) {
+  if (opened != 0) {
     log.error(std::string("audio: cannot open the audio device (") + Mix_GetError() + "); sound is off");
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return std::make_unique<SilentBackend>();
