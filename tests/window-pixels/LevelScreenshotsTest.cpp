@@ -30,9 +30,11 @@ TEST(LevelScreenshots, DISABLED_WritesAFightByDayAndByNight) {
   struct Picture {
     const char* file;
     float timeOfDay;
+    const char* language;
   };
-  for (Picture picture : {Picture{"level1.png", 0.22f}, Picture{"level1-night.png", 0.8f}}) {
-    DrawnWindow window("2", 1280, 720, "en_US");
+  for (Picture picture : {Picture{"level1.png", 0.22f, "en_US"}, Picture{"level1-night.png", 0.8f, "en_US"},
+                          Picture{"level1-ru.png", 0.3f, "ru_RU"}}) {
+    DrawnWindow window("2", 1280, 720, picture.language);
     ASSERT_EQ(window.error(), "");
     window.run(10);
     Scene& scene = window.scene();
