@@ -171,14 +171,6 @@ void InterfaceOstrov::load() {
   market_.dropTrade();
 }
 
-bool InterfaceOstrov::savePurchase(const PlResObj& before) {
-  if (Profile::SaveProfile()) return true;
-  // Nothing shows as bought that the store does not hold; the store has logged why.
-  plresobj = before;
-  engine().log().error("InterfaceOstrov: the purchase could not be saved and was undone");
-  return false;
-}
-
 // --- start-up ------------------------------------------------------------------------------
 
 void InterfaceOstrov::onStart() {
@@ -300,9 +292,10 @@ void InterfaceOstrov::raise(int index) {
     case BuildingList::Verdict::NotAvailable: show(_WarningNotRes, true); return;
     case BuildingList::Verdict::Raise: break;
   }
-  PlResObj before = plresobj;
   BuildingList::raise(plresobj, index);
-  if (!savePurchase(before)) return;
+  // A save the store refuses is kept and written as soon as it can be: the purchase stands,
+  // and what is shown is what will be stored.
+  Profile::SaveProfile();
   applySpawnRate(index);
   // The lamp follows the day from the moment the lighthouse stands, not only from the next start.
   if (index == BuildingList::kMayak) {
@@ -377,7 +370,6 @@ void InterfaceOstrov::FinishActionMarket() {
   }
   // Checked against the stored stocks, not the record as some earlier operation left it.
   Profile::LoadProfile();
-  PlResObj before = plresobj;
   Market::Sale sale = market_.sell(plresobj);
   setClickable(butSalesRes, false);
   if (sale == Market::Sale::Refused) {
@@ -387,7 +379,7 @@ void InterfaceOstrov::FinishActionMarket() {
   // Shown afresh, so the coin sound plays even if the last sale's sound object is still up.
   show(zvukMonet, false);
   show(zvukMonet, true);
-  if (!savePurchase(before)) return;
+  Profile::SaveProfile();
   refreshAllStocks();
   refreshForecast();
 }
@@ -416,12 +408,11 @@ void InterfaceOstrov::EmployTeam() {
     default: break;
   }
   load();
-  PlResObj before = plresobj;
   if (tavern_.hire(plresobj) != Tavern::Hire::Hired) {
     show(_WarningNotRes, true);
     return;
   }
-  if (!savePurchase(before)) return;
+  Profile::SaveProfile();
   tavern_.markHired();
   refreshStock(Resource::Ferm);
   refreshStock(Resource::Gold);

@@ -188,9 +188,7 @@ class InterfaceOstrov : public IslandInterface, public RewardedAdvertHandlers {
   GameManager* level();
   MovePlayerController* helm();
 
-  // For the seams: a purchase saved (false, with the record put back to `before`, when the
-  // store refused it) and the level screen's stock labels.
-  bool savePurchase(const PlResObj& before);
+  // For the seams: the level screen's stock labels.
   void refreshStock(Resource resource);
   void refreshAllStocks();
 

@@ -91,14 +91,14 @@ void PlayerServices::repair(InterfaceOstrov& island) {
     noHelm_.write(island.engine().log(), "InterfaceOstrov: no player ship to repair");
     return;
   }
-  PlResObj before = record;
   float health = controller->healthcheckCurrent;
   switch (Repair::apply(record, health)) {
     case Repair::Outcome::NoTimber: show(island._WarningNotRes, true); break;
     case Repair::Outcome::NotDamaged: show(island._WarningHealthPlayer, true); break;
     case Repair::Outcome::Repaired:
-      // Nothing is mended that the store does not hold as paid for.
-      if (!island.savePurchase(before)) return;
+      // The timber is paid and the hull mended together; a save the store refuses is kept
+      // and written later, so what is shown is what will be stored.
+      Profile::SaveProfile();
       island.refreshStock(Resource::Samwill);
       controller->healthcheckCurrent = health;
       write(controller->healthPoint, formatNumber(health));

@@ -55,7 +55,6 @@ void PortEscort::menuOpened(InterfaceOstrov& island) {
 }
 
 void PortEscort::commission(InterfaceOstrov& island) {
-  PlResObj before = island.plresobj;
   if (!Port::commission(island.plresobj)) {
     show(island._WarningNotRes, true);
     return;
@@ -65,10 +64,8 @@ void PortEscort::commission(InterfaceOstrov& island) {
     show(unit->_explosivEffect, false);
     show(unit->_fireEffect, false);
   }
-  if (!island.savePurchase(before)) {
-    place(island, island.posShipUnitStart, false);
-    return;
-  }
+  // Paid and placed together: a save the store refuses is kept and written later.
+  Profile::SaveProfile();
   refresh(island);
   for (Resource paid : {Resource::Ferm, Resource::Samwill, Resource::Mine, Resource::Gold}) island.refreshStock(paid);
   showCommissionButton(island, false);

@@ -298,18 +298,5 @@ TEST_F(IslandMenuTest, AfterAGameOverTheMenuNeitherOpensNorStartsTimeAgain) {
   EXPECT_EQ(engine.timeScale(), 0.0f);
 }
 
-TEST_F(IslandMenuTest, APurchaseTheStoreRefusesIsUndone) {
-  start(levelOne(1000, 1));
-  openMenu();
-  Profile::connect(nullptr, &engine.log());
-  pressBuild(BuildingList::kSamwill);
-  Profile::connect(preferences.get(), &engine.log());
-  EXPECT_EQ(Profile::record().plObjBildungSamwill, 0);
-  EXPECT_EQ(Profile::record().plObjResGold, 1000);
-  EXPECT_FALSE(shown("/Island/Samwill"));
-  EXPECT_TRUE(island().butBildungScroll[BuildingList::kSamwill]->object().activeInHierarchy());
-  EXPECT_TRUE(engine.log().contains("the purchase could not be saved and was undone"));
-}
-
 }  // namespace
 }  // namespace bs::test
