@@ -24,6 +24,7 @@
 #include "platform/ui/WidgetRect.h"
 #include "platform/ui/WidgetSystem.h"
 #include "profile/Profile.h"
+#include "profile/ProfileComponents.h"
 #include "support/TestAssets.h"
 
 namespace bs::test {
@@ -41,6 +42,7 @@ class LabelsFit : public LevelFixture {
     widgets_.setWindowSize(kWidth, kHeight);
     ASSERT_EQ(fonts_.build(*ImGui::GetIO().Fonts, widgets_.scale()), "");
     useRepositoryAssets();
+    addSaveNoticeToScenes(engine);
   }
   void TearDown() override { ImGui::DestroyContext(context_); }
 
@@ -146,10 +148,14 @@ TEST_F(LabelsFit, EveryLabelOfEverySceneFitsItsRectangleInBothLanguages) {
       for (const Family& family :
            {Family{"/Screen/CollisionDetect/Hazard", {"hazard.shoal", "hazard.reef", "hazard.rock", "hazard.shore"}},
             Family{"/Screen/GameOverPanel/Cause",
-                   {"gameOver.sunk", "gameOver.gunfire", "gameOver.aground", "gameOver.outOfSea"}}}) {
+                   {"gameOver.sunk", "gameOver.gunfire", "gameOver.aground", "gameOver.outOfSea"}},
+            Family{"/SaveNotice/Panel/Text",
+                   {"saveRetrying", "storeRecovered.lastSave", "storeRecovered.earlierSave",
+                    "storeRecovered.noProfile"}}}) {
         SceneObject* object = scene().findPath(family.label);
         Label* label = object ? object->getComponent<Label>() : nullptr;
-        if (!label) continue;
+        // A scene without a language (the art kit's gallery) shows keys, not texts.
+        if (!label || GameTexts::current().all().empty()) continue;
         for (const std::string& key : family.keys) {
           ASSERT_TRUE(GameTexts::current().has(key)) << key;
           label->text = GameTexts::current().get(key);

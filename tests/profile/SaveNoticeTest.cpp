@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "level/GameManager.h"
 #include "level/LevelFixture.h"
 #include "localization/GameTexts.h"
 #include "localization/Languages.h"
+#include "platform/store/PreferenceStore.h"
 #include "platform/ui/Label.h"
 #include "player/MovePlayerController.h"
+#include "profile/Profile.h"
 #include "profile/ProfileComponents.h"
 #include "profile/SaveNotice.h"
 #include "support/StoreWriteLock.h"
@@ -69,6 +73,32 @@ TEST_F(SaveNoticeTest, TheNoticeSpeaksTheLanguageOfTheGame) {
   EXPECT_TRUE(shown("/SaveNotice/Panel"));
   EXPECT_EQ(noticeText(), GameTexts::current().get(SaveNotice::kText));
   EXPECT_NE(noticeText().find("не удалось сохранить"), std::string::npos) << noticeText();
+}
+
+// A save file found damaged is set aside at the start; the player is told for a while which
+// progress was kept, once a run.
+TEST_F(SaveNoticeTest, ADamagedSaveFileSetAsideIsToldOnce) {
+  Profile::connect(nullptr, &engine.log());
+  engine.services().preferences = nullptr;
+  preferences.reset();
+  {
+    std::ofstream garbage(data.path() / PreferenceStore::kFileName, std::ios::binary | std::ios::trunc);
+    garbage << std::string(5000, 'G');
+  }
+  preferences = PreferenceStore::open(data.path(), engine.log()).store;
+  ASSERT_NE(preferences, nullptr);
+  engine.services().preferences = preferences.get();
+  Profile::connect(preferences.get(), &engine.log());
+  ASSERT_EQ(preferences->recovered(), PreferenceStore::Recovered::NoProfile);
+  start("en_US");
+  frames(1);
+  EXPECT_TRUE(shown("/SaveNotice/Panel"));
+  EXPECT_EQ(noticeText(), GameTexts::current().get("storeRecovered.noProfile"));
+  run(SaveNotice::kRecoverySeconds + 0.5);
+  EXPECT_FALSE(shown("/SaveNotice/Panel"));
+  load("2");
+  frames(2);
+  EXPECT_FALSE(shown("/SaveNotice/Panel")) << "told once";
 }
 
 }  // namespace

@@ -85,12 +85,12 @@ PreferenceStore::OpenResult PreferenceStore::open(const fs::path& folder, Log& l
 
 std::string PreferenceStore::openDatabase() {
   // Second round only after an unreadable file was moved aside.
+  Salvaged kept;
   for (int attempt = 0; attempt < 2; ++attempt) {
     if (attempt == 0 && !mayBeDatabase(file_)) {
       std::string movedTo = renameAside();
       if (movedTo.empty()) return file_.string() + ": is not a database and cannot be moved aside";
-      log_.error("preference store: " + file_.string() + " is not a database; it was renamed to " + movedTo +
-                 " and a new store was started");
+      reportSetAside("it is not a database", movedTo, kept);
     }
     int code = sqlite3_open_v2(file_.c_str(), &database_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (code != SQLITE_OK) {
@@ -100,19 +100,76 @@ std::string PreferenceStore::openDatabase() {
     }
     sqlite3_extended_result_codes(database_, 1);
     std::optional<SetupFailure> failed = configure();
-    if (!failed) return {};
-    closeDatabase();
+    if (!failed) {
+      // The new database starts from what the damaged one still held; a refusal keeps it
+      // waiting like any set.
+      if (!kept.rows.empty()) {
+        unsaved_ = std::move(kept.rows);
+        writeUnsaved();
+      }
+      return {};
+    }
     if (!failed->unreadable || attempt > 0) {
+      closeDatabase();
       return file_.string() + ": cannot use the preference store: " + failed->message;
     }
+    kept = salvage();
+    closeDatabase();
     std::string movedTo = renameAside();
     if (movedTo.empty()) {
       return file_.string() + ": is not a readable database (" + failed->message + ") and cannot be moved aside";
     }
-    log_.error("preference store: " + file_.string() + " is not a readable database (" + failed->message +
-               "); it was renamed to " + movedTo + " and a new store was started");
+    reportSetAside("it is damaged: " + failed->message, movedTo, kept);
   }
   return file_.string() + ": cannot open the preference store";
+}
+
+PreferenceStore::Salvaged PreferenceStore::salvage() {
+  Salvaged kept;
+  auto has = [&](std::string_view key) {
+    return std::any_of(kept.rows.begin(), kept.rows.end(), [&](const UnsavedText& row) { return row.key == key; });
+  };
+  // A damaged page stops a read where it lies: what came before it is sound.
+  SqliteStatement all(database_, "SELECT key, value FROM prefs");
+  while (all.valid() && all.step() == SQLITE_ROW) kept.rows.push_back({all.columnText(0), all.columnText(1)});
+  all = SqliteStatement();
+  if (!has(kHistoryKey)) {
+    SqliteStatement one(database_, "SELECT value FROM prefs WHERE key = ?1");
+    if (one.valid() && one.bind(1, kHistoryKey).step() == SQLITE_ROW) {
+      kept.rows.push_back({std::string(kHistoryKey), one.columnText(0)});
+    }
+  }
+  if (has(kHistoryKey)) {
+    kept.profile = Recovered::LastSave;
+    return kept;
+  }
+  SqliteStatement earlier(database_, "SELECT value FROM history WHERE key = ?1 ORDER BY id DESC LIMIT 1");
+  if (earlier.valid() && earlier.bind(1, kHistoryKey).step() == SQLITE_ROW) {
+    kept.rows.push_back({std::string(kHistoryKey), earlier.columnText(0)});
+    kept.profile = Recovered::EarlierSave;
+  }
+  return kept;
+}
+
+void PreferenceStore::reportSetAside(const std::string& why, const std::string& movedTo, const Salvaged& kept) {
+  recovered_ = kept.profile;
+  // SQLite's integrity report runs over many lines and pages: the log gets its start, on one.
+  std::string reason = why.substr(0, 160) + (why.size() > 160 ? "..." : "");
+  std::replace(reason.begin(), reason.end(), '\n', ' ');
+  std::string what;
+  switch (kept.profile) {
+    case Recovered::LastSave: what = "the profile as last saved"; break;
+    case Recovered::EarlierSave: what = "the profile's newest earlier copy (the last save could not be read)"; break;
+    default: what = "no profile (a new one starts)"; break;
+  }
+  std::string keys;
+  for (const UnsavedText& row : kept.rows) {
+    if (row.key != kHistoryKey) keys += (keys.empty() ? "" : ", ") + quotedKey(row.key);
+  }
+  if (!keys.empty()) what += " and the keys " + keys;
+  std::string line = "preference store: " + file_.string() + " was set aside as " + movedTo + " (" + reason +
+                     "); a new store was started with " + what;
+  log_.error(line);
 }
 
 PreferenceStore::SetupFailure PreferenceStore::failure() const {

@@ -113,6 +113,14 @@ class PreferenceStore {
 
   const std::filesystem::path& file() const { return file_; }
 
+  // When the file found on opening was damaged and set aside: which profile the new store
+  // started from, so the player can be told. None when nothing was set aside.
+  enum class Recovered { Nothing, LastSave, EarlierSave, NoProfile };
+  Recovered recovered() const { return recovered_; }
+  // Whether the player has been told of it (once a run is enough).
+  bool recoveryTold() const { return recoveryTold_; }
+  void markRecoveryTold() { recoveryTold_ = true; }
+
  private:
   PreferenceStore(Log& log, Options options, std::filesystem::path file, FolderLock lock);
 
@@ -125,6 +133,15 @@ class PreferenceStore {
     std::string text;
   };
   std::string openDatabase();
+  // What can still be read of a damaged database: every row of the key table up to the
+  // first unreadable one, the profile by its own key, else its newest earlier copy.
+  struct Salvaged {
+    std::vector<UnsavedText> rows;
+    Recovered profile = Recovered::NoProfile;
+  };
+  Salvaged salvage();
+  // The one error line that says what was set aside and what was kept.
+  void reportSetAside(const std::string& why, const std::string& movedTo, const Salvaged& kept);
   std::optional<SetupFailure> configure();
   std::optional<SetupFailure> readPragma(const char* sql, std::string& value);
   SetupFailure failure() const;
@@ -154,6 +171,8 @@ class PreferenceStore {
   std::vector<UnsavedText> unsaved_;
   std::vector<QuarantinedText> unsavedQuarantine_;
   bool refusalLogged_ = false;
+  Recovered recovered_ = Recovered::Nothing;
+  bool recoveryTold_ = false;
   float sinceRetry_ = 0;  // real seconds since what waits was last tried
 
   mutable SqliteStatement select_;

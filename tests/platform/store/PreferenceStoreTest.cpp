@@ -197,7 +197,8 @@ TEST_F(PreferenceStoreTest, FileThatIsNotADatabaseIsRenamedAside) {
   EXPECT_EQ(readFile(aside.string() + "-wal"), "stale journal");
   EXPECT_EQ(log_.errorCount(), 1u) << log_.text();
   EXPECT_TRUE(log_.contains("is not a database")) << log_.text();
-  EXPECT_TRUE(log_.contains("renamed to")) << log_.text();
+  EXPECT_TRUE(log_.contains("was set aside as")) << log_.text();
+  EXPECT_EQ(store->recovered(), PreferenceStore::Recovered::NoProfile);
 
   EXPECT_TRUE(store->setText("Language", "en_US"));
   store.reset();
@@ -224,10 +225,89 @@ TEST_F(PreferenceStoreTest, DamagedDatabaseIsRenamedAside) {
 
   auto store = open();
   ASSERT_TRUE(store);
-  EXPECT_TRUE(log_.contains("is not a readable database")) << log_.text();
+  EXPECT_TRUE(log_.contains("it is damaged")) << log_.text();
+  EXPECT_EQ(log_.text().find('\n'), std::string::npos) << "one line: " << log_.text();
   EXPECT_EQ(readFile(folder_.path() / "prefs.sqlite3.unreadable-20260101T000000Z"), bytes);
   EXPECT_FALSE(store->hasKey("key1"));
   EXPECT_TRUE(store->setText("key1", "fresh"));
+}
+
+// One damaged page sets the file aside, but what can still be read starts the new store:
+// the profile by its key, else its newest earlier copy, and the other keys.
+TEST_F(PreferenceStoreTest, ADamagedPageKeepsWhatIsStillReadable) {
+  using R = PreferenceStore::Recovered;
+  struct Case {
+    const char* table;  // whose page is damaged
+    R profile;          // what the new store starts from
+    const char* profileText;
+    bool otherKeysKept;
+  };
+  const Case cases[] = {
+      {"history", R::LastSave, "profile 9", true},
+      {"quarantine", R::LastSave, "profile 9", true},
+      {"prefs", R::EarlierSave, "profile 8", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.table);
+    test::TempFolder folder;
+    Log log;
+    log.setEcho(false);
+    PreferenceStore::Options options;
+    options.clock = &clock_;
+    fs::path file = folder.path() / PreferenceStore::kFileName;
+    {
+      auto store = PreferenceStore::open(folder.path(), log, options).store;
+      ASSERT_TRUE(store);
+      // Enough of each table to give it pages of its own.
+      for (int save = 0; save < 10; ++save) store->setText("ResourceOne", "profile " + std::to_string(save));
+      store->setText("Language", "ru_RU");
+      store->setText("HintHelm", "shown");
+      for (int bad = 0; bad < 20; ++bad)
+        store->quarantine("ResourceOne", std::string(400, 'q') + std::to_string(bad), "bad");
+      store->setText("padding", std::string(3000, 'p'));
+    }
+    // The page of the table's root, overwritten where it lies in the file.
+    int page = 0, pageSize = 0;
+    {
+      sqlite3* database = nullptr;
+      ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+      sqlite3_exec(database, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+      sqlite3_stmt* query = nullptr;
+      std::string sql = std::string("SELECT rootpage, (SELECT page_size FROM pragma_page_size()) FROM sqlite_master "
+                                    "WHERE name = '") +
+                        c.table + "'";
+      ASSERT_EQ(sqlite3_prepare_v2(database, sql.c_str(), -1, &query, nullptr), SQLITE_OK);
+      ASSERT_EQ(sqlite3_step(query), SQLITE_ROW);
+      page = sqlite3_column_int(query, 0);
+      pageSize = sqlite3_column_int(query, 1);
+      sqlite3_finalize(query);
+      sqlite3_close(database);
+    }
+    ASSERT_GT(page, 1);
+    std::string bytes = readFile(file);
+    std::size_t at = static_cast<std::size_t>(page - 1) * static_cast<std::size_t>(pageSize);
+    ASSERT_LT(at + 64, bytes.size());
+    std::fill(bytes.begin() + static_cast<long>(at), bytes.begin() + static_cast<long>(at + 64), '\x5a');
+    writeFile(file, bytes);
+
+    auto store = PreferenceStore::open(folder.path(), log, options).store;
+    ASSERT_TRUE(store) << log.text();
+    EXPECT_EQ(store->recovered(), c.profile) << log.text();
+    EXPECT_EQ(store->getText("ResourceOne"), c.profileText);
+    EXPECT_EQ(store->getText("Language").has_value(), c.otherKeysKept);
+    EXPECT_EQ(store->getText("HintHelm").has_value(), c.otherKeysKept);
+    EXPECT_FALSE(store->hasUnsavedChanges()) << "what was kept is in the new file";
+    EXPECT_EQ(log.errorCount(), 1u) << log.text();
+    EXPECT_EQ(log.text().find('\n'), std::string::npos) << "one line";
+    EXPECT_TRUE(log.contains(c.profile == R::LastSave ? "the profile as last saved" : "newest earlier copy"))
+        << log.text();
+    EXPECT_EQ(readFile(folder.path() / "prefs.sqlite3.unreadable-20260101T000000Z"), bytes)
+        << "the damaged file is kept aside";
+    store.reset();
+    auto again = PreferenceStore::open(folder.path(), log, options).store;
+    EXPECT_EQ(again->getText("ResourceOne"), c.profileText) << "and stays after the next start";
+    EXPECT_EQ(again->recovered(), R::Nothing);
+  }
 }
 
 TEST_F(PreferenceStoreTest, RefusedSetIsKeptAndTheFileKeepsThePreviousValue) {
