@@ -15,7 +15,10 @@
 #include "Percentiles.h"
 #include "app/Application.h"
 #include "localization/LanguageLoader.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Log.h"
+#include "platform/services/LeaderboardDatabase.h"
+#include "platform/services/LocalGameServices.h"
 #include "platform/store/AssetFolder.h"
 #include "platform/store/PreferenceStore.h"
 #include "profile/Profile.h"
@@ -120,6 +123,36 @@ BENCHMARK(BM_ProfileSave)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 // the play wait (4 ms) at most, keeps the change and goes on. What one such save costs the frame.
 void BM_ProfileSaveWhileLocked(benchmark::State& state) { timeSaves(state, true); }
 BENCHMARK(BM_ProfileSaveWhileLocked)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// A score reported during play while another program holds the leaderboard's table: the
+// report waits the play wait (4 ms) at most and keeps the score. What one such report and
+// the frame's update cost.
+void BM_LeaderboardReportWhileLocked(benchmark::State& state) {
+  ScratchFolder folder;
+  bs::Log log;
+  log.setEcho(false);
+  bs::Clock clock;
+  bs::LocalGameServices services(log, clock, "board", folder.path());
+  services.activate();
+  services.signIn([](bool) {});
+  services.update();
+  bs::test::StoreWriteLock other(folder.path(), bs::LeaderboardDatabase::kFileName);
+  if (!other.held()) {
+    state.SkipWithError("the lock could not be taken");
+    return;
+  }
+  std::vector<double> milliseconds;
+  long long score = 0;
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    services.reportScore(++score, "board", bs::ScoreKind::Days);
+    services.update();
+    auto end = std::chrono::steady_clock::now();
+    milliseconds.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+  }
+  reportPercentiles(state, milliseconds);
+}
+BENCHMARK(BM_LeaderboardReportWhileLocked)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 // The floor under BM_ProfileSave: one upsert of the same text straight through SQLite with
 // the store's settings (WAL, synchronous=FULL), no load, history or checks. The ratio of the

@@ -8,12 +8,12 @@
 
 namespace bs::test {
 
-// Another program's connection to the preference store of a folder (a backup tool, the
-// sqlite3 shell) holding the database's write lock for as long as it lives.
+// Another program's connection to a database of a folder (a backup tool, the sqlite3 shell)
+// holding its write lock for as long as it lives: the preference store unless named.
 class StoreWriteLock {
  public:
-  explicit StoreWriteLock(const std::filesystem::path& folder) {
-    sqlite3_open((folder / PreferenceStore::kFileName).c_str(), &database_);
+  explicit StoreWriteLock(const std::filesystem::path& folder, const char* fileName = PreferenceStore::kFileName) {
+    sqlite3_open((folder / fileName).c_str(), &database_);
     held_ = sqlite3_exec(database_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
   }
   ~StoreWriteLock() {

@@ -23,6 +23,7 @@ GameServices::SignInDone GameServices::logResult(Log& log) {
 }
 
 void GameServices::update() {
+  tick();
   if (pending_.empty()) return;
   // A completion may start another sign-in; that one waits for the next frame.
   std::vector<SignInDone> waiting = std::move(pending_);

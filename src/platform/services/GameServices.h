@@ -48,7 +48,8 @@ class GameServices : public LeaderboardReport {
   // The screen of the running scene; a screen going away clears only itself.
   void setLeaderboardScreen(LeaderboardScreen* screen) { screen_ = screen; }
   void clearLeaderboardScreen(const LeaderboardScreen* screen);
-  // Once a frame: delivers the results of sign-ins started before it.
+  // Once a frame: delivers the results of sign-ins started before it, and lets the provider
+  // retry what it keeps (a score its table could not take).
   void update();
 
   const std::string& leaderboard() const { return leaderboard_; }
@@ -58,6 +59,8 @@ class GameServices : public LeaderboardReport {
  protected:
   virtual bool acceptsSignIn() = 0;
   virtual void storeScore(long long score, const std::string& leaderboard, ScoreKind kind) = 0;
+  // Each update, before the sign-ins are delivered.
+  virtual void tick() {}
   Log& log() const { return log_; }
   // "game services (local): " for log lines.
   std::string prefix() const;

@@ -64,7 +64,7 @@ sqlite3* LeaderboardDatabase::openFile(const std::string& name, int& code) {
 }
 
 int LeaderboardDatabase::prepareSchema(sqlite3* database) {
-  sqlite3_busy_timeout(database, 2000);
+  sqlite3_busy_timeout(database, kOpenWaitMilliseconds);
   for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL", kSchema}) {
     int code = sqlite3_exec(database, sql, nullptr, nullptr, nullptr);
     if (code != SQLITE_OK) return code;
@@ -85,25 +85,49 @@ std::unique_ptr<LeaderboardDatabase> LeaderboardDatabase::open(const fs::path& f
       database = openFile(file.string(), code);
     }
   }
-  if (database) return std::unique_ptr<LeaderboardDatabase>(new LeaderboardDatabase(log, database, false));
+  if (database) {
+    sqlite3_busy_timeout(database, kPlayWaitMilliseconds);
+    return std::unique_ptr<LeaderboardDatabase>(new LeaderboardDatabase(log, database, false));
+  }
   log.error(file.string() + ": the leaderboard cannot be stored (" + sqlite3_errstr(code) +
             "); this run keeps its scores in memory");
   database = openFile(":memory:", code);
   return std::unique_ptr<LeaderboardDatabase>(new LeaderboardDatabase(log, database, true));
 }
 
+bool LeaderboardDatabase::insert(const Row& row) {
+  return insert_.reset()
+      .bind(1, row.leaderboard)
+      .bind(2, scoreKindName(row.kind))
+      .bind(3, static_cast<std::int64_t>(row.score))
+      .bind(4, row.time)
+      .run();
+}
+
 bool LeaderboardDatabase::add(const std::string& leaderboard, ScoreKind kind, long long score, const std::string& time) {
-  bool written = insert_.reset()
-                     .bind(1, leaderboard)
-                     .bind(2, scoreKindName(kind))
-                     .bind(3, static_cast<std::int64_t>(score))
-                     .bind(4, time)
-                     .run();
-  if (!written) {
-    log_.error("leaderboard: the score " + std::to_string(score) + " could not be stored (" +
-               sqlite3_errstr(insert_.resultCode()) + ")");
+  // With scores already waiting the table is known to be held: the next retry takes this
+  // one too, so no frame waits for the lock twice.
+  bool tryNow = waiting_.empty();
+  waiting_.push_back({leaderboard, kind, score, time});
+  if (tryNow && retryWaiting()) return true;
+  if (!refusalLogged_) {
+    log_.error("leaderboard: the score " + std::to_string(score) + " could not be stored now (" +
+               sqlite3_errstr(insert_.resultCode()) + "); it is kept and stored as soon as the table lets it");
+    refusalLogged_ = true;
   }
-  return written;
+  return false;
+}
+
+bool LeaderboardDatabase::retryWaiting() {
+  // In the order reported: a later score never overtakes an earlier one still waiting.
+  std::size_t written = 0;
+  while (written < waiting_.size() && insert(waiting_[written])) ++written;
+  waiting_.erase(waiting_.begin(), waiting_.begin() + static_cast<long>(written));
+  if (waiting_.empty()) {
+    if (refusalLogged_) log_.info("leaderboard: the kept scores are stored now");
+    refusalLogged_ = false;
+  }
+  return waiting_.empty();
 }
 
 std::vector<LeaderboardEntry> LeaderboardDatabase::best(const std::string& leaderboard, ScoreKind kind,
@@ -112,6 +136,18 @@ std::vector<LeaderboardEntry> LeaderboardDatabase::best(const std::string& leade
   auto limit = static_cast<std::int64_t>(std::min<std::size_t>(count, INT_MAX));
   select_.reset().bind(1, leaderboard).bind(2, scoreKindName(kind)).bind(3, limit);
   while (select_.step() == SQLITE_ROW) entries.push_back({select_.columnInt(0), select_.columnText(1)});
+  // The kept scores count too: they are the player's, only not written yet.
+  bool added = false;
+  for (const Row& row : waiting_) {
+    if (row.leaderboard != leaderboard || row.kind != kind) continue;
+    entries.push_back({row.score, row.time});
+    added = true;
+  }
+  if (added) {
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const LeaderboardEntry& a, const LeaderboardEntry& b) { return a.score > b.score; });
+    if (entries.size() > count) entries.resize(count);
+  }
   return entries;
 }
 

@@ -14,6 +14,12 @@ void LocalGameServices::storeScore(long long score, const std::string& leaderboa
   database_->add(leaderboard, kind, score, Clock::toText(clock_.now()));
 }
 
+void LocalGameServices::tick() {
+  if (!database_->waiting() || ++sinceRetry_ < kRetryUpdates) return;
+  sinceRetry_ = 0;
+  database_->retryWaiting();
+}
+
 LeaderboardTable LocalGameServices::best(const std::string& leaderboard, std::size_t count) const {
   return {leaderboard, database_->best(leaderboard, ScoreKind::Days, count),
           database_->best(leaderboard, ScoreKind::Wrecks, count)};

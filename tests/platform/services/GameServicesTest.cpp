@@ -11,6 +11,7 @@
 #include "platform/services/LeaderboardDatabase.h"
 #include "platform/services/LocalGameServices.h"
 #include "platform/services/OfflineGameServices.h"
+#include "support/StoreWriteLock.h"
 #include "support/TestAssets.h"
 
 namespace bs::test {
@@ -162,6 +163,40 @@ TEST_F(GameServicesTest, AnUnusableFolderKeepsTheRunsScoresInMemory) {
   EXPECT_TRUE(log.contains("the leaderboard cannot be stored"));
   EXPECT_TRUE(database->add("board", ScoreKind::Days, 4, "2026-03-01T10:00:00Z"));
   EXPECT_EQ(database->best("board", ScoreKind::Days, 10).size(), 1u);
+}
+
+// Another program holding the leaderboard's table costs a report no more than a few
+// milliseconds: the score is kept, shown on the board, and written once the lock goes. A
+// signed-out player's score is not kept at all.
+TEST_F(GameServicesTest, AScoreTheLockedTableRefusesIsKeptAndStoredOnceTheLockGoes) {
+  auto services = local();
+  ASSERT_TRUE(signIn(*services).value_or(false));
+  {
+    StoreWriteLock other(data.path(), LeaderboardDatabase::kFileName);
+    ASSERT_TRUE(other.held());
+    services->reportScore(12, "board", ScoreKind::Days);
+    services->reportScore(3, "board", ScoreKind::Wrecks);
+    EXPECT_TRUE(log.contains("could not be stored now")) << log.text();
+    LeaderboardTable board = services->best("board", 10);
+    ASSERT_EQ(board.days.size(), 1u) << "shown while it waits";
+    EXPECT_EQ(board.days[0].score, 12);
+    for (int frame = 0; frame < 2 * LocalGameServices::kRetryUpdates; ++frame) services->update();
+  }
+  for (int frame = 0; frame < LocalGameServices::kRetryUpdates; ++frame) services->update();
+  services.reset();
+  auto reopened = local();
+  LeaderboardTable stored = reopened->best("board", 10);
+  ASSERT_EQ(stored.days.size(), 1u) << "written once the lock went, once";
+  EXPECT_EQ(stored.days[0].score, 12);
+  ASSERT_EQ(stored.wrecks.size(), 1u);
+
+  reopened->signOut();
+  {
+    StoreWriteLock other(data.path(), LeaderboardDatabase::kFileName);
+    reopened->reportScore(99, "board", ScoreKind::Days);
+  }
+  for (int frame = 0; frame < LocalGameServices::kRetryUpdates; ++frame) reopened->update();
+  EXPECT_EQ(reopened->best("board", 10).days.size(), 1u) << "nothing is kept for a signed-out player";
 }
 
 }  // namespace
