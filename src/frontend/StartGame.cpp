@@ -188,6 +188,18 @@ void StartGame::claimDay(int day) {
     return;
   }
   Clock::TimePoint now = services().clock ? services().clock->now() : Clock().now();
+  // The clock is asked again at the press: set back since the offer, the stored claim may
+  // not be a day old any more, and a day is paid once a day, not once a visit.
+  double hours = RewardCalendar::hoursSince(Profile::readStored().plLastSession, now);
+  if (!(hours >= claimCoolPrimia)) {
+    engine().log().info("StartGame: the claim of day " + std::to_string(day) +
+                        " is not due by the clock now; nothing is paid");
+    canClaimReward = false;
+    offeredDay_.reset();
+    show(claimButton(day), false);
+    show(FormGetPremiaDay, false);
+    return;
+  }
   RewardCalendar::claim(plresobj, day, now);
   Profile::SaveProfile();
   UpdateParamResource();

@@ -256,6 +256,36 @@ TEST_F(StartGameTest, TheCalendarReadsTheGamesClock) {
   EXPECT_FLOAT_EQ(screen().ts, 24.0f);
 }
 
+// The clock is asked again at the press: offered a day after the last claim, then set back
+// before the press, the claim pays nothing, stores nothing and closes the form; set back and
+// forward visit after visit, it never pays more than once a day of the clock.
+TEST_F(StartGameTest, AClaimTheClockNoLongerAllowsAtThePressPaysNothing) {
+  PlResObj profile = claimable(2, hoursAgo(24));
+  profile.plObjResGold = 100;
+  store(profile);
+  enter("1");
+  ASSERT_EQ(shownClaims(), std::vector<int>{2});
+  std::string before = preferences->getText("ResourceOne").value_or("");
+  engine.clock().advanceHours(-2);
+  press(claimButton(2));
+  EXPECT_EQ(preferences->getText("ResourceOne").value_or(""), before) << "nothing stored";
+  EXPECT_EQ(stored().plObjResGold, 100) << "nothing paid";
+  EXPECT_FALSE(shown(kForm)) << "the form closes";
+
+  // Visit after visit: offered, the clock set back a day before the press, then forward
+  // again. The clock never passes the first offer's time, so nothing is ever due.
+  engine.clock().advanceHours(2);
+  for (int visit = 0; visit < 5; ++visit) {
+    enter("1");
+    ASSERT_FALSE(shownClaims().empty()) << visit;
+    int day = shownClaims().front();
+    engine.clock().advanceHours(-24);
+    press(claimButton(day));
+    engine.clock().advanceHours(24);
+  }
+  EXPECT_EQ(stored().plObjResGold, 100) << "the clock never moved a day on";
+}
+
 // --- the service record ---------------------------------------------------------------
 
 TEST_F(StartGameTest, TheServiceRecordShowsTheProfile) {
