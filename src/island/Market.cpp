@@ -66,15 +66,19 @@ Market::Movement Market::moveSlider(const PlResObj& stored, float value) {
   double whole = std::trunc(static_cast<double>(value));
   int amount = whole > INT_MAX ? INT_MAX : whole < INT_MIN ? INT_MIN : static_cast<int>(whole);
   bool fits = amount >= 0 && amount <= stock;
+  bool overflows = false;
   if (receive_ == give_) {
     movement.shownResult = amount;
   } else if (receive_ != kNothing) {
     Resource received = resourceAt(receive_);
     lastResult_ = fetch(given, received, amount);
     movement.shownResult = lastResult_;
-    if (fits) pending_ = Trade{given, received, amount, lastResult_};
+    // A stock cannot hold more: such a trade is refused whole, as an amount above the stock
+    // is, rather than paid in full for a capped return.
+    overflows = static_cast<long long>(Resources::stockIn(stored, received)) + rate(given, received, amount) > INT_MAX;
+    if (fits && !overflows) pending_ = Trade{given, received, amount, lastResult_};
   }
-  movement.sellable = amount >= 0 && static_cast<double>(value) <= stock && lastResult_ >= 0;
+  movement.sellable = amount >= 0 && static_cast<double>(value) <= stock && lastResult_ >= 0 && !overflows;
   return movement;
 }
 
@@ -84,10 +88,11 @@ Market::Sale Market::sell(PlResObj& stored) {
   Trade trade = *pending_;
   pending_.reset();
   int& from = Resources::stockIn(stored, trade.give);
-  if (trade.amount < 0 || trade.amount > from || trade.result < 0) return Sale::Refused;
-  from -= trade.amount;
   int& to = Resources::stockIn(stored, trade.receive);
-  to = Stock::add(to, trade.result);
+  if (trade.amount < 0 || trade.amount > from || trade.result < 0) return Sale::Refused;
+  if (static_cast<long long>(to) + trade.result > INT_MAX) return Sale::Refused;
+  from -= trade.amount;
+  to += trade.result;
   return Sale::Sold;
 }
 

@@ -61,11 +61,20 @@ TEST(Market, ALargeStockNeverWrapsToANegativeTrade) {
   EXPECT_EQ(Market::fetch(R::Mine, R::Samwill, 500000000), INT_MAX);
   EXPECT_EQ(Market::fetch(R::Gold, R::Ferm, 100000000), 2000000000);
 
-  // Sold into a stock that is already large, the stock stays at the largest value.
+  // A trade that would carry a stock past the largest value is refused whole, as an amount
+  // above the stock is: nothing is taken, nothing capped; what it would fetch still shows.
   Market market;
   market.pickGive(R::Gold);
   market.pickReceive(R::Ferm);
   PlResObj record = stocks(INT_MAX - 5, 0, 0, 0, 10);
+  Market::Movement movement = market.moveSlider(record, 10);
+  EXPECT_FALSE(movement.sellable);
+  EXPECT_EQ(movement.shownResult, 200);
+  const PlResObj before = record;
+  EXPECT_NE(market.sell(record), Market::Sale::Sold);
+  EXPECT_EQ(record, before);
+  // Up to the largest value exactly, it is sold.
+  record = stocks(INT_MAX - 200, 0, 0, 0, 10);
   EXPECT_TRUE(market.moveSlider(record, 10).sellable);
   EXPECT_EQ(market.sell(record), Market::Sale::Sold);
   EXPECT_EQ(record.plObjResFerm, INT_MAX);

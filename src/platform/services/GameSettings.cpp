@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/core/JsonText.h"
+#include "platform/core/Utf8Text.h"
 #include "platform/services/StorePage.h"
 #include "platform/store/AssetFolder.h"
 
@@ -62,7 +63,8 @@ GameSettings::Read GameSettings::parse(std::string_view text, std::string_view f
     bool known = false;
     for (const Key& key : kKeys) known = known || name == key.name;
     if (!known) {
-      read.error = file + ": unknown key \"" + name + "\"";
+      // A key is outside text: quoted so a control character or a long key cannot garble the line.
+      read.error = file + ": unknown key \"" + Utf8Text::quotedForLog(name) + "\"";
       return read;
     }
   }

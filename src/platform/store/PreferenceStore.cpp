@@ -198,6 +198,12 @@ std::optional<PreferenceStore::SetupFailure> PreferenceStore::configure() {
   if (auto failed = readPragma("PRAGMA journal_mode=WAL", value)) return failed;
   if (value != "wal") return SetupFailure{"the WAL journal cannot be used (mode " + value + ")"};
   if (!execute("PRAGMA synchronous=FULL")) return failure();
+  // The write-ahead log is folded into the file every few saves and cut back to a small
+  // size after, instead of growing to megabytes a disk that is nearly full may refuse.
+  if (!execute(("PRAGMA wal_autocheckpoint=" + std::to_string(kWalPages)).c_str())) return failure();
+  if (auto failed = readPragma(("PRAGMA journal_size_limit=" + std::to_string(kWalBytes)).c_str(), value)) {
+    return failed;
+  }
 
   if (auto failed = readPragma("PRAGMA quick_check", value)) return failed;
   if (value != "ok") return SetupFailure{"integrity check: " + value, true};

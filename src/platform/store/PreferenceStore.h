@@ -45,6 +45,10 @@ class PreferenceStore {
   // The key whose earlier values are kept, so a bad save can be undone by hand.
   static constexpr std::string_view kHistoryKey = "ResourceOne";
   static constexpr int kHistoryDepth = 5;  // earlier values kept, newest first
+  // Pages the write-ahead log gathers before they are folded into the database, and the
+  // bytes it is cut back to after: it stays small on a disk that is nearly full.
+  static constexpr int kWalPages = 32;
+  static constexpr std::int64_t kWalBytes = 256 * 1024;
 
   using Options = PreferenceStoreOptions;
 

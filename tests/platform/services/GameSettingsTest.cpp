@@ -49,6 +49,7 @@ TEST(GameSettings, AMissingOrMalformedSettingNamesTheFileAndTheKey) {
       {with("storePageAddress", "\"http://example.com\""), "key \"storePageAddress\": not an https:// address"},
       {with("advertRewardedUnit", "\"unit;drop\""), "key \"advertRewardedUnit\": expected letters, digits"},
       {std::string(kGood).insert(1, "\"leaderbordId\": \"x\", "), "settings.json: unknown key \"leaderbordId\""},
+      {std::string(kGood).insert(1, "\"bad\\u001b[2Jkey\": \"x\", "), "settings.json: unknown key \"bad\\x1b[2Jkey\""},
   };
   for (const Case& c : cases) {
     GameSettings::Read read = GameSettings::parse(c.text, "settings.json");

@@ -1,5 +1,6 @@
 #include "platform/store/PreferenceStore.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -308,6 +309,25 @@ TEST_F(PreferenceStoreTest, ADamagedPageKeepsWhatIsStillReadable) {
     EXPECT_EQ(again->getText("ResourceOne"), c.profileText) << "and stays after the next start";
     EXPECT_EQ(again->recovered(), R::Nothing);
   }
+}
+
+// A session of many saves keeps the write-ahead log small: it is folded in every few saves
+// and cut back, never megabytes that a nearly full disk would refuse.
+TEST_F(PreferenceStoreTest, ManySavesKeepTheWriteAheadLogSmall) {
+  auto store = open();
+  ASSERT_TRUE(store);
+  fs::path wal = folder_.path() / "prefs.sqlite3-wal";
+  std::uintmax_t largest = 0;
+  for (int save = 0; save < 1500; ++save) {
+    ASSERT_TRUE(store->setText("ResourceOne", std::string(1800, 'a' + save % 26)));
+    std::error_code ignored;
+    largest = std::max(largest, fs::file_size(wal, ignored));
+  }
+  EXPECT_GT(largest, 0u);
+  EXPECT_LE(largest, static_cast<std::uintmax_t>(PreferenceStore::kWalBytes) +
+                         static_cast<std::uintmax_t>(PreferenceStore::kWalPages) * 2 * 4096)
+      << "the log stays near its limit";
+  EXPECT_EQ(store->history("ResourceOne").size(), static_cast<std::size_t>(PreferenceStore::kHistoryDepth));
 }
 
 TEST_F(PreferenceStoreTest, RefusedSetIsKeptAndTheFileKeepsThePreviousValue) {
