@@ -9,8 +9,9 @@ BS_PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri
 )
-# Only ./test needs these: the format check of changed lines.
-BS_TEST_PACKAGES=(clang-format)
+# Only ./test needs these: the format check of changed lines, and clang with its runtime
+# for the libFuzzer build of the fuzz targets.
+BS_TEST_PACKAGES=(clang-format clang libclang-rt-14-dev)
 
 # bs_install_missing [EXTRA_PACKAGES...]
 bs_install_missing() {

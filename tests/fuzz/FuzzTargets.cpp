@@ -4,9 +4,8 @@ namespace bs::fuzz {
 
 const std::vector<FuzzTarget>& fuzzTargets() {
   static const std::vector<FuzzTarget> targets = {
-      {"scene-file", fuzzSceneFile},         {"template-file", fuzzTemplateFile},
-      {"language-file", fuzzLanguageFile},   {"scenario-script", fuzzScenarioScript},
-      {"profile-text", fuzzProfileText},
+      {"scene-file", fuzzSceneFile},           {"template-file", fuzzTemplateFile}, {"language-file", fuzzLanguageFile},
+      {"scenario-script", fuzzScenarioScript}, {"profile-text", fuzzProfileText},   {"settings-file", fuzzSettingsFile},
   };
   return targets;
 }

@@ -24,5 +24,6 @@ void fuzzTemplateFile(const std::uint8_t* data, std::size_t size);
 void fuzzLanguageFile(const std::uint8_t* data, std::size_t size);
 void fuzzScenarioScript(const std::uint8_t* data, std::size_t size);
 void fuzzProfileText(const std::uint8_t* data, std::size_t size);
+void fuzzSettingsFile(const std::uint8_t* data, std::size_t size);
 
 }  // namespace bs::fuzz
