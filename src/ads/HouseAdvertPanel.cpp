@@ -13,14 +13,11 @@
 #include "platform/ui/InputActions.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
+#include "platform/ui/WriteLabel.h"
 
 namespace bs {
 
 namespace {
-
-void write(const Handle<Label>& label, std::string text) {
-  if (Label* target = label.get(); target && target->text != text) target->text = std::move(text);
-}
 
 // "{n}" in a text replaced by a number.
 std::string withNumber(std::string text, int number) {

@@ -26,7 +26,7 @@ class PreferenceStore;
 // registered and the start scene loaded. Runs headless or in a window.
 class Application {
  public:
-  static constexpr const char* kStartScene = "0";  // the main menu
+  static constexpr const char* kStartScene = "0";  // the main menu (Scenes::kMainMenu)
   // How long the store waits during play for another program's lock before a save is kept
   // for later (or a read reported), in milliseconds, 0 to 16 (a frame at 60 frames a second).
   static constexpr int kPlayStoreWaitMilliseconds = 4;

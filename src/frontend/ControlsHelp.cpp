@@ -3,15 +3,14 @@
 #include "localization/GameTexts.h"
 #include "platform/scene/Services.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/WriteLabel.h"
 
 namespace bs {
 
 namespace {
 
 void write(const std::vector<Handle<Label>>& labels, std::size_t row, const std::string& text) {
-  if (row >= labels.size()) return;
-  Label* label = labels[row].get();
-  if (label && label->text != text) label->text = text;
+  if (row < labels.size()) bs::write(labels[row], text);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "shared/Scenes.h"
 #pragma once
 
 #include <array>
@@ -9,7 +10,7 @@ namespace bs {
 // Any other number than 0 to 7 opens nothing; nothing is ever locked again.
 class LevelButtons {
  public:
-  static constexpr int kLevels = 7;
+  static constexpr int kLevels = Scenes::kLevels;
 
   // Entries 1 to 7 are the levels; entry 0 is unused.
   struct Plan {

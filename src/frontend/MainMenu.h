@@ -6,6 +6,7 @@
 #include "platform/ui/Slider.h"
 #include "profile/PlResObj.h"
 #include "profile/Profile.h"
+#include "shared/Scenes.h"
 
 namespace bs {
 
@@ -35,7 +36,7 @@ class MainMenu : public Component {
   Handle<Label> mmInstResurce, mmInstResurce01, mmInstResurce02, mmInstResurce03;
   Handle<Label> mmInstOstrov, mmInstOstrov01, mmInstOstrov02, mmInstOstrov03;
 
-  static constexpr int kLevelSelectScene = 1;
+  static constexpr int kLevelSelectScene = Scenes::kLevelSelect;
 
   // The stored profile (created on the very first start), then sign-in.
   void onCreate() override;

@@ -6,6 +6,7 @@
 
 #include "frontend/StartGame.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/WriteLabel.h"
 
 namespace bs {
 
@@ -47,10 +48,6 @@ constexpr std::array<Shown, 9> kWreckItems = {{
     {&S::resTxtTeledcopeWreckageMesh, &P::plObjResTeledcopeWreckage},
     {&S::resTxtWheelWreckageMesh, &P::plObjResWheelWreckage},
 }};
-
-void write(const Handle<Label>& label, int value) {
-  if (Label* target = label.get()) target->text = std::to_string(value);
-}
 
 }  // namespace
 

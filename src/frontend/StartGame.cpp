@@ -16,6 +16,7 @@
 #include "platform/scene/SceneLoad.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Services.h"
+#include "platform/scene/Show.h"
 #include "platform/scene/TypeRegistry.h"
 
 namespace bs {
@@ -51,10 +52,6 @@ constexpr std::array<Handle<SceneObject> S::*, 8> kClaimButtons = {
     &S::butGetPremiaDay6,
     &S::butGetPremiaDay7,
 };
-
-void show(const Handle<SceneObject>& object, bool shown) {
-  if (SceneObject* target = object.get()) target->setActive(shown);
-}
 
 }  // namespace
 
@@ -94,7 +91,7 @@ void StartGame::chooseLevel(int level) {
   if (!loading_) levelBefore_ = plresobj.plObjGameLavelCur;
   plresobj.plObjGameLavelCur = level;
   Profile::SaveProfile();
-  sceneID = level + 1;
+  sceneID = Scenes::ofLevel(level);
   startLoadLavel();
 }
 

@@ -12,6 +12,7 @@
 #include "platform/ui/Picture.h"
 #include "profile/PlResObj.h"
 #include "profile/Profile.h"
+#include "shared/Scenes.h"
 
 namespace bs {
 
@@ -25,7 +26,7 @@ class TypeRegistry;
 class StartGame : public Component {
  public:
   static inline PlResObj& plresobj = Profile::record();
-  static constexpr int kMainMenuScene = 0;
+  static constexpr int kMainMenuScene = Scenes::kMainMenu;
 
   // --- levels and loading --------------------------------------------------------------
   int sceneID = 0;

@@ -18,13 +18,16 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Show.h"
 #include "platform/scene/TypeRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/WriteLabel.h"
 #include "player/Boundary.h"
 #include "player/MovePlayerController.h"
+#include "shared/Scenes.h"
 
 namespace bs {
 
@@ -37,17 +40,9 @@ constexpr Color kMissingTint{0.45f, 0.45f, 0.45f, 1.0f};
 constexpr float kMarketSpawnRate = 100.0f;  // seconds between enemy spawns once the market stands
 constexpr float kFortSpawnRate = 80.0f;     // the same once the fort stands (wins over the market's)
 
-void show(const Handle<SceneObject>& object, bool shown) {
-  if (SceneObject* target = object.get()) target->setActive(shown);
-}
-
 template <typename T>
 void showObjectOf(const Handle<T>& component, bool shown) {
   if (T* target = component.get()) target->object().setActive(shown);
-}
-
-void write(const Handle<Label>& label, const std::string& text) {
-  if (Label* target = label.get()) target->text = text;
 }
 
 void setClickable(const Handle<Button>& button, bool clickable) {
@@ -224,9 +219,9 @@ void InterfaceOstrov::showAvailability() {
 }
 
 void InterfaceOstrov::applyLevelProgress() {
-  // Scenes 2 to 8 are levels 1 to 7; a scene without such a number plays as level 1.
-  int number = scene().number();
-  int sceneLevel = number >= 2 && number <= 1 + LevelProgress::kLevels ? number - 1 : 1;
+  // A scene that is no level by its number (a test scene, a named one) plays as level 1.
+  int sceneLevel = Scenes::levelOf(scene().number());
+  if (sceneLevel == 0) sceneLevel = 1;
   if (LevelProgress::adoptLevel(plresobj, sceneLevel)) {
     engine().log().info("InterfaceOstrov: the profile names no level being played; level " +
                         std::to_string(sceneLevel) + " is taken");

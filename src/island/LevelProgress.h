@@ -1,6 +1,7 @@
 #pragma once
 
 #include "profile/PlResObj.h"
+#include "shared/Scenes.h"
 
 namespace bs {
 
@@ -24,7 +25,7 @@ class LevelProgress {
   // its snapshot flag. True when the level was in progress (the copy was made).
   static bool keepSnapshot(PlResObj& record);
 
-  static constexpr int kLevels = 7;
+  static constexpr int kLevels = Scenes::kLevels;
   // A profile that names no level 1 to 7 (the level was opened without the level-select
   // screen) is taken to play `level`. True when the record changed.
   static bool adoptLevel(PlResObj& record, int level);

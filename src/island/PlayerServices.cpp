@@ -16,17 +16,10 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/WriteLabel.h"
 #include "player/MovePlayerController.h"
 
 namespace bs {
-
-namespace {
-
-void write(const Handle<Label>& label, const std::string& text) {
-  if (Label* target = label.get()) target->text = text;
-}
-
-}  // namespace
 
 void PlayerServices::startUp(InterfaceOstrov& island) {
   boundary_.start(island);

@@ -4,6 +4,7 @@
 #include "island/BoundaryWatch.h"
 #include "island/ShipCare.h"
 #include "platform/core/OneTimeNote.h"
+#include "shared/Scenes.h"
 
 namespace bs {
 
@@ -15,7 +16,7 @@ namespace bs {
 // 3 of each resource.
 class PlayerServices : public ShipCare {
  public:
-  static constexpr int kLevelSelectScene = 1;
+  static constexpr int kLevelSelectScene = Scenes::kLevelSelect;
   static constexpr int kVideoReward = 3;  // of each resource, for a video watched to its end
 
   void startUp(InterfaceOstrov& island) override;

@@ -19,6 +19,7 @@
 #include "platform/services/GameSettings.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
+#include "platform/ui/WriteLabel.h"
 
 namespace bs {
 
@@ -113,10 +114,6 @@ constexpr std::array<DailyProduct, 5> kDailyProducts = {{
 }};
 
 constexpr int kDaysPerBlock = 30;  // plSumDay rolls into plSumDay30 every this many days
-
-void write(const Handle<Label>& label, const std::string& text) {
-  if (Label* target = label.get()) target->text = text;
-}
 
 }  // namespace
 
