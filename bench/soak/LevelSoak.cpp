@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "../HeadlessLevel.h"
+#include "bench/HeadlessLevel.h"
 #include "enemy/EnemySpawner.h"
 #include "enemy/StateNPCAtackPlayer.h"
 #include "level/GameManager.h"

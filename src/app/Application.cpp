@@ -6,6 +6,7 @@
 
 #include "ads/HouseAdvertPanel.h"
 #include "app/ComponentRegistration.h"
+#include "app/LevelContract.h"
 #include "app/Window.h"
 #include "app/WindowKeyMap.h"
 #include "app/WindowLoop.h"
@@ -96,6 +97,9 @@ std::optional<std::string> Application::start() {
                                 &assets_, seed);
   engine_.services().audio = audio_.get();
 
+  // Checked first as a level loads: a level lacking what every level needs says so before
+  // its navigation mesh is baked.
+  LevelContract::install(engine_);
   physics_ = std::make_unique<PhysicsWorld>();
   physics_->attach(engine_);
   navigation_ = std::make_unique<NavigationWorld>();

@@ -262,10 +262,11 @@ void StartGame::registerType(TypeRegistry& registry) {
                "claim button of the calendar day");
   }
   type.state("canClaimReward", &S::canClaimReward, "a claim may still be offered on this visit")
-      .field("claimCoolPrimia", &S::claimCoolPrimia, {"time after a claim before the next is offered", "h", atLeast(0)})
+      .field("claimCoolPrimia", &S::claimCoolPrimia,
+             {"time after a claim before the next is offered", "hours", atLeast(0)})
       .field("claimDeadPremia", &S::claimDeadPremia,
-             {"time after a claim beyond which the cycle starts again at day 1", "h", atLeast(0)})
-      .state("ts", &S::ts, {"time since the last claim; infinite when it does not read", "h"})
+             {"time after a claim beyond which the cycle starts again at day 1", "hours", atLeast(0)})
+      .state("ts", &S::ts, {"time since the last claim; infinite when it does not read", "hours"})
       .operation("loadLavel_1", &S::loadLavel_1)
       .operation("loadLavel_2", &S::loadLavel_2)
       .operation("loadLavel_3", &S::loadLavel_3)

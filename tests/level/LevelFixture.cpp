@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/ComponentRegistration.h"
+#include "app/LevelContract.h"
 #include "localization/Languages.h"
 #include "platform/audio/AudioService.h"
 #include "platform/services/AdvertService.h"
@@ -13,6 +14,7 @@ namespace bs::test {
 LevelFixture::LevelFixture() {
   engine.log().setEcho(false);
   registerAllComponents(engine);
+  LevelContract::install(engine);
   world.attach(engine);
   engine.services().input = &input;
   preferences = PreferenceStore::open(data.path(), engine.log()).store;

@@ -38,6 +38,11 @@ void TestAssets::write(std::string_view relativePath, std::string_view text) con
   out << text;
 }
 
+void TestAssets::copyFromRepository(std::string_view folder) const {
+  fs::copy(repositoryAssets() / fs::path(std::string(folder)), root_ / fs::path(std::string(folder)),
+           fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}
+
 fs::path repositoryAssets() {
 #ifdef BROADSIDE_SOURCE_ASSETS_FOR_TESTS
   return BROADSIDE_SOURCE_ASSETS_FOR_TESTS;

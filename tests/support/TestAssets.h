@@ -17,6 +17,9 @@ class TestAssets {
   const std::filesystem::path& root() const { return root_; }
   // Writes text to a file relative to the folder, creating folders on the way.
   void write(std::string_view relativePath, std::string_view text) const;
+  // Copies a folder of the repository's assets ("templates", "Languages") in whole, so a
+  // test's own scene can use the game's templates and texts.
+  void copyFromRepository(std::string_view folder) const;
 
  private:
   std::filesystem::path root_;

@@ -99,66 +99,117 @@ std::vector<Vector3> NavMeshBaker::outlineFromAbove(const std::vector<Vector3>& 
   return hull;
 }
 
-NavMeshBaker::Result NavMeshBaker::bake(const NavMeshBakeInput& input) {
-  if (std::string problem = check(input); !problem.empty()) return failure(problem);
-  rcContext context(false);
-  const float cs = cellSizeFor(input);
-  const float ch = kCellHeight;
-  const float sea = input.center.y;
-  const float bmin[3] = {input.center.x - input.width * 0.5f, sea - 1.0f, input.center.z - input.depth * 0.5f};
-  const float bmax[3] = {input.center.x + input.width * 0.5f, sea + 1.0f, input.center.z + input.depth * 0.5f};
-  int gridWidth = 0;
-  int gridHeight = 0;
-  rcCalcGridSize(bmin, bmax, cs, &gridWidth, &gridHeight);
+namespace {
 
-  const int walkableHeight = static_cast<int>(std::ceil(input.agentHeight / ch));
-  const int walkableClimb = 1;
-  const int walkableRadius = static_cast<int>(std::ceil(input.agentRadius / cs));
+// The grid the water is laid on: the area's rectangle a little above and below the surface.
+struct Grid {
+  float cs = 0.0f;
+  float ch = NavMeshBaker::kCellHeight;
+  float sea = 0.0f;
+  float bmin[3] = {};
+  float bmax[3] = {};
+  int width = 0;
+  int height = 0;
+  int walkableHeight = 0;
+  int walkableClimb = 1;
+  int walkableRadius = 0;
+};
 
+Grid gridFor(const NavMeshBakeInput& input) {
+  Grid grid;
+  grid.cs = NavMeshBaker::cellSizeFor(input);
+  grid.sea = input.center.y;
+  const float low[3] = {input.center.x - input.width * 0.5f, grid.sea - 1.0f, input.center.z - input.depth * 0.5f};
+  const float high[3] = {input.center.x + input.width * 0.5f, grid.sea + 1.0f, input.center.z + input.depth * 0.5f};
+  rcVcopy(grid.bmin, low);
+  rcVcopy(grid.bmax, high);
+  rcCalcGridSize(grid.bmin, grid.bmax, grid.cs, &grid.width, &grid.height);
+  grid.walkableHeight = static_cast<int>(std::ceil(input.agentHeight / grid.ch));
+  grid.walkableRadius = static_cast<int>(std::ceil(input.agentRadius / grid.cs));
+  return grid;
+}
+
+// The water as a compact grid with land taken off and the coast pushed out by the radius.
+RecastPtr<rcCompactHeightfield> openWater(rcContext& context, const Grid& grid, const NavMeshBakeInput& input,
+                                          std::string& error) {
   RecastPtr<rcHeightfield> solid(rcAllocHeightfield());
-  if (!solid || !rcCreateHeightfield(&context, *solid, gridWidth, gridHeight, bmin, bmax, cs, ch)) {
-    return failure("out of memory for a " + std::to_string(gridWidth) + " x " + std::to_string(gridHeight) + " grid");
+  if (!solid ||
+      !rcCreateHeightfield(&context, *solid, grid.width, grid.height, grid.bmin, grid.bmax, grid.cs, grid.ch)) {
+    error = "out of memory for a " + std::to_string(grid.width) + " x " + std::to_string(grid.height) + " grid";
+    return nullptr;
   }
   // The water: one rectangle, wound so its normal points up.
-  const float water[12] = {bmin[0], sea, bmin[2], bmin[0], sea, bmax[2], bmax[0], sea, bmax[2], bmax[0], sea, bmin[2]};
+  const float sea = grid.sea;
+  const float water[12] = {grid.bmin[0], sea, grid.bmin[2], grid.bmin[0], sea, grid.bmax[2],
+                           grid.bmax[0], sea, grid.bmax[2], grid.bmax[0], sea, grid.bmin[2]};
   const int triangles[6] = {0, 1, 2, 0, 2, 3};
   const unsigned char areas[2] = {RC_WALKABLE_AREA, RC_WALKABLE_AREA};
-  if (!rcRasterizeTriangles(&context, water, 4, triangles, areas, 2, *solid, walkableClimb)) {
-    return failure("rasterizing the water failed");
+  if (!rcRasterizeTriangles(&context, water, 4, triangles, areas, 2, *solid, grid.walkableClimb)) {
+    error = "rasterizing the water failed";
+    return nullptr;
   }
   RecastPtr<rcCompactHeightfield> open(rcAllocCompactHeightfield());
-  if (!open || !rcBuildCompactHeightfield(&context, walkableHeight, walkableClimb, *solid, *open)) {
-    return failure("building the compact grid failed");
+  if (!open || !rcBuildCompactHeightfield(&context, grid.walkableHeight, grid.walkableClimb, *solid, *open)) {
+    error = "building the compact grid failed";
+    return nullptr;
   }
-  solid.reset();
-
   for (const auto& points : input.obstacles) {
-    std::vector<Vector3> outline = outlineFromAbove(points);
+    std::vector<Vector3> outline = NavMeshBaker::outlineFromAbove(points);
     if (outline.empty()) continue;
     std::vector<float> verts;
     for (Vector3 p : outline) verts.insert(verts.end(), {p.x, sea, p.z});
     rcMarkConvexPolyArea(&context, verts.data(), static_cast<int>(outline.size()), sea - kObstacleReach,
                          sea + kObstacleReach, RC_NULL_AREA, *open);
   }
-  if (!rcErodeWalkableArea(&context, walkableRadius, *open)) return failure("shrinking the water by the radius failed");
+  if (!rcErodeWalkableArea(&context, grid.walkableRadius, *open)) {
+    error = "shrinking the water by the radius failed";
+    return nullptr;
+  }
+  return open;
+}
 
-  const float cellArea = cs * cs;
-  const int minRegion = std::max(1, static_cast<int>(kSmallestRegion / cellArea));
-  const int mergeRegion = std::max(minRegion, static_cast<int>(4.0f * kSmallestRegion / cellArea));
-  if (!rcBuildDistanceField(&context, *open) || !rcBuildRegions(&context, *open, 0, minRegion, mergeRegion)) {
-    return failure("dividing the water into regions failed");
+// The open water traced into convex polygons.
+RecastPtr<rcPolyMesh> polygonsOf(rcContext& context, const Grid& grid, rcCompactHeightfield& open, std::string& error) {
+  const float cellArea = grid.cs * grid.cs;
+  const int minRegion = std::max(1, static_cast<int>(NavMeshBaker::kSmallestRegion / cellArea));
+  const int mergeRegion = std::max(minRegion, static_cast<int>(4.0f * NavMeshBaker::kSmallestRegion / cellArea));
+  if (!rcBuildDistanceField(&context, open) || !rcBuildRegions(&context, open, 0, minRegion, mergeRegion)) {
+    error = "dividing the water into regions failed";
+    return nullptr;
   }
   RecastPtr<rcContourSet> contours(rcAllocContourSet());
-  const int longestEdge = static_cast<int>(kLongestEdge / cs);
-  if (!contours || !rcBuildContours(&context, *open, 1.3f, longestEdge, *contours)) {
-    return failure("tracing the coastlines failed");
+  const int longestEdge = static_cast<int>(NavMeshBaker::kLongestEdge / grid.cs);
+  if (!contours || !rcBuildContours(&context, open, 1.3f, longestEdge, *contours)) {
+    error = "tracing the coastlines failed";
+    return nullptr;
   }
   RecastPtr<rcPolyMesh> polygons(rcAllocPolyMesh());
   if (!polygons || !rcBuildPolyMesh(&context, *contours, DT_VERTS_PER_POLYGON, *polygons)) {
-    return failure("building the polygons failed");
+    error = "building the polygons failed";
+    return nullptr;
   }
-  if (polygons->npolys == 0) return failure("no open water is left once land and the agent radius are taken off");
-  if (polygons->nverts >= 0xffff) return failure("the sea is too detailed for one mesh; give cellSize a larger value");
+  if (polygons->npolys == 0) {
+    error = "no open water is left once land and the agent radius are taken off";
+    return nullptr;
+  }
+  if (polygons->nverts >= 0xffff) {
+    error = "the sea is too detailed for one mesh; give cellSize a larger value";
+    return nullptr;
+  }
+  return polygons;
+}
+
+}  // namespace
+
+NavMeshBaker::Result NavMeshBaker::bake(const NavMeshBakeInput& input) {
+  if (std::string problem = check(input); !problem.empty()) return failure(problem);
+  rcContext context(false);
+  const Grid grid = gridFor(input);
+  std::string error;
+  RecastPtr<rcCompactHeightfield> open = openWater(context, grid, input, error);
+  if (!open) return failure(error);
+  RecastPtr<rcPolyMesh> polygons = polygonsOf(context, grid, *open, error);
+  if (!polygons) return failure(error);
 
   for (int i = 0; i < polygons->npolys; ++i) {
     polygons->areas[i] = 0;
@@ -175,11 +226,11 @@ NavMeshBaker::Result NavMeshBaker::bake(const NavMeshBakeInput& input) {
   // The sea is flat: no detail mesh, Detour fans each polygon into triangles itself.
   params.walkableHeight = input.agentHeight;
   params.walkableRadius = input.agentRadius;
-  params.walkableClimb = static_cast<float>(walkableClimb) * ch;
+  params.walkableClimb = static_cast<float>(grid.walkableClimb) * grid.ch;
   rcVcopy(params.bmin, polygons->bmin);
   rcVcopy(params.bmax, polygons->bmax);
-  params.cs = cs;
-  params.ch = ch;
+  params.cs = grid.cs;
+  params.ch = grid.ch;
   params.buildBvTree = true;
   unsigned char* data = nullptr;
   int size = 0;
@@ -188,7 +239,7 @@ NavMeshBaker::Result NavMeshBaker::bake(const NavMeshBakeInput& input) {
   result.data.assign(data, data + size);
   dtFree(data);
   result.polygons = polygons->npolys;
-  result.cellSize = cs;
+  result.cellSize = grid.cs;
   return result;
 }
 

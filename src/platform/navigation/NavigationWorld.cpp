@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <stdexcept>
 
 #include "platform/core/Log.h"
 #include "platform/core/MathConstants.h"
@@ -298,11 +299,9 @@ void NavigationWorld::syncParameters(AgentState& state) {
 }
 
 void NavigationWorld::setCrowdSettings(const CrowdSettings& settings) {
+  std::string refusal = settings.refusal();
+  if (!refusal.empty()) throw std::invalid_argument(refusal);
   settings_ = settings;
-  settings_.avoidanceDivisions = std::clamp(settings.avoidanceDivisions, 1, 32);
-  settings_.avoidanceRings = std::clamp(settings.avoidanceRings, 1, 4);
-  settings_.avoidanceDepth = std::clamp(settings.avoidanceDepth, 1, 5);
-  settings_.separationWeight = std::clamp(settings.separationWeight, 0.0f, 20.0f);
   if (!mesh_) return;
   applyAvoidance();
   for (auto& state : agents_) {
@@ -317,9 +316,7 @@ void NavigationWorld::applyAvoidance() {
   parameters.adaptiveDivs = static_cast<unsigned char>(settings_.avoidanceDivisions);
   parameters.adaptiveRings = static_cast<unsigned char>(settings_.avoidanceRings);
   parameters.adaptiveDepth = static_cast<unsigned char>(settings_.avoidanceDepth);
-  if (settings_.avoidanceHorizon > 0.0f && std::isfinite(settings_.avoidanceHorizon)) {
-    parameters.horizTime = settings_.avoidanceHorizon;
-  }
+  parameters.horizTime = settings_.avoidanceHorizon;
   mesh_->crowd->setObstacleAvoidanceParams(0, &parameters);
 }
 

@@ -69,7 +69,8 @@ class NavigationWorld {
   // One crowd step of the scene's agents (NavigationArea calls it each fixed step).
   void update(Scene& scene, float seconds);
 
-  // Applies at once, to the agents already sailing too.
+  // Applies at once, to the agents already sailing too. Settings out of their declared
+  // range are refused whole (std::invalid_argument naming the setting); nothing changes.
   void setCrowdSettings(const CrowdSettings& settings);
   const CrowdSettings& crowdSettings() const { return settings_; }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "platform/core/Log.h"
 #include "platform/physics/Collider.h"
@@ -119,7 +120,7 @@ void PhysicsWorld::attach(Engine& engine) {
 }
 
 void PhysicsWorld::setGravity(Vector3 value) {
-  if (!finite(value)) return;
+  if (!finite(value)) throw std::invalid_argument("physics setting gravity: expected a finite vector in units/s²");
   gravity_ = value;
   bullet_->setGravity(btVector3(value.x, value.y, value.z));
   for (auto& body : bodies_) {

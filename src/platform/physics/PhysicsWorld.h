@@ -61,7 +61,9 @@ class PhysicsWorld : public PhysicsStep {
   void attach(Engine& engine);
 
   Vector3 gravity() const { return gravity_; }
-  void setGravity(Vector3 value);  // units per second squared; default (0, -9.81, 0)
+  // Units per second squared; default (0, -9.81, 0). A vector that is not finite is
+  // refused (std::invalid_argument) and the gravity stays as it was.
+  void setGravity(Vector3 value);
 
   void step(Scene& scene, float seconds) override;
   void takeEvents(std::vector<ContactEvent>& out) override;

@@ -192,7 +192,7 @@ void Engine::finishPendingLoad() {
   if (!built) return;
   for (const SceneReadyHook& hook : readyHooks_) {
     std::string why;
-    if (!hook(*load->scene_, why)) return failLoad(why);
+    if (!hook(*load->scene_, why)) return failLoad("assets/scenes/" + load->name_ + ".json: " + why);
   }
   std::unique_ptr<Scene> scene = std::move(load->scene_);
   load->builder_.reset();

@@ -1,5 +1,6 @@
 #include "platform/scene/FieldDoc.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/NumberFormat.h"
@@ -44,6 +45,19 @@ std::string formatFieldNumber(double value) { return bound(value); }
 
 void throwOutOfRange(const std::string& value, const FieldRange& range, const std::string& unit) {
   throw FieldError(value + " is out of range: expected " + range.describe() + (unit.empty() ? "" : " " + unit));
+}
+
+const std::vector<std::string>& knownUnits() {
+  static const std::vector<std::string> units = {
+      "s",          "hours", "units", "units/s", "units/s²", "degrees", "degrees/s", "radians",
+      "hit points", "dB",    "px",    "px/unit", "fraction", "count",   "count/s",   "x",
+  };
+  return units;
+}
+
+bool isKnownUnit(const std::string& unit) {
+  const std::vector<std::string>& units = knownUnits();
+  return std::find(units.begin(), units.end(), unit) != units.end();
 }
 
 std::string FieldDoc::summary() const {

@@ -36,7 +36,7 @@ inline FieldRange below(double max) { return {std::nullopt, max, false, true}; }
 // enforce the range; the inspector and the scene reference show all three.
 struct FieldDoc {
   std::string meaning;
-  std::string unit;  // "s", "units/s", "degrees", "dB", "px" (reference pixels), ...
+  std::string unit;  // one of knownUnits(), or empty for a value without a unit
   std::optional<FieldRange> range;
   // Working state shown to testers and the inspector, never set from a scene or script.
   bool readOnly = false;
@@ -53,6 +53,12 @@ struct FieldDoc {
   // "seconds of game time per day (s, above 0)"
   std::string summary() const;
 };
+
+// The units a field may be declared in. Values are stored in the unit they are declared in
+// and never converted, so the rules' own units (hours for the reward clock, radians for a
+// turn) are on the list. "px" is a reference pixel; "x" a factor.
+const std::vector<std::string>& knownUnits();
+bool isKnownUnit(const std::string& unit);
 
 // "-600 is out of range: expected above 0 s"; thrown as a FieldError.
 [[noreturn]] void throwOutOfRange(const std::string& value, const FieldRange& range, const std::string& unit);

@@ -109,6 +109,9 @@ class TypeBuilder {
     if (doc.range && !RangeCheck<F>::applies) {
       throw std::logic_error(info_.name + "." + name + ": a range is declared on a field that holds no numbers");
     }
+    if (!doc.unit.empty() && !isKnownUnit(doc.unit)) {
+      throw std::logic_error(info_.name + "." + name + ": \"" + doc.unit + "\" is not a known unit");
+    }
     FieldInfo f;
     f.name = std::move(name);
     f.typeName = FieldCodec<F>::typeName(&registry_);

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <stdexcept>
+
 #include "platform/navigation/NavigationFixture.h"
 
 namespace bs::test {
@@ -145,6 +148,43 @@ TEST_F(AgentTest, ParametersChangedInPlayTakeEffect) {
   agent.speed = 6.0f;
   frames(50);
   EXPECT_NEAR(agent.velocity().length(), 6.0f, 0.01f);
+}
+
+// Crowd settings out of their declared range are refused whole, naming the setting, and the
+// crowd keeps steering with the settings it had: none is quietly clamped into range.
+TEST_F(AgentTest, CrowdSettingsOutOfRangeAreRefusedAndChangeNothing) {
+  sea();
+  struct Case {
+    void (*spoil)(CrowdSettings&);
+    const char* message;
+  };
+  const Case cases[] = {
+      {[](CrowdSettings& s) { s.avoidanceDivisions = 0; },
+       "crowd setting avoidanceDivisions: 0 is out of range: expected 1 to 32 count"},
+      {[](CrowdSettings& s) { s.avoidanceRings = 9; }, "crowd setting avoidanceRings: 9 is out of range"},
+      {[](CrowdSettings& s) { s.avoidanceDepth = 6; }, "crowd setting avoidanceDepth: 6 is out of range"},
+      {[](CrowdSettings& s) { s.avoidanceHorizon = 0.0f; },
+       "crowd setting avoidanceHorizon: 0 is out of range: expected above 0 s"},
+      {[](CrowdSettings& s) { s.separationWeight = 25.0f; }, "crowd setting separationWeight: 25 is out of range"},
+      {[](CrowdSettings& s) { s.queryRadii = std::numeric_limits<float>::quiet_NaN(); }, "crowd setting queryRadii:"},
+      {[](CrowdSettings& s) { s.pathOptimizationRadii = std::numeric_limits<float>::infinity(); },
+       "crowd setting pathOptimizationRadii:"},
+  };
+  CrowdSettings before = CrowdSettings::detourDefaults();
+  navigation.setCrowdSettings(before);
+  for (const Case& c : cases) {
+    CrowdSettings spoiled = before;
+    c.spoil(spoiled);
+    try {
+      navigation.setCrowdSettings(spoiled);
+      ADD_FAILURE() << c.message << ": taken";
+    } catch (const std::invalid_argument& refused) {
+      EXPECT_THAT(refused.what(), ::testing::HasSubstr(c.message));
+    }
+    EXPECT_EQ(navigation.crowdSettings().avoidanceDivisions, before.avoidanceDivisions) << c.message;
+    EXPECT_EQ(navigation.crowdSettings().queryRadii, before.queryRadii) << c.message;
+  }
+  EXPECT_EQ(CrowdSettings().refusal(), "") << "the defaults are within range";
 }
 
 TEST_F(AgentTest, PlacingTheObjectWarpsItsAgentWithoutSailing) {

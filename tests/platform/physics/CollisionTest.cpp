@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
+#include <stdexcept>
 
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/PhysicsFixture.h"
@@ -209,6 +211,15 @@ INSTANTIATE_TEST_SUITE_P(Gravity, FallTest,
                            std::erase(name, ' ');
                            return name;
                          });
+
+TEST_F(CollisionTest, AGravityThatIsNotFiniteIsRefusedAndTheOldOneKept) {
+  world.setGravity({0, -2, 0});
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  for (Vector3 bad : {Vector3{0, nan, 0}, Vector3{std::numeric_limits<float>::infinity(), 0, 0}}) {
+    EXPECT_THROW(world.setGravity(bad), std::invalid_argument);
+    EXPECT_EQ(world.gravity().y, -2.0f);
+  }
+}
 
 TEST_F(CollisionTest, VelocitySetAfterSpawningIsTheLaunchVelocity) {
   SceneObject& prototype = engine.templates().define("Shot");

@@ -138,6 +138,18 @@ TEST(FieldDocRegistration, ARangeOnAFieldWithoutNumbersIsAProgrammingError) {
   EXPECT_THROW(types.add<Gauge>("Gauge").field("label", &Gauge::label, {"text", "", between(0, 1)}), std::logic_error);
 }
 
+// Units are one fixed list, so "h" beside "hours" or "sec" beside "s" cannot creep in.
+TEST(FieldDocRegistration, AUnitOffTheListIsAProgrammingError) {
+  for (const char* unit : {"h", "sec", "px/units", "Degrees"}) {
+    TypeRegistry types;
+    EXPECT_THROW(types.add<Gauge>("Gauge").field("period", &Gauge::period, {"time", unit}), std::logic_error) << unit;
+  }
+  for (const char* unit : {"hours", "radians", "s", "hit points", ""}) {
+    TypeRegistry types;
+    EXPECT_NO_THROW(types.add<Gauge>("Gauge").field("period", &Gauge::period, {"time", unit})) << unit;
+  }
+}
+
 TEST(FieldRangeContains, OpenAndClosedBoundsAndNaN) {
   EXPECT_TRUE(between(0, 1).contains(0.0));
   EXPECT_TRUE(between(0, 1).contains(1.0));
