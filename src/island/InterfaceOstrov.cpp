@@ -18,6 +18,8 @@ namespace bs {
 
 // --- start-up and the island menu ------------------------------------------------------------
 
+// The steps in the order they have always run: each reads what the ones before it loaded,
+// applied or saved (the profile, the level's progress, the escort's record).
 void InterfaceOstrov::onStart() {
   startRoutine(watchBoundary(scene(), screen()));
   ShipServices::startUp();
@@ -63,7 +65,8 @@ void InterfaceOstrov::logAdvert(const AdvertNotice& args) { engine().log().info(
 
 // --- registration ----------------------------------------------------------------------------
 // One table in the order the scene reference has always listed it; each part names the
-// fields of one concern (the class that holds them), the shared screen's among the buildings'.
+// fields of one concern, the class that holds them, with IslandScreen's (and IslandInterface's
+// berths) where the reference has always had them.
 
 namespace {
 
