@@ -1,110 +1,109 @@
 #include "island/PortEscort.h"
 
 #include "escort/StateUnitAtack.h"
-#include "island/InterfaceOstrov.h"
+#include "island/IslandScreen.h"
 #include "island/Port.h"
 #include "island/Resource.h"
+#include "level/IslandInterface.h"
 #include "platform/core/Log.h"
-#include "platform/scene/Engine.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Show.h"
 #include "platform/ui/Button.h"
+#include "profile/Profile.h"
 
 namespace bs {
 
 namespace {
-constexpr std::size_t kCommissionButton = 10;  // the building list's entry after the ten buildings
-
-void showCommissionButton(InterfaceOstrov& island, bool shown) {
-  if (island.butBildungScroll.size() <= kCommissionButton) return;
-  if (Button* button = island.butBildungScroll[kCommissionButton].get()) button->object().setActive(shown);
+void showCommissionButton(Button* button, bool shown) {
+  if (button) button->object().setActive(shown);
 }
 }  // namespace
 
-StateUnitAtack* PortEscort::escort(InterfaceOstrov& island) {
-  if (!island._stateUnitAtack) {
-    if (SceneObject* ship = island.ShipUnit1.get()) {
-      island._stateUnitAtack = Handle<StateUnitAtack>(ship->getComponent<StateUnitAtack>());
-    }
+StateUnitAtack* PortEscort::escort(const Scene& scene) {
+  if (!_stateUnitAtack) {
+    if (SceneObject* ship = ShipUnit1.get())
+      _stateUnitAtack = Handle<StateUnitAtack>(ship->getComponent<StateUnitAtack>());
   }
-  if (!island._stateUnitAtack) {
-    noEscort_.write(island.engine().log(), "InterfaceOstrov: no escort ship (StateUnitAtack) in the scene");
-  }
-  return island._stateUnitAtack.get();
+  if (!_stateUnitAtack) noEscort_.write(scene.log(), "InterfaceOstrov: no escort ship (StateUnitAtack) in the scene");
+  return _stateUnitAtack.get();
 }
 
-void PortEscort::place(InterfaceOstrov& island, const Handle<SceneObject>& at, bool inService) {
-  SceneObject* ship = island.ShipUnit1.get();
+void PortEscort::place(const Scene& scene, const Handle<SceneObject>& at, bool inService) {
+  SceneObject* ship = ShipUnit1.get();
   if (ship && at) ship->transform().setPosition(at->transform().position());
   if (ship) ship->setActive(inService);
-  if (StateUnitAtack* unit = escort(island)) unit->statusActiveShipUnit = inService;
+  if (StateUnitAtack* unit = escort(scene)) unit->statusActiveShipUnit = inService;
 }
 
-void PortEscort::startUp(InterfaceOstrov& island) {
-  if (island.plresobj.plFlagShipUnitDie == 1) {
-    show(island.infoShipUnit1Status, true);
-    place(island, island.posShipUnitStart, true);
+void PortEscort::startUp(const Scene& scene, const IslandInterface& port) {
+  if (Profile::record().plFlagShipUnitDie == 1) {
+    show(infoShipUnit1Status, true);
+    place(scene, port.posShipUnitStart, true);
   }
-  refresh(island);
+  refresh(scene, port);
 }
 
-void PortEscort::menuOpened(InterfaceOstrov& island) {
-  bool inService = Port::inService(island.plresobj);
-  showCommissionButton(island, !inService);
-  show(island.xShipUnit1Status, inService);
+void PortEscort::menuOpened(Button* commissionButton) {
+  bool inService = Port::inService(Profile::record());
+  showCommissionButton(commissionButton, !inService);
+  show(xShipUnit1Status, inService);
 }
 
-void PortEscort::commission(InterfaceOstrov& island) {
-  if (!Port::commission(island.plresobj)) {
-    show(island._WarningNotRes, true);
+void PortEscort::commission(const Scene& scene, IslandScreen& screen, const IslandInterface& port,
+                            Button* commissionButton) {
+  if (!Port::commission(Profile::record())) {
+    screen.warnNotEnough();
     return;
   }
-  place(island, island.posShipUnit1, true);
-  if (StateUnitAtack* unit = escort(island)) {
+  place(scene, port.posShipUnit1, true);
+  if (StateUnitAtack* unit = escort(scene)) {
     show(unit->_explosivEffect, false);
     show(unit->_fireEffect, false);
   }
   // Paid and placed together: a save the store refuses is kept and written later.
   Profile::SaveProfile();
-  refresh(island);
-  for (Resource paid : {Resource::Ferm, Resource::Samwill, Resource::Mine, Resource::Gold}) island.refreshStock(paid);
-  showCommissionButton(island, false);
-  show(island.infoShipUnit1Status, true);
+  refresh(scene, port);
+  for (Resource paid : {Resource::Ferm, Resource::Samwill, Resource::Mine, Resource::Gold}) {
+    screen.refreshStock(scene, paid);
+  }
+  showCommissionButton(commissionButton, false);
+  show(infoShipUnit1Status, true);
   // The list shows the ship in service at once, not only when the menu opens next.
-  show(island.xShipUnit1Status, true);
+  show(xShipUnit1Status, true);
 }
 
-void PortEscort::order(InterfaceOstrov& island, int order) {
-  Port::order(island.plresobj, static_cast<Port::Order>(order));
+void PortEscort::order(const Scene& scene, int order) {
+  Port::order(Profile::record(), static_cast<Port::Order>(order));
   Profile::SaveProfile();
-  target(island, order);
+  target(scene, order);
   // The mark shows the order that stands, from the moment it is given.
-  if (Port::inService(island.plresobj)) showMark(island, order);
+  if (Port::inService(Profile::record())) showMark(order);
 }
 
-void PortEscort::refresh(InterfaceOstrov& island) {
+void PortEscort::refresh(const Scene& scene, const IslandInterface& port) {
   Profile::LoadProfile();
-  const PlResObj& record = island.plresobj;
+  const PlResObj& record = Profile::record();
   if (record.plFlagShipUnitDie < 1) {
-    show(island.infoShipUnit1Status, false);
-    place(island, island.posShipUnitStart, false);
+    show(infoShipUnit1Status, false);
+    place(scene, port.posShipUnitStart, false);
   }
   if (record.plFlagShipUnitDie > 0) {
     int standing = record.plSumShipUnitRegim;
     if (standing < Port::kHome || standing > Port::kPatrol) return;  // no order known: nothing changes
-    showMark(island, standing);
-    target(island, standing);
+    showMark(standing);
+    target(scene, standing);
   }
 }
 
-void PortEscort::showMark(InterfaceOstrov& island, int order) {
-  show(island.butShipUnit1StatusTOHOME, order == Port::kHome);
-  show(island.butShipUnit1StatusFOLLOW, order == Port::kFollow);
-  show(island.butShipUnit1StatusPATROL, order == Port::kPatrol);
+void PortEscort::showMark(int order) {
+  show(butShipUnit1StatusTOHOME, order == Port::kHome);
+  show(butShipUnit1StatusFOLLOW, order == Port::kFollow);
+  show(butShipUnit1StatusPATROL, order == Port::kPatrol);
 }
 
-void PortEscort::target(InterfaceOstrov& island, int order) {
-  StateUnitAtack* unit = escort(island);
+void PortEscort::target(const Scene& scene, int order) {
+  StateUnitAtack* unit = escort(scene);
   if (!unit) return;
   switch (order) {
     case Port::kHome: unit->TargetMoveShipUnitTOHOME(); break;
