@@ -62,17 +62,25 @@ std::string CommandLine::usage() {
 )";
 }
 
-CommandLine::Result CommandLine::parse(const std::vector<std::string>& arguments) {
-  Result result;
-  CommandLine& o = result.options;
-  using Handler = std::function<std::string(const std::string&)>;  // returns an error, or ""
+namespace {
+// Reads an option's value into the options; returns what was expected, or "" when it is good.
+using ValueReader = std::function<std::string(const std::string&)>;
+
+// Every option: those that take a value, and the flags.
+struct OptionTable {
+  std::map<std::string, ValueReader> withValue;
+  std::map<std::string, bool*> flags;
+};
+
+OptionTable optionTable(CommandLine& o) {
   auto text = [](std::optional<std::string>& slot) {
-    return Handler([&slot](const std::string& v) {
+    return ValueReader([&slot](const std::string& v) {
       slot = v;
       return std::string();
     });
   };
-  const std::map<std::string, Handler> withValue = {
+  OptionTable table;
+  table.withValue = {
       {"--script", text(o.script)},
       {"--data-dir", text(o.dataDir)},
       {"--screenshot", text(o.screenshot)},
@@ -137,52 +145,52 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& arguments
          return std::string();
        }},
   };
-  const std::map<std::string, bool*> flags = {
-      {"--headless", &o.headless}, {"--fullscreen", &o.fullscreen}, {"--help", &o.help},
-      {"--version", &o.version},   {"--list-types", &o.listTypes},  {"--verbose", &o.verbose}};
+  table.flags = {{"--headless", &o.headless}, {"--fullscreen", &o.fullscreen}, {"--help", &o.help},
+                 {"--version", &o.version},   {"--list-types", &o.listTypes},  {"--verbose", &o.verbose}};
+  return table;
+}
 
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    std::string name = arguments[i];
-    std::string value;
-    bool inlineValue = false;
-    if (auto eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
-      value = name.substr(eq + 1);
-      name = name.substr(0, eq);
-      inlineValue = true;
-    }
-    if (auto flag = flags.find(name); flag != flags.end()) {
-      if (inlineValue) {
-        result.error = "option " + name + " takes no value";
-        return result;
-      }
-      *flag->second = true;
-      continue;
-    }
-    auto option = withValue.find(name);
-    if (option == withValue.end()) {
-      result.error = "unknown option " + name + " (see --help)";
-      return result;
-    }
-    if (!inlineValue) {
-      if (i + 1 >= arguments.size()) {
-        result.error = "option " + name + " needs a value";
-        return result;
-      }
-      value = arguments[++i];
-    }
-    if (std::string problem = option->second(value); !problem.empty()) {
-      result.error = "bad value \"" + value + "\" for " + name + ": expected " + problem;
-      return result;
-    }
+// Reads the option at arguments[at] (and its value, moving `at` past it when it is the next
+// argument); returns the error, or "".
+std::string readOption(const OptionTable& table, const std::vector<std::string>& arguments, std::size_t& at) {
+  std::string name = arguments[at];
+  std::string value;
+  bool inlineValue = false;
+  if (auto eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+    value = name.substr(eq + 1);
+    name = name.substr(0, eq);
+    inlineValue = true;
   }
-  if (o.script && !o.headless) {
-    result.error = "option --script needs --headless";
-    return result;
+  if (auto flag = table.flags.find(name); flag != table.flags.end()) {
+    if (inlineValue) return "option " + name + " takes no value";
+    *flag->second = true;
+    return "";
   }
-  if (o.screenshot && o.headless) {
-    result.error = "option --screenshot needs a window (leave out --headless)";
-    return result;
+  auto option = table.withValue.find(name);
+  if (option == table.withValue.end()) return "unknown option " + name + " (see --help)";
+  if (!inlineValue) {
+    if (at + 1 >= arguments.size()) return "option " + name + " needs a value";
+    value = arguments[++at];
   }
+  if (std::string problem = option->second(value); !problem.empty()) {
+    return "bad value \"" + value + "\" for " + name + ": expected " + problem;
+  }
+  return "";
+}
+
+// Options that are each good but cannot go together.
+std::string combinationProblem(const CommandLine& o) {
+  if (o.script && !o.headless) return "option --script needs --headless";
+  if (o.screenshot && o.headless) return "option --screenshot needs a window (leave out --headless)";
+  return "";
+}
+}  // namespace
+
+CommandLine::Result CommandLine::parse(const std::vector<std::string>& arguments) {
+  Result result;
+  const OptionTable table = optionTable(result.options);
+  for (std::size_t at = 0; at < arguments.size() && result.ok(); ++at) result.error = readOption(table, arguments, at);
+  if (result.ok()) result.error = combinationProblem(result.options);
   return result;
 }
 

@@ -126,6 +126,58 @@ std::string joinWords(const std::vector<std::string>& words, std::size_t begin, 
   return out;
 }
 
+bool fits(const ScriptRunner::Command& form, const std::vector<std::string>& words) {
+  return words.size() >= form.leastWords && words.size() <= form.mostWords;
+}
+
+// A form told by a keyword takes only a line that fits it whole, so `place X rotation 1 2`
+// is a place at a bad position.
+bool takes(const ScriptRunner::Command& form, const std::vector<std::string>& words) {
+  if (form.name != words[0]) return false;
+  return form.keyword.empty() || (fits(form, words) && words[form.keywordAt] == form.keyword);
+}
+
+// "pref set KEY TEXT, pref get KEY or pref delete KEY"
+std::string alternatives(std::span<const ScriptRunner::Command> forms) {
+  std::string text;
+  for (std::size_t i = 0; i < forms.size(); ++i) {
+    text += i == 0 ? "" : i + 1 == forms.size() ? " or " : ", ";
+    text += forms[i].form;
+  }
+  return text;
+}
+
+// The text of a line after its first `count` words, as written.
+std::string textAfterWords(const std::string& line, int count) {
+  std::size_t at = 0;
+  for (int word = 0; word < count && at != std::string::npos; ++word) {
+    at = line.find_first_not_of(" \t", at);
+    if (at == std::string::npos) break;
+    at = line.find_first_of(" \t", at);
+  }
+  if (at != std::string::npos) at = line.find_first_not_of(" \t", at);
+  return at == std::string::npos ? "" : line.substr(at);
+}
+
+// The widget a click or slide names: the component the walk landed on, else its object's.
+template <class Widget>
+Widget* widgetOn(Component* component, SceneObject* object) {
+  Widget* widget = dynamic_cast<Widget*>(component);
+  if (!widget && object) widget = object->getComponent<Widget>();
+  return widget;
+}
+
+// The first component of the object with a field of that name; `owner` is set to it.
+const FieldInfo* fieldOnAnyComponent(const SceneObject& object, const std::string& fieldName, Component*& owner) {
+  for (const auto& candidate : object.components()) {
+    if (const FieldInfo* field = candidate->typeInfo() ? candidate->typeInfo()->field(fieldName) : nullptr) {
+      owner = candidate.get();
+      return field;
+    }
+  }
+  return nullptr;
+}
+
 std::string lastLines(const std::string& text, int count) {
   std::size_t at = text.size();
   for (int i = 0; i < count && at != std::string::npos && at > 0; ++i) at = text.rfind('\n', at - 1);
@@ -231,21 +283,8 @@ void ScriptRunner::runLine(const std::string& line) {
     fail(2, problem.what());
   }
   if (words.empty()) return;
-  // The raw text after the first three words, for `pref set KEY TEXT`.
-  std::string rest;
-  {
-    std::size_t at = 0;
-    for (int word = 0; word < 3 && at != std::string::npos; ++word) {
-      at = line.find_first_not_of(" \t", at);
-      if (at == std::string::npos) break;
-      at = line.find_first_of(" \t", at);
-    }
-    if (at != std::string::npos) {
-      at = line.find_first_not_of(" \t", at);
-      if (at != std::string::npos) rest = line.substr(at);
-    }
-  }
-  command(words, rest);
+  text_ = line;
+  command(words);
 }
 
 std::string ScriptRunner::substitute(const std::string& word) const {
@@ -261,200 +300,255 @@ void ScriptRunner::runFrames(long long count) {
   for (long long i = 0; i < count && !host_.engine.quitRequested(); ++i) host_.frame();
 }
 
-void ScriptRunner::command(const std::vector<std::string>& words, const std::string& rest) {
-  const std::string& name = words[0];
-  auto need = [&](std::size_t count, const char* form) {
-    if (words.size() != count) fail(2, "expected: " + std::string(form));
+// The first form that takes a line runs it, so place's rotation form stands before the plain
+// one. tests/automation/ScriptCommandListTest holds the README's block to this table.
+std::span<const ScriptRunner::Command> ScriptRunner::commands() {
+  using S = ScriptRunner;
+  constexpr std::size_t kAny = Command::kAnyNumber;
+  static constexpr Command kPref[] = {
+      {"set", "pref set KEY TEXT", 3, kAny, &S::prefSet},
+      {"get", "pref get KEY", 3, 3, &S::prefGet},
+      {"delete", "pref delete KEY", 3, 3, &S::prefDelete},
   };
-  auto number = [&](const std::string& word) {
-    ScriptValue value = ScriptValue::of(substitute(word));
-    if (!value.number) fail(2, "expected a number, got \"" + word + "\"");
-    return *value.number;
+  static constexpr Command kProfile[] = {
+      {"set", "profile set FIELD VALUE", 4, kAny, &S::profileSet},
+      {"get", "profile get FIELD", 3, 3, &S::profileGet},
   };
-  // Every number that becomes a float or an integer is checked against that type's range
-  // first: converting one outside it is undefined (1e19 frames would run none at all).
-  auto floatNumber = [&](const std::string& word) {
-    double value = number(word);
-    if (std::fabs(value) > std::numeric_limits<float>::max()) fail(2, "expected a 32-bit number, got \"" + word + "\"");
-    return static_cast<float>(value);
+  static constexpr Command kCommands[] = {
+      {"seed", "seed N", 2, 2, &S::seed},
+      {"clock", "clock ISO-TIME or clock +HOURSh", 2, 2, &S::clock},
+      {"system-language", "system-language CODE", 2, 2, &S::systemLanguage},
+      {.name = "pref", .leastWords = 3, .run = &S::requirePreferences, .subcommands = kPref},
+      {.name = "profile", .leastWords = 3, .run = &S::requireProfileField, .subcommands = kProfile},
+      {"sign-in", "sign-in", 1, 1, &S::signIn},
+      {"rolls", "rolls VALUE...", 2, kAny, &S::rolls},
+      {"load", "load N", 2, 2, &S::load},
+      {"frames", "frames N", 2, 2, &S::frames},
+      {"run", "run SECONDS", 2, 2, &S::runSeconds},
+      {"call", "call TYPE.Operation [VALUE...]", 2, kAny, &S::call},
+      {"click", "click TYPE.field", 2, 2, &S::click},
+      {"slide", "slide TYPE.field VALUE", 3, 3, &S::slide},
+      {"set", "set TYPE.field VALUE", 3, 3, &S::set},
+      {"place", "place TARGET rotation X Y Z", 6, 6, &S::turn, "rotation", 2},
+      {"place", "place TARGET X Y Z", 5, 5, &S::place},
+      {"keep", "keep NAME QUERY", 3, kAny, &S::keep},
+      {"print", "print QUERY", 2, kAny, &S::print},
+      {"expect", "expect QUERY OP VALUE", 4, kAny, &S::expect},
+      {"wait-until", "wait-until QUERY OP VALUE max SECONDS", 6, kAny, &S::waitUntil},
+      {"pointer-press", "pointer-press", 1, 1, &S::pointerPress},
   };
-  auto wholeNumber = [&](const std::string& word, double most, const char* what) {
-    double value = number(word);
-    if (value < 0 || value > most || value != std::floor(value)) {
-      fail(2, std::string("expected a whole number of ") + what + " from 0 to " + std::to_string(static_cast<long long>(most)) + ", got \"" +
-                  word + "\"");
-    }
-    return static_cast<long long>(value);
-  };
-  Engine& engine = host_.engine;
+  return kCommands;
+}
 
-  if (name == "seed") {
-    need(2, "seed N");
-    std::string text = substitute(words[1]);
-    std::uint64_t seed = 0;
-    auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), seed);
-    if (problem != std::errc() || end != text.data() + text.size() || text.empty()) {
-      fail(2, "expected a whole number from 0 to 18446744073709551615, got \"" + words[1] + "\"");
+std::string ScriptRunner::usage(std::string_view name) {
+  for (const Command& candidate : commands()) {
+    if (candidate.name == name) return std::string(candidate.form);
+  }
+  return std::string(name);
+}
+
+void ScriptRunner::command(const Words& words) {
+  std::span<const Command> forms = commands();
+  auto chosen = std::ranges::find_if(forms, [&](const Command& form) { return takes(form, words); });
+  if (chosen == forms.end()) fail(2, "unknown command '" + words[0] + "'");
+  const Command* form = &*chosen;
+  if (!form->subcommands.empty()) form = &subcommand(*form, words);
+  if (!fits(*form, words)) fail(2, "expected: " + std::string(form->form));
+  (this->*form->run)(words);
+}
+
+const ScriptRunner::Command& ScriptRunner::subcommand(const Command& family, const Words& words) {
+  std::span<const Command> forms = family.subcommands;
+  auto chosen = forms.end();
+  if (words.size() >= family.leastWords) chosen = std::ranges::find(forms, std::string_view(words[1]), &Command::name);
+  if (chosen == forms.end()) fail(2, "expected: " + alternatives(forms));
+  (this->*family.run)(words);
+  return *chosen;
+}
+
+double ScriptRunner::number(const std::string& word) const {
+  ScriptValue value = ScriptValue::of(substitute(word));
+  if (!value.number) fail(2, "expected a number, got \"" + word + "\"");
+  return *value.number;
+}
+
+// Every number that becomes a float or an integer is checked against that type's range
+// first: converting one outside it is undefined (1e19 frames would run none at all).
+float ScriptRunner::floatNumber(const std::string& word) const {
+  double value = number(word);
+  if (std::fabs(value) > std::numeric_limits<float>::max()) fail(2, "expected a 32-bit number, got \"" + word + "\"");
+  return static_cast<float>(value);
+}
+
+long long ScriptRunner::wholeNumber(const std::string& word, double most, const char* what) const {
+  double value = number(word);
+  if (value < 0 || value > most || value != std::floor(value)) {
+    fail(2, std::string("expected a whole number of ") + what + " from 0 to " +
+                std::to_string(static_cast<long long>(most)) + ", got \"" + word + "\"");
+  }
+  return static_cast<long long>(value);
+}
+
+void ScriptRunner::seed(const Words& words) {
+  std::string text = substitute(words[1]);
+  std::uint64_t seed = 0;
+  auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), seed);
+  if (problem != std::errc() || end != text.data() + text.size() || text.empty()) {
+    fail(2, "expected a whole number from 0 to 18446744073709551615, got \"" + words[1] + "\"");
+  }
+  host_.engine.random().seed(seed);
+}
+
+void ScriptRunner::clock(const Words& words) {
+  Engine& engine = host_.engine;
+  const std::string& value = words[1];
+  if (value.size() > 2 && value[0] == '+' && value.back() == 'h') {
+    if (!engine.clock().advanceHours(number(value.substr(1, value.size() - 2)))) {
+      std::string most = std::to_string(static_cast<long long>(Clock::kMostHours));
+      fail(2, "expected hours from -" + most + " to +" + most + ", got \"" + value + "\"");
     }
-    engine.random().seed(seed);
-  } else if (name == "clock") {
-    need(2, "clock ISO-TIME or clock +HOURSh");
-    const std::string& value = words[1];
-    if (value.size() > 2 && value[0] == '+' && value.back() == 'h') {
-      if (!engine.clock().advanceHours(number(value.substr(1, value.size() - 2)))) {
-        std::string most = std::to_string(static_cast<long long>(Clock::kMostHours));
-        fail(2, "expected hours from -" + most + " to +" + most + ", got \"" + value + "\"");
-      }
-    } else if (auto time = Clock::parse(value)) {
-      engine.clock().set(*time);
-    } else {
-      fail(2, "expected a UTC time like 2026-01-01T00:00:00Z or +24h, got \"" + value + "\"");
-    }
-  } else if (name == "system-language") {
-    need(2, "system-language CODE");
-    engine.services().systemLanguage = words[1];
-  } else if (name == "pref") {
-    if (words.size() < 3 || (words[1] != "set" && words[1] != "get" && words[1] != "delete")) {
-      fail(2, "expected: pref set KEY TEXT, pref get KEY or pref delete KEY");
-    }
-    if (!host_.preferences) fail(2, "no preference store");
-    if (words[1] == "set") {
-      if (!host_.preferences->setText(words[2], rest)) fail(2, "the store refused to set " + words[2]);
-    } else if (words[1] == "delete") {
-      need(3, "pref delete KEY");
-      if (!host_.preferences->removeKey(words[2])) fail(2, "the store could not delete " + words[2]);
-    } else {
-      need(3, "pref get KEY");
-      std::string text = host_.preferences->getText(words[2]).value_or("");
-      emit(text);
-    }
-  } else if (name == "profile") {
-    if (words.size() < 3 || (words[1] != "set" && words[1] != "get")) {
-      fail(2, "expected: profile set FIELD VALUE or profile get FIELD");
-    }
-    const ProfileField* field = ProfileField::find(words[2]);
-    if (!field) fail(2, "the profile has no field " + words[2]);
-    if (words[1] == "set") {
-      if (words.size() < 4) fail(2, "expected: profile set FIELD VALUE");
-      std::string value = substitute(words[3]);
-      for (std::size_t i = 4; i < words.size(); ++i) value += " " + substitute(words[i]);
-      Profile::LoadProfile();
-      if (std::string problem = field->write(Profile::record(), value); !problem.empty()) fail(2, problem);
-      if (!Profile::SaveProfile()) fail(2, "the profile could not be saved");
-    } else {
-      need(3, "profile get FIELD");
-      std::string text = field->read(Profile::readStored());
-      emit(text);
-    }
-  } else if (name == "sign-in") {
-    // As the main menu does; a run started in a level is signed out without it.
-    need(1, "sign-in");
-    GameServices* client = engine.services().gameServices;
-    if (!client) fail(2, "no game services");
-    client->activate();
-    client->signIn(GameServices::logResult(engine.log()));
-    runFrames(1);
-  } else if (name == "rolls") {
-    if (words.size() < 2) fail(2, "expected: rolls VALUE...");
-    for (std::size_t i = 1; i < words.size(); ++i) engine.random().force(floatNumber(words[i]));
-  } else if (name == "load") {
-    need(2, "load N");
-    if (auto failure = engine.loadSceneNow(words[1])) fail(2, *failure);
-    runFrames(1);
-  } else if (name == "frames") {
-    need(2, "frames N");
-    runFrames(wholeNumber(words[1], kMostFrames, "frames"));
-  } else if (name == "run") {
-    need(2, "run SECONDS");
-    double seconds = number(words[1]);
-    if (seconds < 0 || seconds > 1e6) fail(2, "expected seconds from 0 to 1000000");
-    double count = std::round(seconds / host_.frameTime);
-    if (!(count <= kMostFrames)) {
-      fail(2, "more than " + std::to_string(static_cast<long long>(kMostFrames)) + " frames at this frame time");
-    }
-    runFrames(static_cast<long long>(count));
-  } else if (name == "call") {
-    if (words.size() < 2) fail(2, "expected: call TYPE.Operation [VALUE...]");
-    callOperation(words, 1, words.size(), false);
-  } else if (name == "click" || name == "slide") {
-    bool click = name == "click";
-    if (click) need(2, "click TYPE.field");
-    else need(3, "slide TYPE.field VALUE");
-    Target target = resolveTarget(words[1]);
-    if (click) {
-      Button* button = dynamic_cast<Button*>(target.component);
-      if (!button && target.object) button = target.object->getComponent<Button>();
-      if (!button) fail(2, words[1] + " is not a button");
-      if (!button->press()) engine.log().info("click " + words[1] + ": nothing happened");
-    } else {
-      Slider* slider = dynamic_cast<Slider*>(target.component);
-      if (!slider && target.object) slider = target.object->getComponent<Slider>();
-      if (!slider) fail(2, words[1] + " is not a slider");
-      slider->setValue(floatNumber(words[2]));
-    }
-  } else if (name == "pointer-press") {
-    need(1, "pointer-press");
-    host_.input.pressPointer();  // seen by the next frame, as a mouse press before it would be
-  } else if (name == "set") {
-    need(3, "set TYPE.field VALUE");
-    if (setObjectProperty(words)) return;
-    Target landed;
-    std::string fieldName;
-    auto parts = splitDots(words[1]);
-    if (parts.size() < 2) fail(2, "expected TYPE.field, got \"" + words[1] + "\"");
-    fieldName = parts.back();
-    std::string owner = words[1].substr(0, words[1].size() - fieldName.size() - 1);
-    landed = resolveTarget(owner);
-    Component* component = landed.component;
-    const FieldInfo* field = component && component->typeInfo() ? component->typeInfo()->field(fieldName) : nullptr;
-    if (!field && landed.object) {
-      for (const auto& candidate : landed.object->components()) {
-        if (candidate->typeInfo() && (field = candidate->typeInfo()->field(fieldName))) {
-          component = candidate.get();
-          break;
-        }
-      }
-    }
-    if (!field) fail(2, "unknown name " + words[1]);
-    FieldContext context;
-    context.registry = &engine.types();
-    context.findObject = [&](std::string_view path) { return engine.scene().findPath(path); };
-    context.findTemplate = [&](std::string_view templateName) { return engine.templates().find(templateName); };
-    std::string value = substitute(words[2]);
-    // Field values are JSON, whose strings must be UTF-8.
-    if (std::size_t bad = Utf8Text::firstInvalid(value); bad != std::string::npos) {
-      fail(2, words[1] + ": the value is not UTF-8 text (byte " + std::to_string(bad + 1) + ")");
-    }
-    try {
-      field->set(*component, jsonOf(value), context);
-    } catch (const FieldError& problem) {
-      fail(2, words[1] + ": " + problem.what());
-    }
-  } else if (name == "place") {
-    if (words.size() == 6 && words[2] == "rotation") return turn(words);
-    need(5, "place TARGET X Y Z");
-    Target target = resolveTarget(words[1]);
-    if (!target.object) fail(2, "no object " + words[1]);
-    Vector3 at{floatNumber(words[2]), floatNumber(words[3]), floatNumber(words[4])};
-    if (host_.place) host_.place(*target.object, at);
-    else target.object->transform().setPosition(at);
-  } else if (name == "keep") {
-    if (words.size() < 3) fail(2, "expected: keep NAME QUERY");
-    kept_[words[1]] = evaluate(words, 2, words.size());
-  } else if (name == "print") {
-    if (words.size() < 2) fail(2, "expected: print QUERY");
-    emit(evaluate(words, 1, words.size()).text);
-  } else if (name == "expect") {
-    expect(words);
-  } else if (name == "wait-until") {
-    waitUntil(words);
+  } else if (auto time = Clock::parse(value)) {
+    engine.clock().set(*time);
   } else {
-    fail(2, "unknown command '" + name + "'");
+    fail(2, "expected a UTC time like 2026-01-01T00:00:00Z or +24h, got \"" + value + "\"");
   }
 }
 
+void ScriptRunner::systemLanguage(const Words& words) { host_.engine.services().systemLanguage = words[1]; }
+
+void ScriptRunner::requirePreferences(const Words&) {
+  if (!host_.preferences) fail(2, "no preference store");
+}
+
+// The text is the rest of the line as written, spaces and `#` included.
+void ScriptRunner::prefSet(const Words& words) {
+  if (!host_.preferences->setText(words[2], textAfterWords(text_, 3))) fail(2, "the store refused to set " + words[2]);
+}
+
+void ScriptRunner::prefGet(const Words& words) { emit(host_.preferences->getText(words[2]).value_or("")); }
+
+void ScriptRunner::prefDelete(const Words& words) {
+  if (!host_.preferences->removeKey(words[2])) fail(2, "the store could not delete " + words[2]);
+}
+
+void ScriptRunner::requireProfileField(const Words& words) {
+  if (!ProfileField::find(words[2])) fail(2, "the profile has no field " + words[2]);
+}
+
+// Loads, changes and saves, as the game's own operations do.
+void ScriptRunner::profileSet(const Words& words) {
+  std::string value = substitute(words[3]);
+  for (std::size_t i = 4; i < words.size(); ++i) value += " " + substitute(words[i]);
+  Profile::LoadProfile();
+  if (std::string problem = ProfileField::find(words[2])->write(Profile::record(), value); !problem.empty()) {
+    fail(2, problem);
+  }
+  if (!Profile::SaveProfile()) fail(2, "the profile could not be saved");
+}
+
+void ScriptRunner::profileGet(const Words& words) { emit(ProfileField::find(words[2])->read(Profile::readStored())); }
+
+// As the main menu does; a run started in a level is signed out without it.
+void ScriptRunner::signIn(const Words&) {
+  Engine& engine = host_.engine;
+  GameServices* client = engine.services().gameServices;
+  if (!client) fail(2, "no game services");
+  client->activate();
+  client->signIn(GameServices::logResult(engine.log()));
+  runFrames(1);
+}
+
+void ScriptRunner::rolls(const Words& words) {
+  for (std::size_t i = 1; i < words.size(); ++i) host_.engine.random().force(floatNumber(words[i]));
+}
+
+void ScriptRunner::load(const Words& words) {
+  if (auto failure = host_.engine.loadSceneNow(words[1])) fail(2, *failure);
+  runFrames(1);
+}
+
+void ScriptRunner::frames(const Words& words) { runFrames(wholeNumber(words[1], kMostFrames, "frames")); }
+
+void ScriptRunner::runSeconds(const Words& words) {
+  double seconds = number(words[1]);
+  if (seconds < 0 || seconds > 1e6) fail(2, "expected seconds from 0 to 1000000");
+  double count = std::round(seconds / host_.frameTime);
+  if (!(count <= kMostFrames)) {
+    fail(2, "more than " + std::to_string(static_cast<long long>(kMostFrames)) + " frames at this frame time");
+  }
+  runFrames(static_cast<long long>(count));
+}
+
+void ScriptRunner::call(const Words& words) { callOperation(words, 1, words.size(), false); }
+
+void ScriptRunner::click(const Words& words) {
+  Target target = resolveTarget(words[1]);
+  Button* button = widgetOn<Button>(target.component, target.object);
+  if (!button) fail(2, words[1] + " is not a button");
+  if (!button->press()) host_.engine.log().info("click " + words[1] + ": nothing happened");
+}
+
+void ScriptRunner::slide(const Words& words) {
+  Target target = resolveTarget(words[1]);
+  Slider* slider = widgetOn<Slider>(target.component, target.object);
+  if (!slider) fail(2, words[1] + " is not a slider");
+  slider->setValue(floatNumber(words[2]));
+}
+
+void ScriptRunner::pointerPress(const Words&) {
+  host_.input.pressPointer();  // seen by the next frame, as a mouse press before it would be
+}
+
+void ScriptRunner::set(const Words& words) {
+  if (setObjectProperty(words)) return;
+  auto [component, field] = fieldToSet(words[1]);
+  std::string value = substitute(words[2]);
+  // Field values are JSON, whose strings must be UTF-8.
+  if (std::size_t bad = Utf8Text::firstInvalid(value); bad != std::string::npos) {
+    fail(2, words[1] + ": the value is not UTF-8 text (byte " + std::to_string(bad + 1) + ")");
+  }
+  Engine& engine = host_.engine;
+  FieldContext context;
+  context.registry = &engine.types();
+  context.findObject = [&](std::string_view path) { return engine.scene().findPath(path); };
+  context.findTemplate = [&](std::string_view templateName) { return engine.templates().find(templateName); };
+  try {
+    field->set(*component, jsonOf(value), context);
+  } catch (const FieldError& problem) {
+    fail(2, words[1] + ": " + problem.what());
+  }
+}
+
+// A field of the component the owner's walk lands on, else of any component of its object.
+std::pair<Component*, const FieldInfo*> ScriptRunner::fieldToSet(const std::string& name) {
+  auto parts = splitDots(name);
+  if (parts.size() < 2) fail(2, "expected TYPE.field, got \"" + name + "\"");
+  const std::string& fieldName = parts.back();
+  Target landed = resolveTarget(name.substr(0, name.size() - fieldName.size() - 1));
+  Component* component = landed.component;
+  const FieldInfo* field = component && component->typeInfo() ? component->typeInfo()->field(fieldName) : nullptr;
+  if (!field && landed.object) field = fieldOnAnyComponent(*landed.object, fieldName, component);
+  if (!field) fail(2, "unknown name " + name);
+  return {component, field};
+}
+
+void ScriptRunner::place(const Words& words) {
+  Target target = resolveTarget(words[1]);
+  if (!target.object) fail(2, "no object " + words[1]);
+  Vector3 at{floatNumber(words[2]), floatNumber(words[3]), floatNumber(words[4])};
+  if (host_.place) {
+    host_.place(*target.object, at);
+  } else {
+    target.object->transform().setPosition(at);
+  }
+}
+
+void ScriptRunner::keep(const Words& words) { kept_[words[1]] = evaluate(words, 2, words.size()); }
+
+void ScriptRunner::print(const Words& words) { emit(evaluate(words, 1, words.size()).text); }
+
 void ScriptRunner::expect(const std::vector<std::string>& words) {
-  Condition check = condition(words, 1, words.size(), "expect QUERY OP VALUE");
+  Condition check = condition(words, 1, words.size(), usage("expect"));
   ScriptValue actual = evaluate(words, check.queryBegin, check.queryEnd);
   if (holds(actual, check.op, wantedValue(words, check.valueBegin, check.valueEnd))) return;
   bool log = check.queryEnd - check.queryBegin == 1 && words[check.queryBegin] == "log";
@@ -463,14 +557,14 @@ void ScriptRunner::expect(const std::vector<std::string>& words) {
 }
 
 ScriptRunner::Condition ScriptRunner::condition(const std::vector<std::string>& words, std::size_t begin,
-                                                std::size_t end, const char* form) const {
+                                                std::size_t end, const std::string& form) const {
   for (std::size_t at = begin + 1; at + 1 < end; ++at) {
     if (std::find(std::begin(kOperators), std::end(kOperators), words[at]) != std::end(kOperators)) {
       return {begin, at, at + 1, end, words[at]};
     }
   }
   if (end - begin == 3) fail(2, "unknown operator '" + words[begin + 1] + "'");
-  fail(2, "expected: " + std::string(form));
+  fail(2, "expected: " + form);
 }
 
 ScriptValue ScriptRunner::wantedValue(const std::vector<std::string>& words, std::size_t begin,
@@ -498,9 +592,9 @@ bool ScriptRunner::holds(const ScriptValue& actual, const std::string& op, const
 
 // Checks before every frame, so a condition that already holds runs no frame at all.
 void ScriptRunner::waitUntil(const std::vector<std::string>& words) {
-  const char* form = "wait-until QUERY OP VALUE max SECONDS";
-  const std::size_t end = words.size();
-  if (end < 6 || words[end - 2] != "max") fail(2, std::string("expected: ") + form);
+  const std::string form = usage("wait-until");
+  const std::size_t end = words.size();  // at least six words, as the table says
+  if (words[end - 2] != "max") fail(2, "expected: " + form);
   ScriptValue limit = ScriptValue::of(substitute(words[end - 1]));
   if (!limit.number || *limit.number < 0 || *limit.number > 1e6) {
     fail(2, "expected seconds from 0 to 1000000 after max, got \"" + words[end - 1] + "\"");
@@ -599,87 +693,103 @@ ScriptValue ScriptRunner::walk(const std::string& name, Target* landed) {
 
 ScriptRunner::Walked ScriptRunner::follow(const std::string& name) {
   std::vector<std::string> parts = splitDots(name);
-  Target at = start(parts[0]);
-  Component* component = at.component;
-  SceneObject* object = at.object;
-  std::optional<Json> value;  // set once the walk reaches a plain value
-  bool vector = false;
+  Walked walked{start(parts[0]), std::nullopt, false};
   bool objectOnly = false;  // after `.object` the next name is one of the object's own
   for (std::size_t i = 1; i < parts.size(); ++i) {
-    auto [segment, index] = splitIndex(parts[i]);
-    if (index < 0) fail(2, "bad index in " + parts[i]);
-    bool indexed = parts[i].find('[') != std::string::npos;
-    if (value) {
-      // Inside a plain value: list entries and vector components.
-      const Json& v = *value;
-      static const char* kAxes[] = {"x", "y", "z"};
-      auto axis = std::find(std::begin(kAxes), std::end(kAxes), segment);
-      if (v.is_array() && v.size() == 3 && axis != std::end(kAxes)) {
-        value = v[static_cast<std::size_t>(axis - std::begin(kAxes))];
-        vector = false;
-        continue;
-      }
-      fail(2, "unknown name " + name + " (" + segment + " is not part of a value)");
-    }
-    if (!object) missing("unknown name " + name + " (a reference on the way is empty)");
-    if (segment == "object" && !indexed) {
-      component = nullptr;
+    Step step = stepOf(parts[i], i + 1 == parts.size());
+    if (walked.value) {
+      stepIntoValue(walked, step, name);
+    } else if (!walked.landed.object) {
+      missing("unknown name " + name + " (a reference on the way is empty)");
+    } else if (step.segment == "object" && !step.indexed) {
+      walked.landed.component = nullptr;
       objectOnly = true;
-      continue;
-    }
-    // A field of the component stood on comes first, then the object's own properties.
-    const FieldInfo* field = nullptr;
-    if (!objectOnly && component && component->typeInfo()) field = component->typeInfo()->field(segment);
-    if (!field) {
-      if (auto property = indexed ? std::nullopt : ObjectProperty::read(*object, segment)) {
-        value = std::move(property);
-        vector = ObjectProperty::isVector(segment);
-        objectOnly = false;
-        continue;
-      }
-      if (objectOnly) {
-        fail(2, "unknown name " + name + " (" + segment + " is not one of an object's own: " + ObjectProperty::names() + ")");
-      }
-      if (Component* typed = componentOn(*object, segment, index, name)) {
-        component = typed;
-        continue;
-      }
-      for (const auto& candidate : object->components()) {
-        if (candidate->typeInfo() && (field = candidate->typeInfo()->field(segment))) {
-          component = candidate.get();
-          break;
-        }
-      }
-    }
-    if (!field) fail(2, "unknown name " + name + " (no field " + segment + " on " + object->path() + ")");
-    if (field->reference) {
-      std::vector<SceneObject*> targets = field->targets(*component);
-      bool isList = field->typeName.rfind("a list", 0) == 0;
-      if (isList && !indexed) {
-        if (i + 1 == parts.size()) {
-          value = field->get(*component);
-          continue;
-        }
-        fail(2, "unknown name " + name + " (" + segment + " is a list: use " + segment + "[N])");
-      }
-      std::size_t entry = static_cast<std::size_t>(index);
-      if (entry >= targets.size()) {
-        missing("unknown name " + name + " (" + segment + " has no entry " + std::to_string(entry) + ")");
-      }
-      object = targets[entry];
-      component = nullptr;
-      if (i + 1 == parts.size()) value = object ? Json(object->path()) : Json(nullptr);
-      continue;
-    }
-    value = field->get(*component);
-    if (indexed) {
-      if (!value->is_array() || static_cast<std::size_t>(index) >= value->size()) {
-        missing("unknown name " + name + " (" + segment + " has no entry " + std::to_string(index) + ")");
-      }
-      value = (*value)[static_cast<std::size_t>(index)];
+    } else {
+      stepOnObject(walked, step, objectOnly, name);
+      objectOnly = false;
     }
   }
-  return {Target{object, component}, std::move(value), vector};
+  return walked;
+}
+
+ScriptRunner::Step ScriptRunner::stepOf(const std::string& part, bool last) const {
+  auto [segment, index] = splitIndex(part);
+  if (index < 0) fail(2, "bad index in " + part);
+  return {segment, index, part.find('[') != std::string::npos, last};
+}
+
+// Inside a plain value only a vector's components can be named.
+void ScriptRunner::stepIntoValue(Walked& walked, const Step& step, const std::string& name) const {
+  const Json& value = *walked.value;
+  static const char* kAxes[] = {"x", "y", "z"};
+  auto axis = std::find(std::begin(kAxes), std::end(kAxes), step.segment);
+  if (!value.is_array() || value.size() != 3 || axis == std::end(kAxes)) {
+    fail(2, "unknown name " + name + " (" + step.segment + " is not part of a value)");
+  }
+  walked.value = Json(value[static_cast<std::size_t>(axis - std::begin(kAxes))]);
+  walked.vector = false;
+}
+
+// A field of the component stood on comes first, then the object's own properties, then a
+// component of a type named, then a field of any component of the object.
+void ScriptRunner::stepOnObject(Walked& walked, const Step& step, bool objectOnly, const std::string& name) {
+  SceneObject& object = *walked.landed.object;
+  Component* component = walked.landed.component;
+  const FieldInfo* field = nullptr;
+  if (!objectOnly && component && component->typeInfo()) field = component->typeInfo()->field(step.segment);
+  if (!field) {
+    if (auto property = step.indexed ? std::nullopt : ObjectProperty::read(object, step.segment)) {
+      walked.value = std::move(property);
+      walked.vector = ObjectProperty::isVector(step.segment);
+      return;
+    }
+    if (objectOnly) {
+      fail(2, "unknown name " + name + " (" + step.segment +
+                  " is not one of an object's own: " + ObjectProperty::names() + ")");
+    }
+    if (Component* typed = componentOn(object, step.segment, step.index, name)) {
+      walked.landed.component = typed;
+      return;
+    }
+    field = fieldOnAnyComponent(object, step.segment, component);
+  }
+  if (!field) fail(2, "unknown name " + name + " (no field " + step.segment + " on " + object.path() + ")");
+  walked.landed.component = component;
+  if (field->reference) {
+    stepThroughReference(walked, *field, step, name);
+  } else {
+    stepIntoField(walked, *field, step, name);
+  }
+}
+
+// A list of references is a value as a whole and an object by entry; one reference, its object.
+void ScriptRunner::stepThroughReference(Walked& walked, const FieldInfo& field, const Step& step,
+                                        const std::string& name) {
+  Component& component = *walked.landed.component;
+  std::vector<SceneObject*> targets = field.targets(component);
+  bool isList = field.typeName.rfind("a list", 0) == 0;
+  if (isList && !step.indexed) {
+    if (!step.last) fail(2, "unknown name " + name + " (" + step.segment + " is a list: use " + step.segment + "[N])");
+    walked.value = field.get(component);
+    return;
+  }
+  std::size_t entry = static_cast<std::size_t>(step.index);
+  if (entry >= targets.size()) {
+    missing("unknown name " + name + " (" + step.segment + " has no entry " + std::to_string(entry) + ")");
+  }
+  SceneObject* object = targets[entry];
+  walked.landed = {object, nullptr};
+  if (step.last) walked.value = object ? Json(object->path()) : Json(nullptr);
+}
+
+void ScriptRunner::stepIntoField(Walked& walked, const FieldInfo& field, const Step& step,
+                                 const std::string& name) const {
+  walked.value = field.get(*walked.landed.component);
+  if (!step.indexed) return;
+  if (!walked.value->is_array() || static_cast<std::size_t>(step.index) >= walked.value->size()) {
+    missing("unknown name " + name + " (" + step.segment + " has no entry " + std::to_string(step.index) + ")");
+  }
+  walked.value = Json((*walked.value)[static_cast<std::size_t>(step.index)]);
 }
 
 Component* ScriptRunner::componentOn(const SceneObject& object, const std::string& typeName, int index,

@@ -361,6 +361,42 @@ TEST_F(ScriptRunnerTest, PointerPressIsOnePressOfThePrimaryButton) {
   EXPECT_EQ(r.error, "case.scn:1: expected: pointer-press\n");
 }
 
+// A family's second word picks its form, and what the family needs is checked before that
+// form's words are counted; a form told by a keyword takes only a line that fits it whole.
+TEST_F(ScriptRunnerTest, FormsAreChosenBeforeTheirWordsAreCounted) {
+  struct Case {
+    std::string script;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"pref\n", "case.scn:1: expected: pref set KEY TEXT, pref get KEY or pref delete KEY\n"},
+      {"pref fetch Language\n", "case.scn:1: expected: pref set KEY TEXT, pref get KEY or pref delete KEY\n"},
+      {"pref get Language now\n", "case.scn:1: expected: pref get KEY\n"},
+      {"profile fetch plObjResGold\n", "case.scn:1: expected: profile set FIELD VALUE or profile get FIELD\n"},
+      {"profile set plGold\n", "case.scn:1: the profile has no field plGold\n"},
+      {"profile set plObjResGold\n", "case.scn:1: expected: profile set FIELD VALUE\n"},
+      {"load demo\nplace path:/Bell rotation 1 2\n", "case.scn:2: expected a number, got \"rotation\"\n"},
+      {"load demo\nplace path:/Bell 1 2 3 4\n", "case.scn:2: expected: place TARGET X Y Z\n"},
+      {"load demo\nexpect DemoBell.rings ==\n", "case.scn:2: expected: expect QUERY OP VALUE\n"},
+      {"load demo\nwait-until DemoBell.rings > 0 until 1\n",
+       "case.scn:2: expected: wait-until QUERY OP VALUE max SECONDS\n"},
+  };
+  for (const Case& c : cases) {
+    Run r = run(c.script);
+    EXPECT_EQ(r.status, 2) << c.script;
+    EXPECT_EQ(r.error, c.message) << c.script;
+  }
+}
+
+TEST_F(ScriptRunnerTest, APrefLineWithoutAStoreIsToldSoBeforeItsWordsAreCounted) {
+  ScriptHost host{engine, widgets, input, nullptr, nullptr, [] {}};
+  ScriptRunner runner(host);
+  ::testing::internal::CaptureStderr();
+  int status = runner.runText("pref get Language now\n", "case.scn");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "case.scn:1: no preference store\n");
+  EXPECT_EQ(status, 2);
+}
+
 TEST(ScriptWords, QuotesAndEscapes) {
   EXPECT_EQ(splitScriptWords(R"(expect A.text == "two words" # note)"),
             (std::vector<std::string>{"expect", "A.text", "==", "two words"}));
