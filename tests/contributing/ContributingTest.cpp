@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "contributing/LampKeeper.h"
@@ -16,13 +14,6 @@
 namespace bs::test {
 namespace {
 
-std::string readFixture(const char* name) {
-  std::ifstream in(repositoryAssets() / ".." / "tests" / "contributing" / name);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 // docs/contributing.md's two walkthroughs, kept as they are written there: the tiny level
 // (tests/contributing/tiny-level.json) is what every level needs and no more, and the lamp
 // keeper is a component added to it.
@@ -30,9 +21,7 @@ class ContributingGuide : public LevelFixture {
  protected:
   ContributingGuide() {
     LampKeeper::registerType(engine.types());
-    assets.copyFromRepository("templates");
-    assets.copyFromRepository("Languages");
-    writeScene("3", readFixture("tiny-level.json"));
+    writeTinyLevel("3");
   }
   void start(PlResObj record) {
     record.plObjGameLavelCur = 2;

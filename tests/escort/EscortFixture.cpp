@@ -9,6 +9,7 @@
 namespace bs::test {
 
 EscortFixture::EscortFixture() {
+  useLevelOne();
   navigation.setObstacleShapes([this](const SceneObject& shape, std::vector<std::vector<Vector3>>& out) {
     ColliderFootprint::append(shape, &world, out);
   });

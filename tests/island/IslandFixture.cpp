@@ -8,7 +8,15 @@
 
 namespace bs::test {
 
-IslandFixture::IslandFixture() { useRepositoryAssets(); }
+// The island's rules need the island, the ship, the screen and the zones, not level 1's
+// enemies, wrecks and batteries: the tiny level is scene 2 unless a test asks for level 1.
+// Level select (scene 1) is there for the exits.
+IslandFixture::IslandFixture() {
+  writeTinyLevel("2");
+  assets.copyFromRepository("scenes/1.json");
+}
+
+void IslandFixture::useLevelOne() { useRepositoryAssets(); }
 
 PlResObj IslandFixture::levelOne(int stock, int standing) {
   PlResObj record;

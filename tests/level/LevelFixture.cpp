@@ -1,6 +1,8 @@
 #include "level/LevelFixture.h"
 
 #include <cmath>
+#include <fstream>
+#include <sstream>
 
 #include "app/ComponentRegistration.h"
 #include "app/LevelContract.h"
@@ -52,6 +54,16 @@ void LevelFixture::load(const std::string& name) {
 void LevelFixture::useRepositoryAssets() {
   folder = AssetFolder(repositoryAssets());
   engine.setAssets(&folder);
+}
+
+void LevelFixture::writeTinyLevel(const std::string& name) {
+  assets.copyFromRepository("templates");
+  assets.copyFromRepository("Languages");
+  std::ifstream in(repositoryAssets() / ".." / "tests" / "contributing" / "tiny-level.json");
+  ASSERT_TRUE(in) << "tests/contributing/tiny-level.json cannot be read";
+  std::stringstream text;
+  text << in.rdbuf();
+  writeScene(name, text.str());
 }
 
 void LevelFixture::useAdverts(const char* provider) {

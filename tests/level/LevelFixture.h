@@ -35,8 +35,14 @@ class LevelFixture : public ::testing::Test {
   void writeTemplate(const std::string& name, const std::string& json) const;
   // Loads a scene and runs its first frame; fails the test when it does not load.
   void load(const std::string& name);
-  // From now on scenes and templates come from the repository's assets folder.
+  // From now on scenes and templates come from the repository's assets folder. A test that
+  // needs the whole of level 1 says why: moving level 1's content should break only tests
+  // of level 1 itself.
   void useRepositoryAssets();
+  // Writes the smallest level that passes the level contract (tests/contributing/
+  // tiny-level.json: the island, the ship, the zones and the escort's places, no enemies) as
+  // scene NAME, with the repository's templates and texts beside it.
+  void writeTinyLevel(const std::string& name);
   // An advert provider ("house", "fail", "none") as the game has one; a scene still holding
   // adverts of the one before lets go of them first.
   void useAdverts(const char* provider);
