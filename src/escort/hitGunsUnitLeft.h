@@ -1,21 +1,10 @@
 #pragma once
 
-#include "platform/scene/Component.h"
+#include "escort/hitGunsUnitSide.h"
 
 namespace bs {
 
-class TypeRegistry;
-
-// The trigger volume along the escort's left broadside: its flag tells the left guns whether
-// an enemy ship lies in their line of fire.
-class hitGunsUnitLeft : public Component {
- public:
-  bool _canFireUnitGL = false;
-
-  void onTriggerStay(SceneObject& other) override;
-  void onTriggerExit(SceneObject& other) override;
-
-  static void registerType(TypeRegistry& registry);
-};
+// The sensor along the escort's left broadside: scene files and lookups know it by this name.
+using hitGunsUnitLeft = hitGunsUnitSide<hitGunsUnitLeftFlag>;
 
 }  // namespace bs

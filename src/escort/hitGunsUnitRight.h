@@ -1,21 +1,10 @@
 #pragma once
 
-#include "platform/scene/Component.h"
+#include "escort/hitGunsUnitSide.h"
 
 namespace bs {
 
-class TypeRegistry;
-
-// The trigger volume along the escort's right broadside: its flag tells the right guns whether
-// an enemy ship lies in their line of fire.
-class hitGunsUnitRight : public Component {
- public:
-  bool _canFireUnitGR = false;
-
-  void onTriggerStay(SceneObject& other) override;
-  void onTriggerExit(SceneObject& other) override;
-
-  static void registerType(TypeRegistry& registry);
-};
+// The sensor along the escort's right broadside: scene files and lookups know it by this name.
+using hitGunsUnitRight = hitGunsUnitSide<hitGunsUnitRightFlag>;
 
 }  // namespace bs

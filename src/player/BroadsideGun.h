@@ -13,7 +13,7 @@ class SceneObject;
 // What the guns of both broadsides share: each frame while its group is shown a gun runs
 // its muzzle-flash timer and its cooldown, and when the cooldown has run out it fires a
 // copy of its ball template along its forward axis and takes its side's reload countdown
-// as the next cooldown. OneShotGunsRight and OneShotGunsLeft name their fields by side.
+// as the next cooldown. OneShotGuns names its fields by side.
 class BroadsideGun : public Component {
  public:
   TemplateRef yadro;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "enemy/AttackNPCGunLeft.h"
 #include "enemy/AttackNPCGunRight.h"
 #include "enemy/FleetFixture.h"
 #include "enemy/StateNPCAtackPlayer.h"
@@ -63,6 +64,22 @@ TEST_F(EnemyGunsTest, ASensorRaisesItsFlagForThePlayerAndTheEscortOnly) {
     scene().remove(b);
     frames(3);
     EXPECT_FALSE(right()._canFireEnemyGR) << c.tag << " left";
+  }
+}
+
+// The mirror of the right-hand cases: a target off the left beam raises the left flag
+// alone, the left guns fire at it and the right guns, which hear only their own sensor,
+// stay loaded.
+TEST_F(EnemyGunsTest, ATargetOffTheLeftBeamDrawsTheLeftGunsOnly) {
+  boat(Tags::kPlayer, 15);
+  frames(3);
+  EXPECT_TRUE(left()._canFireEnemyGL);
+  EXPECT_FALSE(right()._canFireEnemyGR);
+  for (const char* name : {"GunAft", "GunMid", "GunBow"}) {
+    auto& port = *ship->object().child("leftGuns")->child(name)->getComponent<AttackNPCGunLeft>();
+    EXPECT_GT(port.fireRateNPCGL, 14.0f) << name << " on the left fired on sight";
+    EXPECT_EQ(gun(name).fireRateNPCGR, 0.0f) << name << " on the right held fire";
+    EXPECT_TRUE(gun(name).loaded()) << name;
   }
 }
 

@@ -6,9 +6,11 @@
 #include "battery/BattaryFireTrigger.h"
 #include "enemy/AttackNPCGunLeft.h"
 #include "enemy/StateNPCAtackPlayer.h"
+#include "escort/AttackUnitGunLeft.h"
 #include "escort/AttackUnitGunRight.h"
 #include "escort/EscortFixture.h"
 #include "escort/StateUnitAtack.h"
+#include "escort/hitGunsUnitLeft.h"
 #include "escort/hitGunsUnitRight.h"
 #include "island/InterfaceOstrov.h"
 #include "island/Port.h"
@@ -141,6 +143,32 @@ TEST_F(EscortMotionTest, ItsSensorSeesEnemiesOnlyAndALoadedGunFiresEvenOnTheWayH
   EXPECT_FALSE(gun.loaded()) << "fired and reloading";
   EXPECT_GT(gun.fireRateUnitGR, 14.0f);
   EXPECT_EQ(stored().plSumShipUnitRegim, Port::kHome);
+}
+
+// An enemy off the escort's left beam raises the left sensor alone: the left gun fires and
+// the right one, which hears only its own sensor, stays loaded.
+TEST_F(EscortMotionTest, AnEnemyOffTheLeftBeamDrawsTheLeftGunsOnly) {
+  start(inService(Port::kHome));
+  quietSea();
+  run(1);
+  hitGunsUnitLeft& port = *ship().child("leftGuns")->getComponent<hitGunsUnitLeft>();
+  hitGunsUnitRight& starboard = *ship().child("rightGuns")->getComponent<hitGunsUnitRight>();
+  AttackUnitGunLeft& portGun = *ship().child("leftGuns")->child("GunMid")->getComponent<AttackUnitGunLeft>();
+  AttackUnitGunRight& starboardGun = *ship().child("rightGuns")->child("GunMid")->getComponent<AttackUnitGunRight>();
+  SceneObject& enemy = object("/Enemy2");
+  enemy.setActive(true);
+  frames(1);
+  enemy.getComponent<NavigationAgent>()->isStopped = true;
+  ASSERT_TRUE(runUntil(5, [&] {
+    enemy.transform().setPosition(at(kEscort) - ship().transform().right() * 15.0f);
+    return port._canFireUnitGL;
+  }));
+  frames(2);
+  EXPECT_FALSE(starboard._canFireUnitGR);
+  EXPECT_FALSE(portGun.loaded()) << "fired and reloading";
+  EXPECT_GT(portGun.fireRateUnitGL, 14.0f);
+  EXPECT_TRUE(starboardGun.loaded());
+  EXPECT_EQ(starboardGun.fireRateUnitGR, 0.0f);
 }
 
 TEST_F(EscortMotionTest, BatteriesAimOnlyAtEnemiesButTheirBallsHurtTheEscort) {

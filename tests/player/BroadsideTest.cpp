@@ -160,6 +160,23 @@ TEST_F(BroadsideTest, AHiddenGroupFreezesItsGunsAndResumesTheirCooldowns) {
   EXPECT_EQ(shots["/Ship/rightGuns/Gun1"].size(), 1u);
 }
 
+// Each broadside's guns take their cooldown from their own side's countdown on the helm:
+// with the two countdowns far apart, a gun that read the other side's would show it.
+TEST_F(BroadsideTest, EachSideTakesItsCooldownFromItsOwnCountdown) {
+  loadShip();
+  helm().fireRateGunPlRight = 5.0f;  // stands still while the left side is manned
+  manLeft();
+  frames(2);
+  EXPECT_NEAR(component<OneShotGunsLeft>("/Ship/leftGuns/Gun0").fireRateSGL, 20.0f, 0.1f);
+  helm().fireRateGunPlLeft = 12.0f;  // stands still while the right side is manned
+  manRight();
+  run(1.0);
+  // Gun0 came due after half a second, took the right countdown and ran on with it.
+  EXPECT_NEAR(component<OneShotGunsRight>("/Ship/rightGuns/Gun0").fireRateSGR, helm().fireRateGunPlRight, 0.1f);
+  EXPECT_NEAR(helm().fireRateGunPlRight, 4.0f, 0.1f);
+  EXPECT_FLOAT_EQ(helm().fireRateGunPlLeft, 12.0f);
+}
+
 // A gun used to take a countdown standing at zero (frozen by cease-fire, or caught as it
 // starts over) as its cooldown, and then fired every frame.
 TEST_F(BroadsideTest, AGunNeverFiresFasterThanTheReload) {
