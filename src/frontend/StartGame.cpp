@@ -35,14 +35,14 @@ const std::array<LanguageLabel<S>, 7> kLabels = {{
 }};
 
 // The buttons of levels 2 to 7 and the pictures of levels 1 to 7, by level number.
-constexpr std::array<Handle<Button> S::*, 8> kLevelButtons = {
+constexpr std::array<Handle<Button> S::*, Scenes::kLevels + 1> kLevelButtons = {
     nullptr, nullptr, &S::loadLavel2, &S::loadLavel3, &S::loadLavel4, &S::loadLavel5, &S::loadLavel6, &S::loadLavel7,
 };
-constexpr std::array<Handle<Picture> S::*, 8> kLevelPictures = {
+constexpr std::array<Handle<Picture> S::*, Scenes::kLevels + 1> kLevelPictures = {
     nullptr,          &S::butBatleImg1, &S::butBatleImg2, &S::butBatleImg3,
     &S::butBatleImg4, &S::butBatleImg5, &S::butBatleImg6, &S::butBatleImg7,
 };
-constexpr std::array<Handle<SceneObject> S::*, 8> kClaimButtons = {
+constexpr std::array<Handle<SceneObject> S::*, RewardCalendar::kDays + 1> kClaimButtons = {
     nullptr,
     &S::butGetPremiaDay1,
     &S::butGetPremiaDay2,
@@ -210,7 +210,8 @@ void StartGame::claimDay(int day) {
 
 void StartGame::registerType(TypeRegistry& registry) {
   TypeBuilder<S> type = registry.add<S>("StartGame");
-  type.field("sceneID", &S::sceneID, {"scene loaded by the level choice", "", between(0, 8)})
+  type.field("sceneID", &S::sceneID,
+             {"scene loaded by the level choice", "", between(0, Scenes::ofLevel(Scenes::kLevels))})
       .field("_bgLavel", &S::_bgLavel, "the level-choice panel")
       .field("_bgLoad", &S::_bgLoad, "the loading panel")
       .field("loadLavelID", &S::loadLavelID, "the loading panel's level number")

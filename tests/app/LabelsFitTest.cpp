@@ -41,7 +41,7 @@ class LabelsFit : public LevelFixture {
     ImGui::GetIO().IniFilename = nullptr;
     widgets_.setWindowSize(kWidth, kHeight);
     ASSERT_EQ(fonts_.build(*ImGui::GetIO().Fonts, widgets_.scale()), "");
-    useRepositoryAssets();
+    useRepositoryAssets();  // every scene the game ships, as a player sees its labels
     addSaveNoticeToScenes(engine);
   }
   void TearDown() override { ImGui::DestroyContext(context_); }

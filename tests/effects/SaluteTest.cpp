@@ -132,7 +132,8 @@ TEST_F(SaluteTest, TheLampTurnsOnceIn180SecondsOfGameTime) {
   EXPECT_EQ(lamp.eulerAngles().y, stopped);
 }
 
-// Level 1 as the game ships it, with the lighthouse standing.
+// Level 1 as the game ships it, with the lighthouse standing: the salute and the beam are
+// seen where level 1 places them, against its night.
 class Level1EffectsTest : public EffectsFixture {
  protected:
   Level1EffectsTest() {

@@ -28,7 +28,8 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-// Level 1 as the game loads it, in English.
+// Level 1 as the game loads it, in English. Level 1 and not the tiny level: the feedback
+// follows a fight with its enemies and the finds of its own wrecks and resource spots.
 class BattleFeedbackTest : public LevelFixture {
  protected:
   void SetUp() override {

@@ -9,7 +9,8 @@ namespace bs::test {
 namespace {
 
 // The how-to pages' key to the map: each entry holds the one mark the level's map draws for
-// that thing, in the map's colours.
+// that thing, in the map's colours. Level 1, as the legend is checked against the marks its
+// map really draws (its shoals, rocks, batteries and wrecks).
 TEST_F(LevelFixture, TheMapLegendShowsEachMarkAsTheMapDrawsIt) {
   useRepositoryAssets();
   load("0");

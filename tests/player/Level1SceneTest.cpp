@@ -25,7 +25,8 @@
 namespace bs::test {
 namespace {
 
-// The first level as the game ships it, stepped headless.
+// The first level as the game ships it, stepped headless: these tests are of level 1's own
+// content (its shoals, rocks, start and sea), so they load it.
 class Level1SceneTest : public LevelFixture {
  protected:
   Level1SceneTest() {

@@ -17,12 +17,13 @@
 namespace bs::test {
 namespace {
 
-// Level 1 as the game runs it, with the save notice the game puts into every scene and
-// the short wait for the store that play uses.
+// A level as the game runs it (the tiny level: the notice needs a level that saves, not
+// level 1's sea), with the save notice the game puts into every scene and the short wait
+// for the store that play uses.
 class SaveNoticeTest : public LevelFixture {
  protected:
   SaveNoticeTest() {
-    useRepositoryAssets();
+    writeTinyLevel("2");
     addSaveNoticeToScenes(engine);
     PlResObj crew;
     crew.plControlSpeed = 10;
