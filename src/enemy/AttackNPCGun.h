@@ -2,17 +2,13 @@
 
 #include <tuple>
 
+#include "enemy/SelfFiringGun.h"
 #include "enemy/hitGunsNPCLeft.h"
 #include "enemy/hitGunsNPCRight.h"
-#include "platform/core/OneTimeNote.h"
-#include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/TemplateRef.h"
 
 namespace bs {
-
-class TypeRegistry;
-struct GunFields;
 
 // One broadside's fields of its guns, under the names scene files, scripts and tests know:
 // each ends in NPCGL on the left (fireRateNPCGL) and NPCGR on the right. A macro, as a
@@ -23,6 +19,10 @@ struct GunFields;
     using Sensor = hitGunsNPC##Side;                                                                      \
     static constexpr const char* kSide = #Side;                                                           \
     static constexpr const char* kEnding = #G;                                                            \
+    static constexpr const char* kType = "AttackNPCGun";                                                  \
+    static constexpr const char* kStem = "NPC";                                                           \
+    static constexpr const char* kSensor = "hitGunsNPC" #Side;                                            \
+    static constexpr bool kShowsState = false;                                                            \
     TemplateRef yadroNPC##G;                                                                              \
     Handle<SceneObject> spriteFireNPC##G;                                                                 \
     float curFireRateNPC##G = 15.0f;                                                                      \
@@ -38,36 +38,11 @@ BS_ATTACK_NPC_GUN_SIDE(Left, GL)
 BS_ATTACK_NPC_GUN_SIDE(Right, GR)
 #undef BS_ATTACK_NPC_GUN_SIDE
 
-// A gun of one broadside of an enemy ship (AttackNPCGunLeft, AttackNPCGunRight). It fires a
-// cannonball along its own forward axis once it is loaded and its sensor sees the player's
-// ship or the escort, then reloads.
+// The gun of each side is the one self-firing gun over that side's fields.
 template <typename Side>
-class AttackNPCGun : public Component, public Side {
- public:
-  using Sensor = typename Side::Sensor;
+using AttackNPCGun = SelfFiringGun<Side>;
 
-  void onStart() override;
-  void onFrame() override { OnFireShipNPC(); }
-
-  // The gun cycle of one frame: reload, flash, and fire when ready.
-  void OnFireShipNPC();
-
-  bool loaded() const { return canFire_; }
-  float ballSpeed() const { return velocityYadro_; }
-  Sensor* sensor() const { return sensor_.get(); }
-
-  static void registerType(TypeRegistry& registry);
-
- private:
-  GunFields fields();
-
-  Handle<Sensor> sensor_;
-  float velocityYadro_ = 40.0f;  // cannonball speed, world units per second
-  bool canFire_ = true;
-  OneTimeNote noSensor_, noBall_;
-};
-
-extern template class AttackNPCGun<AttackNPCGunLeftFields>;
-extern template class AttackNPCGun<AttackNPCGunRightFields>;
+extern template class SelfFiringGun<AttackNPCGunLeftFields>;
+extern template class SelfFiringGun<AttackNPCGunRightFields>;
 
 }  // namespace bs

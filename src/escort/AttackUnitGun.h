@@ -2,17 +2,13 @@
 
 #include <tuple>
 
+#include "enemy/SelfFiringGun.h"
 #include "escort/hitGunsUnitLeft.h"
 #include "escort/hitGunsUnitRight.h"
-#include "platform/core/OneTimeNote.h"
-#include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/TemplateRef.h"
 
 namespace bs {
-
-class TypeRegistry;
-struct GunFields;
 
 // One broadside's fields of the escort's guns, under the names scene files, scripts and
 // tests know: each ends in UnitGL on the left (fireRateUnitGL) and UnitGR on the right. A
@@ -24,6 +20,10 @@ struct GunFields;
     using Sensor = hitGunsUnit##Side;                                                                         \
     static constexpr const char* kSide = #Side;                                                               \
     static constexpr const char* kEnding = #G;                                                                \
+    static constexpr const char* kType = "AttackUnitGun";                                                     \
+    static constexpr const char* kStem = "Unit";                                                              \
+    static constexpr const char* kSensor = "hitGunsUnit" #Side;                                               \
+    static constexpr bool kShowsState = true;                                                                 \
     TemplateRef yadroUnit##G;                                                                                 \
     Handle<SceneObject> spriteFireUnit##G;                                                                    \
     float curFireRateUnit##G = 15.0f;                                                                         \
@@ -39,35 +39,11 @@ BS_ATTACK_UNIT_GUN_SIDE(Left, GL)
 BS_ATTACK_UNIT_GUN_SIDE(Right, GR)
 #undef BS_ATTACK_UNIT_GUN_SIDE
 
-// A gun of one broadside of the escort (AttackUnitGunLeft, AttackUnitGunRight): the enemy
-// guns' cycle, firing whenever it is loaded and its sensor sees an enemy ship, whatever the
-// escort's order.
+// The gun of each side is the one self-firing gun over that side's fields.
 template <typename Side>
-class AttackUnitGun : public Component, public Side {
- public:
-  using Sensor = typename Side::Sensor;
+using AttackUnitGun = SelfFiringGun<Side>;
 
-  void onStart() override;
-  void onFrame() override { OnFireShipUnit(); }
-
-  // The gun cycle of one frame: reload, flash, and fire when ready.
-  void OnFireShipUnit();
-
-  bool loaded() const { return canFire_; }
-  Sensor* sensor() const { return sensor_.get(); }
-
-  static void registerType(TypeRegistry& registry);
-
- private:
-  GunFields fields();
-
-  Handle<Sensor> sensor_;
-  float velocityYadro_ = 40.0f;  // cannonball speed, world units per second
-  bool canFire_ = true;
-  OneTimeNote noSensor_, noBall_;
-};
-
-extern template class AttackUnitGun<AttackUnitGunLeftFields>;
-extern template class AttackUnitGun<AttackUnitGunRightFields>;
+extern template class SelfFiringGun<AttackUnitGunLeftFields>;
+extern template class SelfFiringGun<AttackUnitGunRightFields>;
 
 }  // namespace bs
