@@ -153,6 +153,14 @@ std::string textAfterWords(const std::string& line, int count) {
   for (int word = 0; word < count && at != std::string::npos; ++word) {
     at = line.find_first_not_of(" \t", at);
     if (at == std::string::npos) break;
+    if (line[at] == '"') {
+      // A quoted word ends at its closing quote, spaces inside it included.
+      for (++at; at < line.size() && line[at] != '"'; ++at) {
+        if (line[at] == '\\') ++at;
+      }
+      at = at < line.size() ? at + 1 : std::string::npos;
+      continue;
+    }
     at = line.find_first_of(" \t", at);
   }
   if (at != std::string::npos) at = line.find_first_not_of(" \t", at);

@@ -140,6 +140,13 @@ TEST_F(ScriptRunnerTest, OnlyCommentsLeftWhenTheGameQuitsIsASuccess) {
   EXPECT_EQ(run("load demo\nframes 10\n# nothing more to check\n\n").status, 0);
 }
 
+// A quoted key keeps its spaces, and the text starts after its closing quote.
+TEST_F(ScriptRunnerTest, APreferenceKeyInQuotesTakesTheTextAfterIt) {
+  Run r = run("pref set \"Odd Key\" after the key\npref get \"Odd Key\"\n");
+  EXPECT_EQ(r.status, 0) << r.error;
+  EXPECT_EQ(printed, "after the key\n");
+}
+
 TEST_F(ScriptRunnerTest, PreferencesProfileRollsClockAndKeptValues) {
   Run r = run(
       "pref set Language en_US with spaces # kept as text\n"
