@@ -19,6 +19,7 @@
 #include "player/PlayerComponents.h"
 #include "profile/ProfileComponents.h"
 #include "prototypes/PrototypeComponents.h"
+#include "sea/SeaComponents.h"
 #include "shared/Tags.h"
 #include "zones/ZoneComponents.h"
 
@@ -38,6 +39,7 @@ void registerAllComponents(Engine& engine) {
   registerFrontendComponents(types);
   registerProfileComponents(types);
   registerLevelComponents(types);
+  registerSeaComponents(types);
   registerPlayerComponents(types);
   registerEnemyComponents(types);
   registerEscortComponents(types);

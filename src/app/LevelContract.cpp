@@ -26,6 +26,7 @@
 #include "player/FirePlayerGunsController.h"
 #include "player/Kompas.h"
 #include "player/MovePlayerController.h"
+#include "sea/Landmass.h"
 #include "shared/Scenes.h"
 #include "shared/Tags.h"
 #include "zones/CheckPosPlayerPort.h"
@@ -215,6 +216,8 @@ std::vector<std::string> LevelContract::check(const Scene& scene) {
 }
 
 void LevelContract::install(Engine& engine) {
+  // The land first: what the contract and the navigation mesh look at depends on it.
+  Landmass::install(engine);
   engine.addSceneReadyHook([](Scene& scene, std::string& error) {
     if (Scenes::levelOf(numberOf(scene.name())) == 0) return true;
     std::vector<std::string> lacks = check(scene);

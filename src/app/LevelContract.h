@@ -26,7 +26,8 @@ class LevelContract {
 
   // Every lack of a level scene, one line each; empty when it has all it needs.
   static std::vector<std::string> check(const Scene& scene);
-  // Installs the check on the engine's scene loads, for the level scenes only.
+  // Installs the check on the engine's scene loads, for the level scenes only, and the check
+  // that every scene's land (Landmass) can be made.
   static void install(Engine& engine);
 };
 

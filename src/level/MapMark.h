@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "platform/core/Vector3.h"
 #include "platform/scene/Component.h"
@@ -21,6 +22,9 @@ class MapMark : public Component {
   // Across (x) and along (z) of the object's own axes, before its scale; the ring's radius
   // is `size.x`.
   Vector2 size{10.0f, 10.0f};
+  // The shore in the object's own axes (x, z), before its scale: drawn instead of the
+  // ellipse of `size` when given. Land writes its own (Landmass).
+  std::vector<Vector2> outline;
 
   // Called on creation too: a component's first activation follows its onCreate.
   void onActivate() override { ++arrivals_; }

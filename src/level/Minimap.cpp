@@ -96,6 +96,10 @@ void Minimap::mark() {
         drawn.radii = {mark->size.x * scale.x * 0.5f / across, mark->size.y * scale.z * 0.5f / across};
         drawn.turnDegrees = at.eulerAngles().y;
         drawn.color = mark->kind == MapMark::Kind::Land ? landColor : shoalColor;
+        if (!mark->outline.empty()) {
+          drawn.shape = MapView::Mark::Shape::Outline;
+          for (const Vector2& p : mark->outline) drawn.points.push_back(toMap(at.transformPoint({p.x, 0.0f, p.y})));
+        }
         break;
       case MapMark::Kind::Find:
       case MapMark::Kind::Wreck:

@@ -335,6 +335,14 @@ void WidgetPainter::paintMap(const MapView& map, const PixelRect& r, float scale
         list.AddConvexPolyFilled(corners, kCorners, color);
         break;
       }
+      case MapView::Mark::Shape::Outline: {
+        // A fan from the middle: every shore the map draws is star-shaped about it.
+        for (std::size_t i = 0; i < mark.points.size(); ++i) {
+          ImVec2 a = place(mark.points[i]), b = place(mark.points[(i + 1) % mark.points.size()]);
+          list.AddTriangleFilled(p, a, b, color);
+        }
+        break;
+      }
       case MapView::Mark::Shape::Ring: list.AddCircle(p, mark.radii.x * r.width, color, 64, edge); break;
       case MapView::Mark::Shape::Dot: {
         float size = std::max(2.0f, mark.radii.x * scale * 0.5f);

@@ -21,12 +21,14 @@ class MapView : public Component {
       Ring,     // a circle's outline of radius `radii.x`
       Dot,      // a marker `radii.x` reference pixels across
       Arrow,    // a marker pointing `turnDegrees` clockwise from up
+      Outline,  // land by its shore: `points` round `at`, each seen from `at` (star-shaped)
     };
     Shape shape = Shape::Dot;
     Vector2 at;
     Vector2 radii{0.01f, 0.01f};
     float turnDegrees = 0.0f;
     Color color = Color::white();
+    std::vector<Vector2> points;  // an outline's shore, as fractions of the rectangle
   };
 
   Color background{0.04f, 0.09f, 0.15f, 0.78f};

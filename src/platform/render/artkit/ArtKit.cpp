@@ -1,6 +1,11 @@
 #include "platform/render/artkit/ArtKit.h"
 
 #include <array>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
 
 #include "platform/render/artkit/LookupError.h"
 #include "platform/render/artkit/ProducerBuildings.h"
@@ -63,11 +68,47 @@ bool ArtKit::contains(std::string_view name) {
   return false;
 }
 
+namespace {
+
+// Land the scenes describe, by name; scenes load on the main thread, meshes may be built on
+// others.
+struct DefinedLands {
+  std::mutex mutex;
+  std::map<std::string, LandForm, std::less<>> forms;
+};
+
+DefinedLands& definedLands() {
+  static DefinedLands lands;
+  return lands;
+}
+
+}  // namespace
+
 MeshResult ArtKit::build(std::string_view name) {
   for (const Entry& e : kModels) {
     if (e.name == name) return {e.build(), {}};
   }
+  std::optional<LandForm> form;
+  {
+    DefinedLands& lands = definedLands();
+    std::lock_guard lock(lands.mutex);
+    auto found = lands.forms.find(name);
+    if (found != lands.forms.end()) form = found->second;
+  }
+  if (form) return {TerrainModels::land(*form, name), {}};
   return {{}, LookupError::unknown("model", name)};
+}
+
+void ArtKit::defineLand(const std::string& name, const LandForm& form) {
+  DefinedLands& lands = definedLands();
+  std::lock_guard lock(lands.mutex);
+  lands.forms[name] = form;
+}
+
+bool ArtKit::definesLand(std::string_view name) {
+  DefinedLands& lands = definedLands();
+  std::lock_guard lock(lands.mutex);
+  return lands.forms.find(name) != lands.forms.end();
 }
 
 }  // namespace bs

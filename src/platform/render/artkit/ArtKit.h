@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/render/artkit/LandForm.h"
 #include "platform/render/artkit/MeshData.h"
 
 namespace bs {
@@ -37,6 +38,12 @@ class ArtKit {
   // Builds the named model afresh; the same name always gives the same data. An unknown
   // name gives an error result naming it.
   static MeshResult build(std::string_view name);
+
+  // A piece of land described by the scene (an island, a shoal, a rock), built by name like
+  // the fixed models from then on. Defining a name again with another form replaces it; the
+  // name should say the form (Landmass names them by a hash of it).
+  static void defineLand(const std::string& name, const LandForm& form);
+  static bool definesLand(std::string_view name);
 };
 
 }  // namespace bs

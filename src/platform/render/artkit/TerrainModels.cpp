@@ -3,21 +3,18 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/core/MathConstants.h"
 #include "platform/core/Random.h"
+#include "platform/render/artkit/LandForm.h"
 #include "platform/render/artkit/MeshBuilder.h"
 #include "platform/render/artkit/Palette.h"
 
 namespace bs {
 
 namespace {
-
-float smoothstep(float edge0, float edge1, float x) {
-  float t = std::clamp((x - edge0) / (edge1 - edge0), 0.0f, 1.0f);
-  return t * t * (3.0f - 2.0f * t);
-}
 
 // A repeatable number in [0, 1) for grid coordinates, so jitter and tints need no state.
 float hashUnit(int a, int b, int c) {
@@ -99,149 +96,98 @@ void boulder(MeshBuilder& b, Vector3 center, Vector3 size, std::uint64_t seed, C
   b.icosphere({}, 1.0f, 1, 0.22f, seed);
 }
 
-struct Site {
-  float x;
-  float z;
-  float radius;  // flat ground around the centre, units
-};
-
-// In the island's building order, matching TerrainModels::kSiteNames.
-const Site kSites[] = {{-14, 14, 7.5f},  {-30, 2, 7.5f},  {0, 2, 7.5f},   {-16, -12, 7.5f}, {14, 14, 7.0f},
-                       {-33, -17, 7.5f}, {16, -10, 6.5f}, {33, -3, 8.0f}, {2, -30, 7.5f},   {42, 15, 5.0f}};
-constexpr float kSiteFalloff = 4.0f;  // units from flat ground back to the natural slope, 1 to 10
-
-struct Hill {
-  float x, z, height, spread;
-};
-const Hill kHills[] = {{-2, 23, 13, 7}, {-37, 14, 9, 6}, {30, 21, 8, 6}, {-12, -26, 7, 6}, {18, -26, 5, 5}};
-
-class IslandShape {
- public:
-  // Distance from the centre as a fraction of the way to the shore (1 on the waterline).
-  float reach(float x, float z) const {
-    float angle = std::atan2(z, x);
-    float wobble = 1.0f + 0.07f * std::sin(3 * angle + 0.8f) + 0.05f * std::sin(5 * angle + 2.3f) +
-                   0.03f * std::sin(8 * angle + 0.5f);
-    return std::sqrt(square(x / kHalfX) + square(z / kHalfZ)) / wobble;
-  }
-  // Ground without hills, undulation or sites: sea bed, beach, then the grass plateau.
-  float base(float x, float z) const {
-    float d = reach(x, z);
-    if (d > 1.0f) return std::max(-3.0f, -(d - 1.0f) * 16.0f);
-    if (d > 0.88f) return (1.0f - d) / 0.12f * 0.7f;
-    return 0.7f + 1.1f * smoothstep(0.88f, 0.7f, d);
-  }
-  float natural(float x, float z) const {
-    float d = reach(x, z);
-    float inland = smoothstep(0.9f, 0.72f, d);
-    float h = base(x, z) + inland * 0.35f * (std::sin(0.21f * x + 1.3f) * std::sin(0.17f * z + 0.4f));
-    for (const Hill& hill : kHills) {
-      float r2 = square(x - hill.x) + square(z - hill.z);
-      h += inland * hill.height * std::exp(-r2 / (2 * hill.spread * hill.spread));
-    }
-    return h;
-  }
-  float height(float x, float z) const {
-    float h = natural(x, z);
-    for (const Site& s : kSites) {
-      float r = std::sqrt(square(x - s.x) + square(z - s.z));
-      float flat = 1.0f - smoothstep(s.radius, s.radius + kSiteFalloff, r);
-      h += (base(s.x, s.z) - h) * flat;
-    }
-    return h;
-  }
-  bool onSite(Vector3 p, float margin) const {
-    for (const Site& s : kSites) {
-      if (square(p.x - s.x) + square(p.z - s.z) < square(s.radius + margin)) return true;
-    }
-    return false;
-  }
-
-  static constexpr float kHalfX = 50.0f;  // shore's half length along x before the wobble, units, 30 to 55
-  static constexpr float kHalfZ = 36.5f;  // along z, units, 20 to 40
-
- private:
-  static float square(float v) { return v * v; }
-};
-
-Color islandColor(const IslandShape& shape, Vector3 m, float upness, float shade) {
-  if (shape.onSite(m, -0.6f)) return tint({0.68f, 0.58f, 0.42f}, shade);
-  if (m.y < -0.05f)
-    return tint(Color::lerp(Palette::wetSand, Palette::sand, std::max(0.0f, 1 + m.y / 2)), shade);
-  if (m.y < 0.72f) return tint(Palette::sand, shade);
-  if (upness < 0.8f && m.y > 2.5f) return tint(Palette::rock, shade);
-  if (m.y > 6.5f) return tint(Palette::darkGrass, shade);
-  return tint(Palette::grass, shade);
+// The ground's colour at a triangle's middle, from its height and slope.
+Color landColor(const LandForm& form, Vector3 m, float upness, float shade) {
+  if (form.onSite(m.x, m.z, -0.6f)) return tint({0.68f, 0.58f, 0.42f}, shade);
+  if (m.y < -0.05f) return tint(Color::lerp(Palette::wetSand, form.sand, std::max(0.0f, 1 + m.y / 2)), shade);
+  if (m.y < 0.72f) return tint(form.sand, shade);
+  if (upness < 0.8f && m.y > 2.5f) return tint(form.stone, shade);
+  if (m.y > 6.5f) return tint(form.darkGrass, shade);
+  return tint(form.grass, shade);
 }
 
-}  // namespace
+// How far the ground is laid out round the centre: past the shore to where the sea bed
+// drops out of sight, whatever the waves.
+Vector2 groundExtent(const LandForm& form, float x, float z) {
+  if (form.extent.x > 0.0f && form.extent.y > 0.0f) return form.extent;
+  float bend = 1.0f;
+  for (const Vector3& wave : form.outline.wobble) bend += std::fabs(wave.y);
+  return {form.outline.halfSize.x * bend * x, form.outline.halfSize.y * bend * z};
+}
 
-MeshData TerrainModels::homeIsland() {
-  MeshBuilder b("island_home");
-  IslandShape shape;
-  Ground ground{61.0f,
-                46.0f,
+MeshData islandLand(const LandForm& form, std::string_view name) {
+  MeshBuilder b{std::string(name)};
+  const LandOutline& outline = form.outline;
+  Vector2 extent = groundExtent(form, 1.2f, 1.2f);
+  Ground ground{extent.x,
+                extent.y,
                 2.4f,
                 0.55f,
                 -1.7f,
-                [&](float x, float z) { return shape.height(x, z); },
-                [&](Vector3 m, float upness, float shade) { return islandColor(shape, m, upness, shade); }};
+                [&](float x, float z) { return form.height(x, z); },
+                [&](Vector3 m, float upness, float shade) { return landColor(form, m, upness, shade); }};
   buildGround(b, ground);
 
-  Random random(7);
+  Random random(form.seed);
   int planted = 0;
-  for (int attempt = 0; attempt < 400 && planted < 24; ++attempt) {
-    float x = random.range(-45.0f, 45.0f), z = random.range(-32.0f, 32.0f);
-    Vector3 p{x, shape.height(x, z), z};
-    if (shape.reach(x, z) > 0.8f || p.y > 5.0f || shape.onSite(p, 2.5f)) continue;
+  const float hx = outline.halfSize.x, hz = outline.halfSize.y;
+  for (int attempt = 0; attempt < 400 && planted < form.trees; ++attempt) {
+    float x = random.range(-0.9f * hx, 0.9f * hx), z = random.range(-0.877f * hz, 0.877f * hz);
+    Vector3 p{x, form.height(x, z), z};
+    if (outline.reach(x, z) > 0.8f || p.y > 5.0f || form.onSite(x, z, 2.5f)) continue;
     tree(b, p, random.range(0.8f, 1.25f), random.range(0.9f, 1.1f));
     ++planted;
   }
-  for (int i = 0; i < 7; ++i) {
-    float angle = 2.0f * kPi * (static_cast<float>(i) + 0.3f) / 7.0f;
-    float x = std::cos(angle) * IslandShape::kHalfX * 1.0f, z = std::sin(angle) * IslandShape::kHalfZ * 1.0f;
-    float scaleToShore = 0.98f / shape.reach(x, z);
+  for (int i = 0; i < form.boulders; ++i) {
+    float angle = 2.0f * kPi * (static_cast<float>(i) + 0.3f) / static_cast<float>(form.boulders);
+    float x = std::cos(angle) * hx, z = std::sin(angle) * hz;
+    float scaleToShore = 0.98f / outline.reach(x, z);
     x *= scaleToShore, z *= scaleToShore;
-    Vector3 p{x, shape.height(x, z), z};
-    if (shape.onSite(p, 2.0f)) continue;
+    Vector3 p{x, form.height(x, z), z};
+    if (form.onSite(x, z, 2.0f)) continue;
     float size = random.range(1.4f, 2.6f);
-    boulder(b, p, {size * 1.2f, size, size}, 40 + static_cast<std::uint64_t>(i), Palette::rock);
+    boulder(b, p, {size * 1.2f, size, size}, 40 + static_cast<std::uint64_t>(i), form.stone);
   }
-  for (std::size_t i = 0; i < kSiteNames.size(); ++i) {
-    const Site& s = kSites[i];
+  for (std::size_t i = 0; i < form.sites.size(); ++i) {
+    const LandForm::Site& s = form.sites[i];
     Vector3 facing = Vector3{s.x, 0, s.z}.normalized();
     if (facing.lengthSquared() == 0.0f) facing = Vector3::forward();
-    b.anchor("site_" + std::string(kSiteNames[i]), {s.x, shape.base(s.x, s.z), s.z}, facing);
+    std::string site = i < TerrainModels::kSiteNames.size() ? std::string(TerrainModels::kSiteNames[i])
+                                                            : "site" + std::to_string(i);
+    b.anchor("site_" + site, {s.x, form.base(s.x, s.z), s.z}, facing);
   }
   return b.finish();
 }
 
-MeshData TerrainModels::shoal() {
-  MeshBuilder b("shoal");
-  auto reach = [](float x, float z) {
-    float angle = std::atan2(z, x);
-    float wobble = 1.0f + 0.1f * std::sin(2 * angle + 0.6f) + 0.06f * std::sin(5 * angle + 1.9f);
-    return std::sqrt((x / 14.0f) * (x / 14.0f) + (z / 4.6f) * (z / 4.6f)) / wobble;
+MeshData shoalLand(const LandForm& form, std::string_view name) {
+  MeshBuilder b{std::string(name)};
+  auto color = [&](Vector3 m, float, float shade) {
+    if (m.y > 0.0f) return tint(form.sand, shade);
+    return tint(Color::lerp(Palette::wetSand, form.sand, std::clamp(1.0f + m.y, 0.0f, 1.0f)), shade);
   };
-  auto height = [&](float x, float z) {
-    float d = reach(x, z);
-    return std::max(-2.2f, 0.28f - 1.9f * d * d + 0.12f * std::sin(0.9f * x));
-  };
-  auto color = [](Vector3 m, float, float shade) {
-    if (m.y > 0.0f) return tint(Palette::sand, shade);
-    return tint(Color::lerp(Palette::wetSand, Palette::sand, std::clamp(1.0f + m.y, 0.0f, 1.0f)), shade);
-  };
-  buildGround(b, {16.5f, 6.5f, 1.1f, 0.5f, -1.7f, height, color});
-  boulder(b, {-6.5f, -0.2f, 1.0f}, {0.9f, 0.6f, 0.8f}, 3, Palette::darkStone);
-  boulder(b, {5.0f, -0.1f, -1.3f}, {0.7f, 0.5f, 0.9f}, 4, Palette::darkStone);
+  Vector2 extent = groundExtent(form, 1.18f, 1.41f);
+  buildGround(b, {extent.x, extent.y, 1.1f, 0.5f, -1.7f, [&](float x, float z) { return form.height(x, z); }, color});
+  // Stones on the bar, placed as a fraction of its size.
+  const float sx = form.outline.halfSize.x / 14.0f, sz = form.outline.halfSize.y / 4.6f;
+  const Vector3 stones[][2] = {{{-6.5f, -0.2f, 1.0f}, {0.9f, 0.6f, 0.8f}}, {{5.0f, -0.1f, -1.3f}, {0.7f, 0.5f, 0.9f}}};
+  for (int i = 0; i < std::min(form.boulders, 2); ++i) {
+    Vector3 at{stones[i][0].x * sx, stones[i][0].y, stones[i][0].z * sz};
+    boulder(b, at, stones[i][1], 3 + static_cast<std::uint64_t>(i), Palette::darkStone);
+  }
   return b.finish();
 }
 
-MeshData TerrainModels::rock() {
-  MeshBuilder b("rock");
-  boulder(b, {0, 0.6f, 0}, {2.8f, 3.9f, 2.5f}, 11, Palette::rock);
-  boulder(b, {1.9f, -0.2f, 1.0f}, {1.5f, 1.8f, 1.4f}, 12, Palette::darkStone);
-  boulder(b, {-1.7f, -0.4f, -0.9f}, {1.3f, 1.4f, 1.6f}, 13, Palette::rock);
+MeshData rockLand(const LandForm& form, std::string_view name) {
+  MeshBuilder b{std::string(name)};
+  const float sx = form.outline.halfSize.x / 3.5f, sz = form.outline.halfSize.y / 3.2f, sy = 0.5f * (sx + sz);
+  const Vector3 parts[][2] = {{{0, 0.6f, 0}, {2.8f, 3.9f, 2.5f}},
+                              {{1.9f, -0.2f, 1.0f}, {1.5f, 1.8f, 1.4f}},
+                              {{-1.7f, -0.4f, -0.9f}, {1.3f, 1.4f, 1.6f}}};
+  for (int i = 0; i < std::min(form.boulders, 3); ++i) {
+    Vector3 at{parts[i][0].x * sx, parts[i][0].y * sy, parts[i][0].z * sz};
+    Vector3 size{parts[i][1].x * sx, parts[i][1].y * sy, parts[i][1].z * sz};
+    boulder(b, at, size, 11 + static_cast<std::uint64_t>(i), i == 1 ? Palette::darkStone : form.stone);
+  }
   MeshData mesh = b.finish();
   // Sunlit tops a little paler, undersides darker: reads as weathered stone at a distance.
   for (MeshVertex& v : mesh.vertices) {
@@ -250,5 +196,30 @@ MeshData TerrainModels::rock() {
   }
   return mesh;
 }
+
+}  // namespace
+
+MeshData TerrainModels::land(const LandForm& form, std::string_view name) {
+  switch (form.kind) {
+    case LandForm::Kind::Shoal: return shoalLand(form, name);
+    case LandForm::Kind::Rock: return rockLand(form, name);
+    case LandForm::Kind::Island: break;
+  }
+  return islandLand(form, name);
+}
+
+MeshData TerrainModels::homeIsland() {
+  LandForm form = LandForm::homeIsland();
+  form.extent = {61.0f, 46.0f};  // as the island was first laid out, so its grid stays as it was
+  return land(form, "island_home");
+}
+
+MeshData TerrainModels::shoal() {
+  LandForm form = LandForm::shoal();
+  form.extent = {16.5f, 6.5f};
+  return land(form, "shoal");
+}
+
+MeshData TerrainModels::rock() { return land(LandForm::rock(), "rock"); }
 
 }  // namespace bs

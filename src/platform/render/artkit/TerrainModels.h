@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/core/Vector3.h"
+#include "platform/render/artkit/LandForm.h"
 #include "platform/render/artkit/MeshData.h"
 
 namespace bs {
@@ -11,6 +12,9 @@ namespace bs {
 // Land and hazards in the sea; y = 0 is the sea surface.
 class TerrainModels {
  public:
+  // Any piece of land from its form: an island, a shoal or a rock. Anchors as homeIsland's,
+  // one per building site.
+  static MeshData land(const LandForm& form, std::string_view name);
   // The home island, about 120 by 90 units with its underwater fringe: a sandy beach ring,
   // grass, hills, rocks and ten flat building sites of packed earth. Anchors "site_farm",
   // "site_sawmill", ... "site_lighthouse" (in the island's building order) stand at each site's

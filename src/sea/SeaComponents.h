@@ -1,0 +1,9 @@
+#pragma once
+
+namespace bs {
+
+class TypeRegistry;
+
+void registerSeaComponents(TypeRegistry& registry);
+
+}  // namespace bs
