@@ -11,6 +11,7 @@
 #include <cstring>
 #include <limits>
 #include <stdexcept>
+#include <unordered_set>
 
 #include "platform/core/Log.h"
 #include "platform/core/MathConstants.h"
@@ -199,6 +200,37 @@ std::optional<Vector3> NavigationWorld::nearestWater(Vector3 point) const {
   dtPolyRef polygon = 0;
   if (!mesh_->nearest(at, onMesh, polygon)) return std::nullopt;
   return Vector3{onMesh[0], onMesh[1], onMesh[2]};
+}
+
+// Polygons joined by links are what a path search walks, so the water connected to the
+// start is flooded once instead of searching a path to every polygon near the goal.
+bool NavigationWorld::reaches(Vector3 from, Vector3 to, float within) const {
+  if (!mesh_ || !(within >= 0.0f)) return false;
+  const float start[3] = {from.x, mesh_->seaLevel, from.z};
+  const float goal[3] = {to.x, mesh_->seaLevel, to.z};
+  float onMesh[3];
+  dtPolyRef first = 0;
+  if (!mesh_->nearest(start, onMesh, first)) return false;
+  const dtNavMesh& navMesh = *mesh_->navMesh;
+  std::vector<dtPolyRef> open{first};
+  std::unordered_set<dtPolyRef> seen{first};
+  while (!open.empty()) {
+    dtPolyRef polygon = open.back();
+    open.pop_back();
+    float closest[3];
+    if (dtStatusSucceed(mesh_->query->closestPointOnPoly(polygon, goal, closest, nullptr)) &&
+        distanceOnSea(closest, goal) <= within) {
+      return true;
+    }
+    const dtMeshTile* tile = nullptr;
+    const dtPoly* poly = nullptr;
+    navMesh.getTileAndPolyByRefUnsafe(polygon, &tile, &poly);
+    for (unsigned int link = poly->firstLink; link != DT_NULL_LINK; link = tile->links[link].next) {
+      dtPolyRef next = tile->links[link].ref;
+      if (next && seen.insert(next).second) open.push_back(next);
+    }
+  }
+  return false;
 }
 
 // --- agents ------------------------------------------------------------------------------

@@ -65,6 +65,10 @@ class NavigationWorld {
   const BakeReport& lastBake() const { return report_; }
   // The nearest point of open water, or nothing without a mesh.
   std::optional<Vector3> nearestWater(Vector3 point) const;
+  // Whether a ship setting out from the water nearest `from` has a water path to some point
+  // of open water within `within` units of `to` (measured on the sea plane). False without
+  // a mesh.
+  bool reaches(Vector3 from, Vector3 to, float within) const;
 
   // One crowd step of the scene's agents (NavigationArea calls it each fixed step).
   void update(Scene& scene, float seconds);

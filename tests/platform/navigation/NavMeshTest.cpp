@@ -75,7 +75,52 @@ TEST_F(NavMeshTest, ASceneWithoutAnAreaHasNoMesh) {
   bake();
   EXPECT_FALSE(navigation.hasMesh());
   EXPECT_FALSE(navigation.nearestWater(Vector3::zero()));
+  EXPECT_FALSE(navigation.reaches({-50, 0, 0}, {50, 0, 0}, 1000.0f));
 }
+
+struct Voyage {
+  const char* name;
+  Vector3 from, to;
+  float within;  // units from `to` the path may end
+  bool reaches;
+};
+
+void PrintTo(const Voyage& voyage, std::ostream* out) { *out << voyage.name; }
+
+// Open water with an island in the middle and a lagoon walled in all round in the north-west.
+class ReachTest : public NavMeshTest, public ::testing::WithParamInterface<Voyage> {
+ protected:
+  ReachTest() {
+    sea({200, 200}, 2.0f);
+    land("island", {0, 0, 0}, {20, 4, 20});
+    land("north wall", {-50, 0, 70}, {44, 4, 4});
+    land("south wall", {-50, 0, 30}, {44, 4, 4});
+    land("west wall", {-70, 0, 50}, {4, 4, 44});
+    land("east wall", {-30, 0, 50}, {4, 4, 44});
+    bake();
+  }
+};
+
+TEST_P(ReachTest, APathEndsWithinTheDistanceOfTheGoalOrThereIsNone) {
+  const Voyage& voyage = GetParam();
+  EXPECT_EQ(navigation.reaches(voyage.from, voyage.to, voyage.within), voyage.reaches);
+}
+
+constexpr Vector3 kOpenSea{-80, 0, -80};
+constexpr Vector3 kLagoon{-50, 0, 50};
+
+INSTANTIATE_TEST_SUITE_P(
+    Voyages, ReachTest,
+    ::testing::Values(Voyage{"AcrossOpenWater", kOpenSea, {80, 0, -80}, 0.0f, true},
+                      Voyage{"RoundTheIsland", {0, 0, -40}, {0, 0, 40}, 0.0f, true},
+                      // The island's water begins 12 units from its middle: 10 of land, 2 kept off.
+                      Voyage{"ToTheShoreWithinReach", kOpenSea, {0, 0, 0}, 13.0f, true},
+                      Voyage{"ToTheShoreOutOfReach", kOpenSea, {0, 0, 0}, 11.0f, false},
+                      Voyage{"IntoTheWalledLagoon", kOpenSea, kLagoon, 1.0f, false},
+                      Voyage{"OutOfTheWalledLagoon", kLagoon, kOpenSea, 1.0f, false},
+                      Voyage{"WithinTheWalledLagoon", kLagoon, {-60, 0, 60}, 0.0f, true},
+                      Voyage{"OverTheWallFromOutside", {-50, 0, 20}, kLagoon, 25.0f, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NavMeshTest, ASeaWithNoWaterLeftIsAnError) {
   sea({50, 50});
