@@ -9,7 +9,7 @@
 namespace bs::test {
 
 EscortFixture::EscortFixture() {
-  useLevelOne();
+  useBattleSea();
   navigation.setObstacleShapes([this](const SceneObject& shape, std::vector<std::vector<Vector3>>& out) {
     ColliderFootprint::append(shape, &world, out);
   });

@@ -11,10 +11,10 @@ class StateUnitAtack;
 
 namespace bs::test {
 
-// Level 1 as the game ships it, with the sea's navigation so ships sail, for the escort ship:
-// its berth and repair zone, start, patrol circle and the follow point on the player's ship.
-// Level 1 and not the tiny level, since the escort is tried against level 1's enemy ships,
-// batteries and cargo, the company it keeps in play.
+// The battle sea, with its navigation so ships sail, for the escort ship: its berth and
+// repair zone, start, patrol circle and the follow point on the player's ship. The battle sea
+// and not the tiny level, since the escort is tried against enemy ships, batteries and cargo,
+// the company it keeps in play.
 class EscortFixture : public IslandFixture {
  protected:
   EscortFixture();

@@ -30,7 +30,7 @@ float turned(float from, float to) {
   return delta > 180.0f ? 360.0f - delta : delta;
 }
 
-// The escort in level 1 over real game time, the sea's navigation steering it; the player's
+// The escort in the battle sea over real game time, the sea's navigation steering it; the player's
 // ship sails with the first crew (1 unit a second, turning 4.5 degrees a second).
 class EscortMotionTest : public EscortFixture {
  protected:

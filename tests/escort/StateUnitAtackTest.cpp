@@ -16,7 +16,7 @@
 namespace bs::test {
 namespace {
 
-// The escort's hit points in level 1: in service with the follow order, in open water with
+// The escort's hit points in the battle sea: in service with the follow order, in open water with
 // no enemy about, the player's ship lying still at its start.
 class StateUnitAtackTest : public EscortFixture {
  protected:

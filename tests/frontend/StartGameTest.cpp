@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -95,8 +96,24 @@ TEST_F(StartGameTest, ChoosingALevelStoresItAndLoadsItsScene) {
   EXPECT_EQ(screen().sceneID, 6);
   EXPECT_FALSE(shown("/Canvas/LevelPanel"));
   EXPECT_TRUE(shown("/Canvas/LoadPanel"));
-  // Level 5 has no scene yet: the failed load is logged, the level panel comes back and a
-  // notice says so; the choice is undone in the profile.
+  for (int frame = 0; frame < 600 && scene().number() != 6; ++frame) play(1);
+  EXPECT_EQ(scene().number(), 6);
+}
+
+TEST_F(StartGameTest, ALevelWhoseSceneCannotBeLoadedBringsTheLevelsBackWithANotice) {
+  // The game's menus and templates, with level 5's scene missing as from a damaged install.
+  for (const char* part : {"scenes", "templates", "Languages", "settings.json"}) assets.copyFromRepository(part);
+  std::filesystem::remove(assets.root() / "scenes" / "6.json");
+  folder = AssetFolder(assets.root());
+  engine.setAssets(&folder);
+  PlResObj profile;
+  profile.plObjGameLavel = 7;
+  store(profile);
+  enter("1");
+  press(kLevels + std::string("5"));
+  EXPECT_EQ(stored().plObjGameLavelCur, 5);
+  // The failed load is logged, the level panel comes back and a notice says so; the choice
+  // is undone in the profile.
   play(3);
   EXPECT_EQ(scene().number(), 1);
   EXPECT_TRUE(shown("/Canvas/LevelPanel"));

@@ -8,15 +8,15 @@
 
 namespace bs::test {
 
-// The island's rules need the island, the ship, the screen and the zones, not level 1's
+// The island's rules need the island, the ship, the screen and the zones, not the battle sea's
 // enemies, wrecks and batteries: the tiny level is scene 2 unless a test asks for level 1.
-// Level select (scene 1) is there for the exits.
+// The menus (scenes 0 and 1) are there for the exits and the menu's saves.
 IslandFixture::IslandFixture() {
+  assets.copyFromRepository("scenes");
   writeTinyLevel("2");
-  assets.copyFromRepository("scenes/1.json");
 }
 
-void IslandFixture::useLevelOne() { useRepositoryAssets(); }
+void IslandFixture::useBattleSea() { writeSceneFromFile("2", "support/battle-sea.json"); }
 
 PlResObj IslandFixture::levelOne(int stock, int standing) {
   PlResObj record;

@@ -11,18 +11,20 @@ class InterfaceOstrov;
 
 namespace bs::test {
 
-// A level with the island interface, its menu, notices and zones, stepped headless: the tiny
-// level (no enemies) as scene 2, or level 1 as the game ships it for a test that needs its
-// sea. A profile is stored before the level is loaded.
+// A level with the island interface, its menu, notices and zones, stepped headless, as scene
+// 2: the tiny level (no enemies), or the battle sea (tests/support/battle-sea.json: level 1 as
+// first laid out, with enemies, wrecks, resource spots and batteries) for a test that needs
+// them. Neither is level 1 as shipped, so laying level 1 out anew breaks no rule's test. A
+// profile is stored before the level is loaded.
 class IslandFixture : public LevelFixture {
  protected:
   static constexpr const char* kMenu = "/Screen/IslandMenu/Menu";
   static constexpr const char* kList = "/Screen/IslandMenu/Menu/Panel/List";
 
   IslandFixture();
-  // Level 1 as shipped instead of the tiny level; called before start(), by a test that
-  // needs level 1's enemies, wrecks, resources or batteries (its comment says which).
-  void useLevelOne();
+  // The battle sea instead of the tiny level; called before start(), by a test that needs
+  // enemies, wrecks, resources or batteries (its comment says which).
+  void useBattleSea();
 
   // A profile playing level 1 with every stock at `stock` and the buildings before `index`
   // standing (kept in the snapshots, so they stand at start).

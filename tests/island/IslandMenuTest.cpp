@@ -244,7 +244,7 @@ TEST_F(IslandMenuTest, ThePortIsRefusedWithItsOwnWarningWhileAShipIsOnItsSite) {
       {"an enemy ship", "/Enemy1", "Enemy", 1000},
       {"the player's ship, with resources short too", "/Player", "Player", 0},
   };
-  useLevelOne();  // one of the ships on the site is an enemy: level 1's first
+  useBattleSea();  // one of the ships on the site is an enemy: the battle sea's first
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     start(levelOne(c.stock, 8));
@@ -263,7 +263,7 @@ TEST_F(IslandMenuTest, ThePortIsRefusedWithItsOwnWarningWhileAShipIsOnItsSite) {
 }
 
 TEST_F(IslandMenuTest, ThePortSiteIsOneSwitchTheFirstShipToLeaveClearsIt) {
-  useLevelOne();  // the second ship on the site is level 1's first enemy
+  useBattleSea();  // the second ship on the site is the battle sea's first enemy
   start(levelOne(1000, 8));
   place("/Player", {-5, 0, -62});
   place("/Enemy1", {10, 0, -62});

@@ -119,7 +119,7 @@ TEST_F(ShipServicesTest, TheGameOverPanelNamesTheCauseAndThisVisitsFiguresAndNot
   for (Case c : {Case{"gameOver.aground", End::Aground, true}, Case{"gameOver.gunfire", End::Gunfire, true},
                  Case{"gameOver.outOfSea", End::OutOfSea, false}}) {
     SCOPED_TRACE(c.cause);
-    useLevelOne();  // the visit's figures count an enemy sunk: level 1's first
+    useBattleSea();  // the visit's figures count an enemy sunk: the battle sea's first
     PlResObj record = levelOne();
     record.plSumDayAll = 40;
     record.plSumEnemyDie = 7;
@@ -223,7 +223,7 @@ TEST_F(ShipServicesTest, TheExitShowsTheInterstitialOnceItHasLoadedAndNeverWaits
 }
 
 TEST_F(ShipServicesTest, PauseFreezesShipsGunsClocksTheSpawnerAndTheBoundaryWhileTheMusicPlaysOn) {
-  useLevelOne();  // what pause freezes includes an enemy ship's guns: level 1's first
+  useBattleSea();  // what pause freezes includes an enemy ship's guns: the battle sea's first
   PlResObj record = levelOne(0, BuildingList::kPort + 1);
   record.plFlagShipUnitDie = 1;
   record.plSumShipUnitRegim = Port::kPatrol;

@@ -25,12 +25,12 @@ class FakeLeaderboard : public LeaderboardReport {
   }
 };
 
-// The trigger zones of level 1: ships sail into them under their own helm. Level 1 and not
-// the tiny level, since the zones tried are level 1's own wrecks, ambushes and resource spots.
+// The trigger zones of the battle sea: ships sail into them under their own helm. The battle
+// sea and not the tiny level, since the zones tried are its wrecks, ambushes and resource spots.
 class ZonesTest : public IslandFixture {
  protected:
   ZonesTest() {
-    useLevelOne();
+    useBattleSea();
     PlResObj record = levelOne();
     record.plWreckAmbush = 2;
     start(record);

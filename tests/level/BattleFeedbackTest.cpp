@@ -28,12 +28,12 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-// Level 1 as the game loads it, in English. Level 1 and not the tiny level: the feedback
-// follows a fight with its enemies and the finds of its own wrecks and resource spots.
+// The battle sea (level 1 as first laid out), in English: the feedback follows a fight with
+// its enemies and the finds of its wrecks and resource spots.
 class BattleFeedbackTest : public LevelFixture {
  protected:
   void SetUp() override {
-    useRepositoryAssets();
+    writeSceneFromFile("2", "support/battle-sea.json");
     preferences->setText(std::string(LanguageLoader::kKey), "en_US");
     load("2");
   }

@@ -56,11 +56,13 @@ void LevelFixture::useRepositoryAssets() {
   engine.setAssets(&folder);
 }
 
-void LevelFixture::writeTinyLevel(const std::string& name) {
+void LevelFixture::writeTinyLevel(const std::string& name) { writeSceneFromFile(name, "contributing/tiny-level.json"); }
+
+void LevelFixture::writeSceneFromFile(const std::string& name, const std::string& path) {
   assets.copyFromRepository("templates");
   assets.copyFromRepository("Languages");
-  std::ifstream in(repositoryAssets() / ".." / "tests" / "contributing" / "tiny-level.json");
-  ASSERT_TRUE(in) << "tests/contributing/tiny-level.json cannot be read";
+  std::ifstream in(repositoryAssets() / ".." / "tests" / path);
+  ASSERT_TRUE(in) << "tests/" << path << " cannot be read";
   std::stringstream text;
   text << in.rdbuf();
   writeScene(name, text.str());

@@ -43,6 +43,9 @@ class LevelFixture : public ::testing::Test {
   // tiny-level.json: the island, the ship, the zones and the escort's places, no enemies) as
   // scene NAME, with the repository's templates and texts beside it.
   void writeTinyLevel(const std::string& name);
+  // Writes a scene kept under tests/ (PATH relative to it) as scene NAME, with the
+  // repository's templates and texts beside it.
+  void writeSceneFromFile(const std::string& name, const std::string& path);
   // An advert provider ("house", "fail", "none") as the game has one; a scene still holding
   // adverts of the one before lets go of them first.
   void useAdverts(const char* provider);

@@ -28,13 +28,13 @@
 namespace bs::test {
 namespace {
 
-// Level 1 as the game loads it, in the language stored before the load. Level 1 and not the
-// tiny level: the screen is read as it shows level 1's enemies coming into range and
-// leaving, and its first minutes as a new player sees them.
+// The battle sea (level 1 as first laid out), in the language stored before the load: the
+// screen is read as it shows enemies coming into range and leaving, and the first minutes
+// of a level as a new player sees them.
 class LevelScreenTest : public LevelFixture {
  protected:
   void start(const std::string& language = "en_US") {
-    useRepositoryAssets();
+    writeSceneFromFile("2", "support/battle-sea.json");
     preferences->setText(std::string(LanguageLoader::kKey), language);
     load("2");
   }

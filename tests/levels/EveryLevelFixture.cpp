@@ -27,17 +27,15 @@ EveryLevelFixture::EveryLevelFixture() {
 // The navigation world goes before the base's engine: the scene's agents leave it first.
 EveryLevelFixture::~EveryLevelFixture() { engine.unloadScene(); }
 
-void EveryLevelFixture::skipUnwritten(int level) {
-  // Becomes a failure once all seven seas exist.
-  if (!std::filesystem::exists(repositoryAssets() / ".." / sceneFile(level))) {
-    GTEST_SKIP() << "level " << level << ": " << sceneFile(level) << " does not exist yet";
-  }
+void EveryLevelFixture::requireWritten(int level) {
+  ASSERT_TRUE(std::filesystem::exists(repositoryAssets() / ".." / sceneFile(level)))
+      << "level " << level << ": " << sceneFile(level) << " is missing: every level has a sea of its own";
 }
 
 void EveryLevelFixture::loadLevel(int level) {
   level_ = level;
-  skipUnwritten(level);
-  if (IsSkipped()) return;
+  requireWritten(level);
+  if (HasFatalFailure()) return;
   PlResObj record = firstCrew();
   record.plObjGameLavel = level - 1;  // the levels before it won, as the level select needs
   record.plObjGameLavelCur = level;

@@ -26,7 +26,7 @@ class EveryLevelFixture : public LevelFixture {
   NavigationWorld navigation;
 
  private:
-  void skipUnwritten(int level);
+  void requireWritten(int level);
 
   int level_ = 0;
 };

@@ -72,14 +72,14 @@ float reachOf(const SphereCollider& sphere) {
 
 std::string at(Vector3 p) { return "(" + formatNumber(p.x) + ", " + formatNumber(p.z) + ")"; }
 
-// Every level that exists, as the game ships it, against what every sea must offer: each
+// Every level, as the game ships it, against what every sea must offer: each
 // find and the island can be sailed to from the start, nothing starts on land, a shoal or a
 // rock, and the boundary holds it all.
 class LevelLayoutTest : public EveryLevelFixture, public ::testing::WithParamInterface<int> {
  protected:
   void SetUp() override {
     loadLevel(GetParam());
-    if (IsSkipped() || HasFatalFailure()) return;
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(navigation.hasMesh()) << where() << ": no navigation mesh was baked";
     player_ = scene().findWithTag(Tags::kPlayer);
     ASSERT_NE(player_, nullptr) << where() << ": no object tagged \"Player\"";
@@ -150,7 +150,8 @@ TEST_P(LevelLayoutTest, TheBoundaryHoldsEveryPlacedObjectAndAllTheGround) {
   Vector3 centre = boundary.transform().position();
   auto beyond = [&](Vector3 p) {
     p.y = centre.y;  // the ring is on the sea: ground is measured from above
-    return boundary.beyondWarning(p);
+    // The buoys lie on the ring itself, to a float's rounding.
+    return boundary.distanceTo(p) > boundary.warningRadius + 0.01f;
   };
   auto outside = [&](Vector3 p) {
     return "lies " + formatNumber(std::hypot(p.x - centre.x, p.z - centre.z)) + " units from " +

@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "enemy/StateNPCAtackPlayer.h"
 #include "island/InterfaceOstrov.h"
 #include "level/GameManager.h"
 #include "level/LevelFixture.h"
@@ -15,12 +16,14 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
+#include "player/Boundary.h"
 #include "player/BroadsideGun.h"
 #include "player/FirePlayerGunsController.h"
 #include "player/MovePlayerController.h"
 #include "player/PlayerFixture.h"
 #include "profile/Profile.h"
 #include "shared/Tags.h"
+#include "zones/FindPickup.h"
 
 namespace bs::test {
 namespace {
@@ -172,7 +175,8 @@ TEST_F(Level1SceneTest, EveryBallOfBothBroadsidesAtEveryElevationFliesClearOfThe
 // The marks on the sea show where each broadside's balls come down at the elevation in
 // force: every ball of a broadside meets the water by a mark, short, middle and long.
 TEST_F(Level1SceneTest, EveryBallComesDownByItsRangeMark) {
-  for (const auto& quiet : {"/Enemy1", "/Enemy2", "/EnemySpawner"}) object(quiet).setActive(false);
+  for (StateNPCAtackPlayer* enemy : scene().findComponents<StateNPCAtackPlayer>()) enemy->object().setActive(false);
+  object("/EnemySpawner").setActive(false);
   auto marks = [&] {
     std::vector<Vector3> at;
     for (Canvas* canvas : scene().findComponents<Canvas>())
@@ -247,14 +251,16 @@ TEST_F(Level1SceneTest, TheScreenButtonsSteerAndFire) {
 }
 
 TEST_F(Level1SceneTest, AShoalLightsTheIndicatorAndItsHazardSinksTheShip) {
-  // Shoal1 lies at (150, 0, 120), turned 30 degrees; the ship comes at it from the south.
-  place({150, 0, 95});
+  // The ship comes at Shoal1 from the south, bow north.
+  helm().xRotation = 0.0f;
+  Vector3 shoal = object("/Shoal1").transform().position();
+  place(shoal + Vector3{0, 0, -22});
   frames(3);
   EXPECT_TRUE(shown("/Screen/CollisionDetect")) << "the sensor ahead of the bow reaches the shoal";
-  place({150, 0, 60});
+  place(shoal + Vector3{0, 0, -60});
   frames(3);
   EXPECT_FALSE(shown("/Screen/CollisionDetect"));
-  place({150, 0, 118});
+  place(shoal + Vector3{0, 0, -2});
   frames(3);
   EXPECT_EQ(helm().healthcheckCurrent, 0.0f);
   EXPECT_EQ(stored().plSumPlayerDie, 1);
@@ -269,6 +275,8 @@ TEST_F(Level1SceneTest, TheCollisionWarningNamesWhatLiesAhead) {
     const char* hazard;
     const char* words;
   };
+  // The finds are put away: sailing into one would open its panel and stop time.
+  for (FindPickup* find : scene().findComponents<FindPickup>()) find->object().setActive(false);
   for (Case c : {Case{"/Shoal1", "Shoal ahead!"}, Case{"/Rock1", "Rocks ahead!"},
                  Case{"/Island", "The island's shore ahead!"}}) {
     SCOPED_TRACE(c.hazard);
@@ -289,17 +297,18 @@ TEST_F(Level1SceneTest, TheCollisionWarningNamesWhatLiesAhead) {
 }
 
 TEST_F(Level1SceneTest, SailingBeyondTheBoundaryWarnsThenEndsTheLevelWithoutADeath) {
-  place({0, 0, -449});
+  const Boundary& edge = component<Boundary>("/Boundary");
+  place({0, 0, 1.0f - edge.warningRadius});
   run(1.1);
   EXPECT_FALSE(shown("/Screen/FarWarning"));
-  place({0, 0, -451});
+  place({0, 0, -1.0f - edge.warningRadius});
   run(1.0);
   EXPECT_TRUE(shown("/Screen/FarWarning"));
-  place({0, 0, -550});
+  place({0, 0, -edge.destroyRadius});
   run(1.0);
   EXPECT_TRUE(shown("/Screen/FarWarning"));
   EXPECT_FALSE(shown("/Screen/GameOverPanel"));
-  place({0, 0, -551});
+  place({0, 0, -1.0f - edge.destroyRadius});
   run(1.0);
   EXPECT_TRUE(shown("/Screen/GameOverPanel"));
   EXPECT_FALSE(shown("/Screen/FarWarning"));
