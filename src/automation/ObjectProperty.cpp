@@ -37,7 +37,9 @@ bool ObjectProperty::isVector(std::string_view word) {
   return word == "position" || word == "rotation" || word == "localPosition" || word == "localRotation";
 }
 
-bool ObjectProperty::settable(std::string_view word) { return word == "rotation" || word == "yaw"; }
+bool ObjectProperty::settable(std::string_view word) {
+  return word == "rotation" || word == "yaw" || word == "activeSelf";
+}
 
 void ObjectProperty::write(SceneObject& object, std::string_view word, const Json& value) {
   Transform& transform = object.transform();
@@ -51,6 +53,10 @@ void ObjectProperty::write(SceneObject& object, std::string_view word, const Jso
       Vector3 euler = transform.eulerAngles();
       euler.y = readFloat(value);
       transform.setEulerAngles(euler);
+    } else if (word == "activeSelf") {
+      bool active = false;
+      FieldCodec<bool>::read(active, value, context);
+      object.setActive(active);
     } else {
       throw std::invalid_argument(std::string(word) + " cannot be set");
     }

@@ -214,6 +214,19 @@ TEST_F(ScriptRunnerTest, RotationsAreReadAsSceneFilesGiveThemAndSetByPlaceOrSet)
   EXPECT_EQ(r.status, 0) << r.error;
 }
 
+TEST_F(ScriptRunnerTest, AnObjectIsPutAwayAndBroughtBackBySettingActiveSelf) {
+  Run r = run("load demo\n"
+              "set path:/Bell.activeSelf false\n"
+              "expect path:/Bell.activeSelf == false\n"
+              "expect path:/Bell.active == false\n"
+              "set path:/Bell.activeSelf true\n"
+              "expect DemoBell.active == true\n");
+  EXPECT_EQ(r.status, 0) << r.error;
+  Run refused = run("load demo\nset path:/Bell.activeSelf maybe\n");
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_NE(refused.error.find("activeSelf"), std::string::npos) << refused.error;
+}
+
 // A component's own field wins over the object's property of the same name; `.object.`
 // always reaches the object; `path:` starts any query.
 TEST_F(ScriptRunnerTest, AComponentsFieldNamedLikeAnObjectPropertyIsReadable) {

@@ -92,6 +92,9 @@ TEST_P(EveryButton, APressAtItsCentreReachesItsOperation) {
     widgets.pointerUp(window_->scene(), centre);
     EXPECT_EQ(button.presses, before + 1) << "its operation was reached";
     window_->run(1);
+    // A level button starts its level's load behind the progress bar: let it end, so the
+    // next press begins from a fresh menu and not from the level arriving under it.
+    for (int frame = 0; frame < 600 && window_->application().engine().sceneChangePending(); ++frame) window_->run(1);
     // A level whose scene is missing is refused on screen; nothing else may go wrong.
     for (std::size_t line = lines; line < log.lines().size(); ++line) {
       const Log::Line& said = log.lines()[line];

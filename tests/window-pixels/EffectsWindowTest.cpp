@@ -14,6 +14,7 @@
 #include "platform/render/ViewProjection.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
+#include "player/MovePlayerController.h"
 #include "window-pixels/DrawnWindow.h"
 #include "window-pixels/PixelChecks.h"
 
@@ -43,7 +44,8 @@ class NightSalute : public ::testing::Test {
     SceneObject* ship = w.object("/Player");
     ASSERT_NE(ship, nullptr);
     ship->transform().setPosition({-30, 0, -80});
-    ship->transform().setRotation(Quaternion::euler(0, 18, 0));
+    // The helm owns the heading: the ship's own rotation is set from it every step.
+    w.scene().findComponent<MovePlayerController>()->xRotation = 18.0f;
     auto* camera = w.scene().findComponent<Camera>();
     camera->smoothing = 0.0f;
     camera->zoom = 1.5f;

@@ -168,6 +168,9 @@ TEST_F(LevelWindow, AtNightEveryShipAndShoalStandsOutFromTheSea) {
   };
   SceneObject& player = *window().object("/Player");
   SceneObject& enemy = *window().object("/Enemy1");
+  auto& helm = *window().scene().findComponent<MovePlayerController>();
+  helm.xRotation = 0.0f;
+  window().run(90);  // the follow camera comes round behind the new heading
   Vector3 beside = player.transform().position() + Vector3{-20, 0, 12};
   enemy.transform().setPosition(beside);
   enemy.getComponent<NavigationAgent>()->warp(beside);
@@ -180,7 +183,7 @@ TEST_F(LevelWindow, AtNightEveryShipAndShoalStandsOutFromTheSea) {
   SceneObject& shoal = *window().object("/Shoal1");
   Vector3 south = shoal.transform().position() + Vector3{0, 0, -40};
   player.transform().setPosition(south);
-  player.transform().setEulerAngles({0, 0, 0});
+  helm.xRotation = 0.0f;
   window().run(120);
   level.TimeOfDay = 0.75f;
   window().run(1);
@@ -269,7 +272,7 @@ TEST(LevelWindowEscort, TheMinimapShowsTheCommissionedEscort) {
                             record.plObjResMine = record.plObjResGold = 100;
                           }),
             std::nullopt);
-  for (const char* quiet : {"/Enemy1", "/Enemy2", "/EnemySpawner"}) window.object(quiet)->setActive(false);
+  for (const char* quiet : {"/Enemy1", "/EnemySpawner"}) window.object(quiet)->setActive(false);
   window.run(3);
   Minimap& map = *window.scene().findComponent<Minimap>();
   WidgetSystem& widgets = window.widgets();
