@@ -11,6 +11,7 @@
 #include "app/WindowKeyMap.h"
 #include "app/WindowLoop.h"
 #include "automation/ScriptRunner.h"
+#include "autopilot/Autopilot.h"
 #include "localization/LanguageChoice.h"
 #include "platform/audio/AudioService.h"
 #include "platform/navigation/NavigationAgent.h"
@@ -116,6 +117,7 @@ std::optional<std::string> Application::start() {
   WindowKeyMap::describe(input_);
 
   registerAllComponents(engine_);
+  if (options_.autopilot) setAutopilot(true);
   addSaveNoticeToScenes(engine_);
   addHouseAdvertToScenes(engine_);
 
@@ -136,7 +138,17 @@ std::string Application::systemLanguage() const {
 
 float Application::frameTime() const { return options_.frameTime.value_or(Time::kDefaultFrameTime); }
 
+void Application::setAutopilot(bool on) {
+  if (!on) {
+    if (autopilot_) autopilot_->release();
+    autopilot_.reset();
+    return;
+  }
+  if (!autopilot_) autopilot_ = std::make_unique<Autopilot>(engine_, widgets_, input_, navigation_.get());
+}
+
 void Application::frame(float seconds) {
+  if (autopilot_) autopilot_->beforeFrame();
   engine_.frame(seconds);
   if (audio_) audio_->update(seconds);
   if (gameServices_) gameServices_->update();
@@ -157,6 +169,7 @@ int Application::runHeadless() {
                       object.transform().setPosition(position);
                       if (auto* agent = object.getComponent<NavigationAgent>()) agent->warp(position);
                     }};
+    host.autopilot = [this](bool on) { setAutopilot(on); };
     return ScriptRunner(host).runFile(*options_.script);
   }
   // Nothing would show that anything runs: say what it is and how it ends.

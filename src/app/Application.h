@@ -16,6 +16,7 @@
 namespace bs {
 
 class AdvertService;
+class Autopilot;
 class AudioService;
 class GameServices;
 class NavigationWorld;
@@ -59,6 +60,9 @@ class Application {
   const GameSettings& settings() const { return settings_; }
   const AssetFolder& assets() const { return assets_; }
   const CommandLine& options() const { return options_; }
+  // The player bot, while it plays (--autopilot, a script's autopilot on); null otherwise.
+  Autopilot* autopilot() { return autopilot_.get(); }
+  void setAutopilot(bool on);
 
  private:
   int runHeadless();
@@ -78,6 +82,7 @@ class Application {
   std::unique_ptr<GameServices> gameServices_;
   std::unique_ptr<AdvertService> adverts_;
   std::optional<StorePage> storePage_;
+  std::unique_ptr<Autopilot> autopilot_;
   // Last, so it goes first: the scene's removal calls may still use the services above.
   Engine engine_;
 };

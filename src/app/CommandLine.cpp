@@ -55,6 +55,8 @@ std::string CommandLine::usage() {
   --frame-time SECONDS        game time per frame (headless default 1/60; in a window every
                               drawn frame advances that much: speed = frame time x frame
                               rate, which --verbose prints at exit)
+  --autopilot                 a player bot plays through the player's own controls (in a window
+                              any key or click hands control back)
   --list-types                print every component type with its fields, as Markdown
   --verbose                   print every line of the debug log (default: only errors)
   --help                      show this text
@@ -145,8 +147,9 @@ OptionTable optionTable(CommandLine& o) {
          return std::string();
        }},
   };
-  table.flags = {{"--headless", &o.headless}, {"--fullscreen", &o.fullscreen}, {"--help", &o.help},
-                 {"--version", &o.version},   {"--list-types", &o.listTypes},  {"--verbose", &o.verbose}};
+  table.flags = {{"--headless", &o.headless},  {"--fullscreen", &o.fullscreen}, {"--help", &o.help},
+                 {"--version", &o.version},    {"--list-types", &o.listTypes},  {"--verbose", &o.verbose},
+                 {"--autopilot", &o.autopilot}};
   return table;
 }
 

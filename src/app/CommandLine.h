@@ -27,6 +27,7 @@ struct CommandLine {
   bool help = false;
   bool version = false;
   bool listTypes = false;                 // --list-types: the scene reference as Markdown
+  bool autopilot = false;                 // --autopilot: the player bot plays
   bool verbose = false;                   // --verbose: every log line on stderr, not only errors
 
   struct Result;

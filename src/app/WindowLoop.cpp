@@ -11,6 +11,8 @@
 #include "app/Inspector.h"
 #include "app/WindowInput.h"
 #include "app/WindowSession.h"
+#include "autopilot/Autopilot.h"
+#include "platform/core/Log.h"
 #include "platform/render/Screenshot.h"
 
 namespace bs {
@@ -64,6 +66,13 @@ int runWindow(Application& application) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
       session.overlay().processEvent(event);
+      // A person's key or press takes the helm back from the autopilot at once.
+      bool person = event.type == SDL_KEYDOWN || event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_FINGERDOWN ||
+                    event.type == SDL_CONTROLLERBUTTONDOWN;
+      if (person && application.autopilot()) {
+        application.setAutopilot(false);
+        engine.log().info("autopilot: control handed back to the player");
+      }
       bool overlayPointer = inspector.open() && session.overlay().wantsPointer();
       bool overlayKeys = inspector.open() && session.overlay().wantsKeyboard();
       input.handle(event, {engine.scene(), widgets, application.input(), window.size(), overlayPointer, overlayKeys},

@@ -26,6 +26,9 @@ struct ScriptHost {
   // Moves an object as `place` does (also warping a navigation agent); plain transform
   // placement when not set.
   std::function<void(SceneObject&, Vector3)> place;
+  // Hands the game to the autopilot (true) or back to the script (false); unset where the
+  // game has none.
+  std::function<void(bool)> autopilot;
 };
 
 }  // namespace bs

@@ -344,6 +344,7 @@ std::span<const ScriptRunner::Command> ScriptRunner::commands() {
       {"expect", "expect QUERY OP VALUE", 4, kAny, &S::expect},
       {"wait-until", "wait-until QUERY OP VALUE max SECONDS", 6, kAny, &S::waitUntil},
       {"pointer-press", "pointer-press", 1, 1, &S::pointerPress},
+      {"autopilot", "autopilot on|off", 2, 2, &S::autopilot},
   };
   return kCommands;
 }
@@ -505,6 +506,13 @@ void ScriptRunner::slide(const Words& words) {
 
 void ScriptRunner::pointerPress(const Words&) {
   host_.input.pressPointer();  // seen by the next frame, as a mouse press before it would be
+}
+
+void ScriptRunner::autopilot(const Words& words) {
+  if (words[1] != "on" && words[1] != "off")
+    fail(2, "expected autopilot on or autopilot off, got \"" + words[1] + "\"");
+  if (!host_.autopilot) fail(2, "this game has no autopilot");
+  host_.autopilot(words[1] == "on");
 }
 
 void ScriptRunner::set(const Words& words) {

@@ -111,6 +111,7 @@ class ScriptRunner {
   void click(const Words& words);
   void slide(const Words& words);
   void pointerPress(const Words& words);
+  void autopilot(const Words& words);
   void set(const Words& words);
   void place(const Words& words);
   void turn(const Words& words);  // place TARGET rotation X Y Z

@@ -233,6 +233,35 @@ bool NavigationWorld::reaches(Vector3 from, Vector3 to, float within) const {
   return false;
 }
 
+std::vector<Vector3> NavigationWorld::route(Vector3 from, Vector3 to) const {
+  std::vector<Vector3> corners;
+  if (!mesh_) return corners;
+  const float start[3] = {from.x, mesh_->seaLevel, from.z};
+  const float goal[3] = {to.x, mesh_->seaLevel, to.z};
+  float startOnMesh[3];
+  float goalOnMesh[3];
+  dtPolyRef first = 0;
+  dtPolyRef last = 0;
+  if (!mesh_->nearest(start, startOnMesh, first) || !mesh_->nearest(goal, goalOnMesh, last)) return corners;
+  constexpr int kMaxPolygons = 512;
+  std::vector<dtPolyRef> polygons(kMaxPolygons);
+  int count = 0;
+  mesh_->query->findPath(first, last, startOnMesh, goalOnMesh, &mesh_->filter, polygons.data(), &count, kMaxPolygons);
+  if (count == 0) return corners;
+  // A partial path ends on the polygon nearest the goal: aim at the goal's nearest point there.
+  float end[3] = {goalOnMesh[0], goalOnMesh[1], goalOnMesh[2]};
+  if (polygons[count - 1] != last) mesh_->query->closestPointOnPoly(polygons[count - 1], goal, end, nullptr);
+  constexpr int kMaxCorners = 128;
+  std::vector<float> points(kMaxCorners * 3);
+  int cornerCount = 0;
+  if (dtStatusFailed(mesh_->query->findStraightPath(startOnMesh, end, polygons.data(), count, points.data(), nullptr,
+                                                    nullptr, &cornerCount, kMaxCorners))) {
+    return corners;
+  }
+  for (int i = 0; i < cornerCount; ++i) corners.push_back({points[i * 3], points[i * 3 + 1], points[i * 3 + 2]});
+  return corners;
+}
+
 // --- agents ------------------------------------------------------------------------------
 
 void NavigationWorld::addAgent(NavigationAgent& agent) {

@@ -69,6 +69,10 @@ class NavigationWorld {
   // of open water within `within` units of `to` (measured on the sea plane). False without
   // a mesh.
   bool reaches(Vector3 from, Vector3 to, float within) const;
+  // The corners of the shortest water path from the water nearest `from` towards the water
+  // nearest `to`, the last corner where it ends (short of `to` when the goal cannot be
+  // reached). Empty without a mesh.
+  std::vector<Vector3> route(Vector3 from, Vector3 to) const;
 
   // One crowd step of the scene's agents (NavigationArea calls it each fixed step).
   void update(Scene& scene, float seconds);

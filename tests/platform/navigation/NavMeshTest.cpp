@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
+#include <vector>
 
 #include "platform/navigation/NavMeshBaker.h"
 #include "platform/navigation/NavigationFixture.h"
@@ -121,6 +123,33 @@ INSTANTIATE_TEST_SUITE_P(
                       Voyage{"WithinTheWalledLagoon", kLagoon, {-60, 0, 60}, 0.0f, true},
                       Voyage{"OverTheWallFromOutside", {-50, 0, 20}, kLagoon, 25.0f, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A route round the island: it ends at the goal, every leg stays off the land, and it is
+// longer than the straight line through the island. Into the walled lagoon it stops short.
+TEST_F(ReachTest, ARouteGoesRoundTheLandAndEndsAtTheGoalOrAsNearAsTheWaterGoes) {
+  auto offLand = [](Vector3 a, Vector3 b) {
+    for (int i = 0; i <= 20; ++i) {
+      Vector3 p = a + (b - a) * (static_cast<float>(i) / 20.0f);
+      if (std::fabs(p.x) < 10.0f && std::fabs(p.z) < 10.0f) return false;
+    }
+    return true;
+  };
+  std::vector<Vector3> round = navigation.route({0, 0, -40}, {0, 0, 40});
+  ASSERT_GE(round.size(), 3u) << "the straight line crosses the island";
+  EXPECT_NEAR(round.back().x, 0.0f, 0.5f);
+  EXPECT_NEAR(round.back().z, 40.0f, 0.5f);
+  float length = 0.0f;
+  for (std::size_t i = 1; i < round.size(); ++i) {
+    EXPECT_TRUE(offLand(round[i - 1], round[i])) << "leg " << i;
+    length += (round[i] - round[i - 1]).length();
+  }
+  EXPECT_GT(length, 80.0f);
+  std::vector<Vector3> walled = navigation.route(kOpenSea, kLagoon);
+  ASSERT_FALSE(walled.empty());
+  EXPECT_GT((walled.back() - kLagoon).length(), 15.0f) << "it ends outside the walls";
+  NavigationWorld none;
+  EXPECT_TRUE(none.route({0, 0, 0}, {10, 0, 0}).empty());
+}
 
 TEST_F(NavMeshTest, ASeaWithNoWaterLeftIsAnError) {
   sea({50, 50});
