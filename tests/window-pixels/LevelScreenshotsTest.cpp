@@ -39,17 +39,23 @@ TEST(LevelScreenshots, DISABLED_WritesAFightByDayAndByNight) {
     window.run(10);
     Scene& scene = window.scene();
     scene.findComponent<MovePlayerController>()->healthcheckCurrent = 1000.0f;
-    SceneObject& player = *window.object("/Player");
-    Vector3 at = player.transform().position();
-    // Two enemy ships closing on the right, one already burning; a third goes down first.
+    // South of the island in open water, heading for it (through the helm, which owns the
+    // heading).
+    Vector3 at{-20, 0, -170};
+    moveShip(*window.object("/Player"), at, 0);
+    scene.findComponent<MovePlayerController>()->xRotation = 0.0f;
+    // An enemy ship closing on the right, soon burning; another goes down on the left first.
+    // Level 1 begins with one: the other is a wreck's ambusher, called up early.
+    SceneObject& second = *window.object("/Wreck1Ambush1");
+    second.setActive(true);
     moveShip(*window.object("/Enemy1"), at + Vector3{20, 0, 16}, 200);
-    moveShip(*window.object("/Enemy2"), at + Vector3{-24, 0, 26}, 150);
+    moveShip(second, at + Vector3{-24, 0, 26}, 150);
     window.object("/Screen/Controls/Guns/Elevation3")->getComponent<Button>()->press();
     window.object("/Screen/Controls/Guns/FireRight")->getComponent<Button>()->press();
     scene.findComponent<GameManager>()->TimeOfDay = picture.timeOfDay;
     // Long-range hits of 30 each: four sink the one, three set the other burning.
     for (int hit = 0; hit < 4; ++hit) {
-      window.object("/Enemy2")->getComponent<StateNPCAtackPlayer>()->TakeDamage(30.0f);
+      second.getComponent<StateNPCAtackPlayer>()->TakeDamage(30.0f);
       window.run(15);
     }
     for (int hit = 0; hit < 3; ++hit) {
