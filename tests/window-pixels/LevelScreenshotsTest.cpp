@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <string>
 
 #include "enemy/StateNPCAtackPlayer.h"
 #include "level/GameManager.h"
+#include "platform/core/MathConstants.h"
 #include "platform/navigation/NavigationAgent.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Screenshot.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
+#include "player/Boundary.h"
 #include "player/MovePlayerController.h"
+#include "shared/Scenes.h"
 #include "window-pixels/DrawnWindow.h"
 
 namespace bs::test {
@@ -63,6 +69,44 @@ TEST(LevelScreenshots, DISABLED_WritesAFightByDayAndByNight) {
       window.run(hit < 2 ? 25 : 12);
     }
     EXPECT_EQ(Screenshot::writePng(window.still(), (folder / picture.file).string()), "");
+  }
+}
+
+// The whole sea from straight above, north up: the camera stops following and hangs over
+// the ring's centre, its view wide enough to take in the ring with a margin. The fog
+// thickens with distance, so a wide angle from low down shows more than a narrow one from
+// high up.
+void lookDownOnTheSea(DrawnWindow& window) {
+  Camera& camera = *window.scene().findComponent<Camera>();
+  const Boundary& boundary = *window.scene().findComponent<Boundary>();
+  camera.target.reset();
+  camera.fieldOfView = 120.0f;
+  float halfView = boundary.warningRadius * 1.05f;
+  float height = halfView / std::tan(camera.fieldOfView * 0.5f * kRadiansPerDegree);
+  Vector3 centre = boundary.transform().position();
+  camera.transform().setPosition({centre.x, height, centre.z});
+  camera.transform().setEulerAngles({90, 0, 0});
+  window.object("/Screen")->setActive(false);
+}
+
+// Writes each level as a player first sees it (level-N-start.png) and its whole sea from
+// above by day (level-N-map.png) in docs/screenshots (or BROADSIDE_SCREENSHOT_DIR):
+//   build/<yours>/tests/broadside_window_tests --gtest_also_run_disabled_tests
+//       --gtest_filter='LevelScreenshots.*'
+TEST(LevelScreenshots, DISABLED_WritesEachLevelFromAboveAndAtItsStart) {
+  std::filesystem::path folder = screenshotFolder();
+  for (int level = 1; level <= Scenes::kLevels; ++level) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    DrawnWindow window(std::to_string(Scenes::ofLevel(level)), 1280, 720, "en_US");
+    ASSERT_EQ(window.error(), "");
+    window.run(60);
+    std::string name = "level-" + std::to_string(level);
+    EXPECT_EQ(Screenshot::writePng(window.still(), (folder / (name + "-start.png")).string()), "");
+
+    window.scene().findComponent<GameManager>()->TimeOfDay = 0.3f;
+    lookDownOnTheSea(window);
+    window.run(2);
+    EXPECT_EQ(Screenshot::writePng(window.still(), (folder / (name + "-map.png")).string()), "");
   }
 }
 
