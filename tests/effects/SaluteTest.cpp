@@ -149,11 +149,13 @@ class Level1EffectsTest : public EffectsFixture {
 };
 
 TEST_F(Level1EffectsTest, EachCompletedDayLaunchesOneSaluteThatRisesOverTheIsland) {
-  std::set<SalutFire*> seen;
   int launched = 0;
   Vector3 salutePoint = object("/Island/SalutePoint").transform().position();
   float highest = 0.0f;
   for (int day = 1; day <= 2; ++day) {
+    // Seen afresh each day: the day before's salute is gone, and the next may be made where
+    // it lay in memory.
+    std::set<SalutFire*> seen;
     level().TimeOfDay = 0.995f;  // 3 s of the day left, checked once a second
     for (int frame = 0; frame < 10 * 60; ++frame) {
       step(1);

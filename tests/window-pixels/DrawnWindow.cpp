@@ -8,6 +8,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
+#include "profile/PlResObj.h"
 #include "profile/Profile.h"
 
 namespace bs::test {
@@ -46,6 +47,9 @@ std::optional<std::string> beginLevelOne(DrawnWindow& window, int buildings,
 
 DrawnWindow::DrawnWindow(const std::string& scene, int width, int height, std::optional<std::string> language) {
   useDriversWithoutDevices();
+  // A fresh data folder is a first start: the record in memory is class-wide, so nothing an
+  // earlier window of this process left in it may carry over into this one.
+  Profile::record() = PlResObj{};
   CommandLine options;
   options.scene = scene;
   options.seed = 7;

@@ -38,7 +38,7 @@ TEST(EscortScreenshots, DISABLED_WritesThePortTheEscortInAFightTheGameOverPanelA
                           }),
             std::nullopt);
   Engine& engine = window.application().engine();
-  for (const char* quiet : {"/Enemy1", "/Enemy2", "/EnemySpawner"}) window.object(quiet)->setActive(false);
+  for (const char* quiet : {"/Enemy1", "/EnemySpawner"}) window.object(quiet)->setActive(false);
   window.run(90);
   InterfaceOstrov* island = window.scene().findComponent<InterfaceOstrov>(true);
   ASSERT_NE(island, nullptr);
@@ -49,16 +49,18 @@ TEST(EscortScreenshots, DISABLED_WritesThePortTheEscortInAFightTheGameOverPanelA
   window.object("/Screen/IslandMenu/Menu/Panel/Close")->getComponent<Button>()->press();
 
   // The escort lying abeam of an enemy in open water ahead of the player's ship, south-west
-  // of the island, both broadsides firing.
+  // of the island, both broadsides firing; the player heads north, through the helm.
   SceneObject* escort = window.object("/ShipUnit1");
   SceneObject* enemy = window.object("/Enemy1");
   SceneObject* player = window.object("/Player");
+  const Vector3 abeam{-130, 0, -180};
   escort->getComponent<StateUnitAtack>()->statusActiveShipUnit = false;
-  escort->getComponent<NavigationAgent>()->warp({-216, 0, -205});
+  escort->getComponent<NavigationAgent>()->warp(abeam);
   escort->transform().setEulerAngles({0, 0, 0});
-  player->transform().setPosition({-208, 0, -232});
+  player->transform().setPosition(abeam + Vector3{8, 0, -27});
+  player->getComponent<MovePlayerController>()->xRotation = 0.0f;
   enemy->setActive(true);
-  enemy->getComponent<NavigationAgent>()->warp(Vector3{-216, 0, -205} + escort->transform().right() * 20.0f);
+  enemy->getComponent<NavigationAgent>()->warp(abeam + escort->transform().right() * 20.0f);
   enemy->transform().setEulerAngles({0, 0, 0});
   window.run(2);
   enemy->getComponent<NavigationAgent>()->isStopped = true;
