@@ -156,7 +156,7 @@ TEST_F(Level1EffectsTest, EachCompletedDayLaunchesOneSaluteThatRisesOverTheIslan
     // Seen afresh each day: the day before's salute is gone, and the next may be made where
     // it lay in memory.
     std::set<SalutFire*> seen;
-    level().TimeOfDay = 0.995f;  // 3 s of the day left, checked once a second
+    level().TimeOfDay = 0.995f;  // the day's last half a percent, checked once a second
     for (int frame = 0; frame < 10 * 60; ++frame) {
       step(1);
       for (SalutFire* salute : salutes()) {
