@@ -3,15 +3,16 @@
 #include <cmath>
 #include <limits>
 
+#include "ads/HouseAdvertPanel.h"
 #include "enemy/StateNPCAtackPlayer.h"
 #include "frontend/StartGame.h"
 #include "island/InterfaceOstrov.h"
 #include "platform/core/Log.h"
+#include "platform/core/MathConstants.h"
 #include "platform/navigation/NavigationWorld.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/ui/Button.h"
 #include "player/Boundary.h"
 #include "player/FirePlayerGunsController.h"
 #include "player/MovePlayerController.h"
@@ -28,16 +29,9 @@ namespace {
 constexpr int kAfterPress = 3;                    // frames to let a screen answer a press
 constexpr int kAfterLevelPress = 30;              // frames for a level's load to begin
 constexpr int kRepairPause = 600;                 // frames before a refused repair is tried again
-constexpr float kAhead[] = {6.0f, 12.0f, 18.0f};  // units ahead looked at for land
+constexpr float kLookAhead[] = {6.0f, 12.0f, 18.0f};  // units ahead looked at for land
 constexpr float kIdleNearIsland = 70.0f;          // units from the island's middle to wait at
 constexpr float kBuoyMargin = 15.0f;              // units inside the buoys' ring kept to
-
-bool shown(Scene& scene, const std::string& path) {
-  SceneObject* object = scene.findPath(path);
-  return object && object->activeInHierarchy();
-}
-
-float flatDistance(Vector3 a, Vector3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
 }  // namespace
 
@@ -86,23 +80,21 @@ void Autopilot::say(const std::string& what) {
   engine_.log().info("autopilot: " + what);
 }
 
-bool Autopilot::pressPath(Scene& scene, const std::string& path) {
-  SceneObject* object = scene.findPath(path);
+bool Autopilot::pressObject(Scene& scene, SceneObject* object) {
   if (!object || !pointer_.press(scene, *object)) return false;
   wait_ = kAfterPress;
   return true;
 }
 
-bool Autopilot::pressSuffix(Scene& scene, const std::string& ending, const std::string& within) {
-  for (Button* button : scene.findComponents<Button>()) {
-    std::string path = button->object().path();
-    if (!path.ends_with(ending) || (!within.empty() && path.find(within) == std::string::npos)) continue;
-    if (pointer_.press(scene, button->object())) {
-      wait_ = kAfterPress;
-      return true;
-    }
-  }
-  return false;
+bool Autopilot::pressPath(Scene& scene, const std::string& path) { return pressObject(scene, scene.findPath(path)); }
+
+bool Autopilot::closeAdvert(Scene& scene) {
+  HouseAdvertPanel* advert = scene.findComponent<HouseAdvertPanel>();
+  SceneObject* panel = advert ? advert->panel.get() : nullptr;
+  if (!panel || !panel->activeInHierarchy()) return false;
+  say("closing the advert");
+  pressObject(scene, advert->closeButton.get());
+  return true;
 }
 
 void Autopilot::mainMenu(Scene& scene) {
@@ -113,23 +105,19 @@ void Autopilot::mainMenu(Scene& scene) {
 void Autopilot::levelSelect(Scene& scene) {
   StartGame* start = scene.findComponent<StartGame>();
   if (!start) return;
-  if (pressSuffix(scene, "/Close", "Advert")) return;
+  if (closeAdvert(scene)) return;
   if (SceneObject* form = start->FormGetPremiaDay.get(); form && form->activeInHierarchy()) {
     say("taking the day's reward");
     for (const Handle<SceneObject>* day :
          {&start->butGetPremiaDay1, &start->butGetPremiaDay2, &start->butGetPremiaDay3, &start->butGetPremiaDay4,
           &start->butGetPremiaDay5, &start->butGetPremiaDay6, &start->butGetPremiaDay7}) {
-      if (SceneObject* button = day->get(); button && pointer_.press(scene, *button)) {
-        wait_ = kAfterPress;
-        return;
-      }
+      if (pressObject(scene, day->get())) return;
     }
     return;
   }
   if (SceneObject* loading = start->_bgLoad.get(); loading && loading->activeInHierarchy()) return;
   int next = start->lastBattleLavel;
   if (next > Scenes::kLevels) {
-    finished_ = true;
     say("all seven levels won");
     return;
   }
@@ -138,19 +126,23 @@ void Autopilot::levelSelect(Scene& scene) {
                                      &start->butBatleImg7};
   if (next < 1) next = 1;
   say("choosing level " + std::to_string(next));
-  if (Picture* picture = levels[next - 1]->get(); picture && pointer_.press(scene, picture->object())) {
-    wait_ = kAfterLevelPress;
-  }
+  Picture* picture = levels[next - 1]->get();
+  if (picture && pressObject(scene, &picture->object())) wait_ = kAfterLevelPress;
 }
 
 bool Autopilot::answerPanels(Scene& scene) {
-  if (pressSuffix(scene, "/Close", "Advert")) return true;
-  if (pressSuffix(scene, "/Exit", "GameOver")) {
+  if (closeAdvert(scene)) return true;
+  if (pressPath(scene, "/Screen/GameOverPanel/Exit")) {
     say("leaving after the loss");
     return true;
   }
-  if (pressSuffix(scene, "/Box/OK", "/IslandNotices/")) return true;
-  if (shown(scene, "/Screen/FindWreckage")) {
+  // A notice is answered with its OK.
+  if (SceneObject* notices = scene.findPath("/Screen/IslandNotices")) {
+    for (const auto& notice : notices->children()) {
+      if (notice->activeInHierarchy() && pressPath(scene, notice->path() + "/Box/OK")) return true;
+    }
+  }
+  if (PointerPress::shown(scene, "/Screen/FindWreckage")) {
     say("opening a wreck");
     // Opened once, then taken.
     if (!wreckOpened_)
@@ -160,7 +152,7 @@ bool Autopilot::answerPanels(Scene& scene) {
     return true;
   }
   wreckOpened_ = false;
-  if (shown(scene, "/Screen/FindResource")) {
+  if (PointerPress::shown(scene, "/Screen/FindResource")) {
     say("taking a find");
     if (!findOpened_)
       findOpened_ = pressPath(scene, "/Screen/FindResource/Open");
@@ -169,7 +161,7 @@ bool Autopilot::answerPanels(Scene& scene) {
     return true;
   }
   findOpened_ = false;
-  if (shown(scene, "/Screen/PausePanel")) {
+  if (PointerPress::shown(scene, "/Screen/PausePanel")) {
     pressPath(scene, "/Screen/PausePanel/Resume");
     return true;
   }
@@ -181,7 +173,7 @@ SceneObject* Autopilot::nearestEnemy(Scene& scene, Vector3 at) const {
   float bestDistance = AutopilotGunnery::kEngageDistance;
   for (StateNPCAtackPlayer* enemy : scene.findComponents<StateNPCAtackPlayer>()) {
     if (enemy->health <= 0.0f) continue;
-    float d = flatDistance(enemy->object().transform().position(), at);
+    float d = AutopilotHelm::seaDistance(enemy->object().transform().position(), at);
     if (d < bestDistance) {
       bestDistance = d;
       best = &enemy->object();
@@ -194,7 +186,7 @@ SceneObject* Autopilot::nearestFind(Scene& scene, Vector3 at) const {
   SceneObject* best = nullptr;
   float bestDistance = std::numeric_limits<float>::max();
   auto consider = [&](SceneObject& find) {
-    float d = flatDistance(find.transform().position(), at);
+    float d = AutopilotHelm::seaDistance(find.transform().position(), at);
     if (d < bestDistance) {
       bestDistance = d;
       best = &find;
@@ -205,16 +197,15 @@ SceneObject* Autopilot::nearestFind(Scene& scene, Vector3 at) const {
   return best;
 }
 
-bool Autopilot::clearAhead(Vector3 at, float heading) const {
+bool Autopilot::clearAhead(Vector3 at, float heading, const Boundary* edge) const {
   if (!sea_) return true;
-  float radians = heading / 57.2957795f;
-  const Boundary* edge = engine_.scene().findComponent<Boundary>();
-  for (float distance : kAhead) {
+  float radians = heading * kRadiansPerDegree;
+  for (float distance : kLookAhead) {
     Vector3 p{at.x + std::sin(radians) * distance, 0.0f, at.z + std::cos(radians) * distance};
     // The buoys' ring is as good as land: beyond it the sea is lost.
     if (edge && edge->distanceTo(p) > edge->warningRadius - kBuoyMargin) return false;
     std::optional<Vector3> water = sea_->nearestWater(p);
-    if (!water || flatDistance(*water, p) > 1.5f) return false;
+    if (!water || AutopilotHelm::seaDistance(*water, p) > 1.5f) return false;
   }
   return true;
 }
@@ -226,7 +217,7 @@ void Autopilot::level(Scene& scene) {
   auto* guns = ship ? ship->getComponent<FirePlayerGunsController>() : nullptr;
   if (!helm || !guns) return;
   Vector3 at = ship->transform().position();
-  if (shown(scene, "/Screen/IslandMenu/Menu")) {
+  if (PointerPress::shown(scene, "/Screen/IslandMenu/Menu")) {
     helm_.center();
     say("at the island");
     if (island_.work(scene)) wait_ = kAfterPress;
@@ -234,13 +225,14 @@ void Autopilot::level(Scene& scene) {
   }
   if (SceneObject* enemy = nearestEnemy(scene, at)) {
     say("fighting");
-    gunnery_.fight(scene, *helm, *guns, at, *enemy, [&](float heading) { return clearAhead(at, heading); });
+    const Boundary* edge = scene.findComponent<Boundary>();
+    gunnery_.fight(scene, *helm, *guns, at, *enemy, [&](float heading) { return clearAhead(at, heading, edge); });
     return;
   }
   gunnery_.ceaseFire(*guns);
   if (helm->healthcheckCurrent < kRepairBelow && repairPause_ <= 0) {
     repairPause_ = kRepairPause;
-    if (pressSuffix(scene, "/Repair")) {
+    if (pressPath(scene, "/Screen/Controls/Repair")) {
       say("repairing");
       return;
     }
@@ -271,7 +263,7 @@ void Autopilot::level(Scene& scene) {
     helm_.sailTo(*helm, at, find->transform().position(), sea_);
     return;
   }
-  if (flatDistance(at, home) > kIdleNearIsland) {
+  if (AutopilotHelm::seaDistance(at, home) > kIdleNearIsland) {
     say("sailing home");
     helm_.sailTo(*helm, at, home, sea_);
   } else {

@@ -9,6 +9,7 @@
 
 namespace bs {
 
+class Boundary;
 class Engine;
 class Input;
 class NavigationWorld;
@@ -33,13 +34,6 @@ class Autopilot {
   // Lets go of every key it holds (control goes back to the player).
   void release();
 
-  // All seven levels won: nothing more to play.
-  bool finished() const { return finished_; }
-  // The presses and key taps made so far.
-  int presses() const { return pointer_.presses(); }
-  // What it is doing, for the demo label and the log.
-  const std::string& doing() const { return doing_; }
-
   static constexpr float kRepairBelow = 45.0f;  // hull points at which it sails home to mend
 
  private:
@@ -49,11 +43,14 @@ class Autopilot {
   // A panel over play (a find, a notice, the game over, an advert, the pause): answered.
   bool answerPanels(Scene& scene);
   bool pressPath(Scene& scene, const std::string& path);
-  bool pressSuffix(Scene& scene, const std::string& ending, const std::string& within = "");
+  bool pressObject(Scene& scene, SceneObject* object);
+  // The advert over the game, closed through its own button.
+  bool closeAdvert(Scene& scene);
   SceneObject* nearestEnemy(Scene& scene, Vector3 at) const;
   SceneObject* nearestFind(Scene& scene, Vector3 at) const;
-  bool clearAhead(Vector3 at, float heading) const;
-  // What it does now; each change is a line of the log.
+  // Whether the water ahead on a heading is free of land and well inside the buoys' ring.
+  bool clearAhead(Vector3 at, float heading, const Boundary* edge) const;
+  // What it does now; each change is a line of the log (read by a person watching).
   void say(const std::string& what);
 
   Engine& engine_;
@@ -69,7 +66,6 @@ class Autopilot {
   int repairPause_ = 0;
   bool wreckOpened_ = false;
   bool findOpened_ = false;  // frames before the next press on screens that change after one
-  bool finished_ = false;
   std::string doing_;
 };
 

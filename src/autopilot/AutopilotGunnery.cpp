@@ -1,10 +1,9 @@
 #include "autopilot/AutopilotGunnery.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdlib>
 
 #include "autopilot/AutopilotHelm.h"
+#include "platform/core/Quaternion.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/InputActions.h"
@@ -30,7 +29,7 @@ void AutopilotGunnery::readMarks(Scene& scene, const FirePlayerGunsController& g
       [&](SceneObject& object) {
         if (object.name() != "RangeMark" || !object.activeInHierarchy()) return true;
         Vector3 p = object.transform().position();
-        float d = std::hypot(p.x - at.x, p.z - at.z);
+        float d = AutopilotHelm::seaDistance(p, at);
         if (d < kMarkReach) {
           sum += d;
           ++count;
@@ -45,8 +44,8 @@ float AutopilotGunnery::engage(Scene& scene, const MovePlayerController& ship, c
                                Vector3 at, const SceneObject& enemy) {
   readMarks(scene, guns, at);
   Vector3 there = enemy.transform().position();
-  float distance = std::hypot(there.x - at.x, there.z - at.z);
-  float bearing = AutopilotHelm::turn(ship.xRotation, AutopilotHelm::headingTo(at, there));
+  float distance = AutopilotHelm::seaDistance(there, at);
+  float bearing = deltaAngle(ship.xRotation, AutopilotHelm::headingTo(at, there));
   bool right = bearing > 0.0f;
   if (settle_ > 0) {
     --settle_;
@@ -83,7 +82,7 @@ int AutopilotGunnery::chooseElevation(float distance) const {
 }
 
 void AutopilotGunnery::steer(const MovePlayerController& ship, float heading) {
-  helm_.steer(ship, std::fmod(heading + 720.0f, 360.0f));
+  helm_.steer(ship, wrapDegrees(heading));
 }
 
 void AutopilotGunnery::ceaseFire(const FirePlayerGunsController& guns) {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/core/MathConstants.h"
+#include "platform/core/Quaternion.h"
 #include "platform/navigation/NavigationWorld.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/InputActions.h"
@@ -11,7 +13,6 @@ namespace bs {
 
 namespace {
 
-constexpr float kDegrees = 57.2957795f;
 constexpr float kHeadingSlack = 3.0f;   // degrees off the heading left to drift
 constexpr float kCornerReached = 9.0f;  // units from a route corner counted as passed
 constexpr int kReplanFrames = 120;      // the route is searched anew this often
@@ -41,20 +42,14 @@ void AutopilotHelm::center() {
 }
 
 float AutopilotHelm::headingTo(Vector3 from, Vector3 to) {
-  float heading = std::atan2(to.x - from.x, to.z - from.z) * kDegrees;
-  return heading < 0.0f ? heading + 360.0f : heading;
+  return wrapDegrees(std::atan2(to.x - from.x, to.z - from.z) * kDegreesPerRadian);
 }
 
-float AutopilotHelm::turn(float from, float to) {
-  float d = std::fmod(to - from, 360.0f);
-  if (d > 180.0f) d -= 360.0f;
-  if (d < -180.0f) d += 360.0f;
-  return d;
-}
+float AutopilotHelm::seaDistance(Vector3 a, Vector3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
 float AutopilotHelm::steer(const MovePlayerController& helm, float heading) {
   if (helm.curSpeedShip <= 0.0f && !helm.isForwardOn) tap(InputActions::kAhead);
-  float left = turn(helm.xRotation, heading);
+  float left = deltaAngle(helm.xRotation, heading);
   // The rudder is let go a little early: the heading goes on turning for a step.
   hold(InputActions::kRight, left > kHeadingSlack);
   hold(InputActions::kLeft, left < -kHeadingSlack);
@@ -70,14 +65,13 @@ float AutopilotHelm::sailTo(const MovePlayerController& helm, Vector3 from, Vect
   }
   Vector3 aim = goal;
   for (const Vector3& corner : route_) {
-    Vector3 flat{corner.x - from.x, 0.0f, corner.z - from.z};
-    if (flat.length() > kCornerReached) {
+    if (seaDistance(corner, from) > kCornerReached) {
       aim = corner;
       break;
     }
   }
   steer(helm, headingTo(from, aim));
-  return Vector3::distance(Vector3{from.x, 0, from.z}, Vector3{goal.x, 0, goal.z});
+  return seaDistance(from, goal);
 }
 
 void AutopilotHelm::stop(const MovePlayerController& helm) {

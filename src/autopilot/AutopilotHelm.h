@@ -34,8 +34,8 @@ class AutopilotHelm {
 
   // The heading from one point to another, degrees 0 to 360.
   static float headingTo(Vector3 from, Vector3 to);
-  // -180 to 180.
-  static float turn(float from, float to);
+  // The distance on the sea plane, heights left out.
+  static float seaDistance(Vector3 a, Vector3 b);
 
  private:
   void hold(std::string_view action, bool held);

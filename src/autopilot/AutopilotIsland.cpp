@@ -31,9 +31,11 @@ int number(const Handle<Label>& label) {
   return value;
 }
 
-bool shown(Scene& scene, const std::string& path) {
-  SceneObject* object = scene.findPath(path);
-  return object && object->activeInHierarchy();
+bool covers(const ResourceAmounts& have, const ResourceAmounts& cost) {
+  for (int r = 0; r < Resources::kCount; ++r) {
+    if (have[r] < cost[r]) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -52,14 +54,14 @@ ResourceAmounts AutopilotIsland::stocks(Scene& scene) {
 
 int AutopilotIsland::nextBuilding(Scene& scene) {
   for (int index = 0; index < BuildingList::kCount; ++index) {
-    if (!shown(scene, std::string("/Island/") + BuildingList::at(index).name)) return index;
+    if (!PointerPress::shown(scene, std::string("/Island/") + BuildingList::at(index).name)) return index;
   }
   return BuildingList::kCount;
 }
 
 std::optional<AutopilotIsland::Trade> AutopilotIsland::planTrade(Scene& scene) const {
   int next = nextBuilding(scene);
-  if (next >= BuildingList::kCount || !shown(scene, "/Island/Market")) return std::nullopt;
+  if (next >= BuildingList::kCount || !PointerPress::shown(scene, "/Island/Market")) return std::nullopt;
   const ResourceAmounts& cost = BuildingList::at(next).cost;
   ResourceAmounts have = stocks(scene);
   std::optional<int> shortOf;
@@ -98,11 +100,7 @@ std::optional<AutopilotIsland::Trade> AutopilotIsland::planTrade(Scene& scene) c
 bool AutopilotIsland::worthAVisit(Scene& scene) const {
   int next = nextBuilding(scene);
   if (next >= BuildingList::kCount) return false;
-  const ResourceAmounts& cost = BuildingList::at(next).cost;
-  ResourceAmounts have = stocks(scene);
-  bool covered = true;
-  for (int r = 0; r < Resources::kCount; ++r) covered = covered && have[r] >= cost[r];
-  return covered || planTrade(scene).has_value();
+  return covers(stocks(scene), BuildingList::at(next).cost) || planTrade(scene).has_value();
 }
 
 bool AutopilotIsland::press(Scene& scene, const char* path) {
@@ -148,7 +146,7 @@ bool AutopilotIsland::trade(Scene& scene, const Trade& plan) {
       ++tradeStep_;
       return true;
     case 5:
-      if (press(scene, (market + "/Back").c_str()) || !shown(scene, market)) break;
+      if (press(scene, (market + "/Back").c_str()) || !PointerPress::shown(scene, market)) break;
       return true;
     default: break;
   }
@@ -163,10 +161,7 @@ bool AutopilotIsland::work(Scene& scene) {
   if (trading_) return trade(scene, *trading_);
   int next = nextBuilding(scene);
   if (next < BuildingList::kCount) {
-    const ResourceAmounts& cost = BuildingList::at(next).cost;
-    ResourceAmounts have = stocks(scene);
-    bool covered = true;
-    for (int r = 0; r < Resources::kCount; ++r) covered = covered && have[r] >= cost[r];
+    bool covered = covers(stocks(scene), BuildingList::at(next).cost);
     std::string build = std::string(kMenu) + "/Panel/List/" + kRows[next] + "/Build";
     if (covered && press(scene, build.c_str())) return true;
     if (!covered) {

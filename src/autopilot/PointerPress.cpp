@@ -24,6 +24,11 @@ const Button* buttonOf(const SceneObject& object) {
 
 }  // namespace
 
+bool PointerPress::shown(const Scene& scene, std::string_view path) {
+  const SceneObject* object = scene.findPath(path);
+  return object && object->activeInHierarchy();
+}
+
 bool PointerPress::reachable(Scene& scene, const SceneObject& object) const {
   if (!object.activeInHierarchy()) return false;
   const auto* rect = object.getComponent<WidgetRect>();
@@ -45,7 +50,6 @@ bool PointerPress::press(Scene& scene, SceneObject& object) {
   Vector2 at = widgets_.toWindow(widgets_.rectOf(*object.getComponent<WidgetRect>()).center());
   down(scene, at);
   widgets_.pointerUp(scene, at);
-  ++presses_;
   return true;
 }
 
@@ -63,7 +67,6 @@ bool PointerPress::drag(Scene& scene, Slider& slider, float value) {
   down(scene, grab);
   widgets_.pointerMove(scene, to);
   widgets_.pointerUp(scene, to);
-  ++presses_;
   return true;
 }
 

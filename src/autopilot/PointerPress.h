@@ -26,15 +26,14 @@ class PointerPress {
   // Drags the slider's handle to the point of `value` along its track and lets go.
   bool drag(Scene& scene, Slider& slider, float value);
 
-  // Presses made, for the record of what the autopilot did.
-  int presses() const { return presses_; }
+  // Whether the object at the path is on screen (it and all above it active).
+  static bool shown(const Scene& scene, std::string_view path);
 
  private:
   void down(Scene& scene, Vector2 windowPoint);
 
   WidgetSystem& widgets_;
   Input& input_;
-  int presses_ = 0;
 };
 
 }  // namespace bs
